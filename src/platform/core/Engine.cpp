@@ -1,0 +1,43 @@
+#include "platform/core/Engine.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+Engine* running = nullptr;
+
+}  // namespace
+
+Engine::Engine(DeviceInfo device) : device_(device) {
+  if (running != nullptr) throw std::logic_error("Engine: an engine is already running; end it before making another");
+  running = this;
+}
+
+Engine::~Engine() {
+  // Objects go first, while every service their destruction hooks may use is still here.
+  world_.DestroySceneObjects();
+  for (GameObject* root : world_.RootObjects()) world_.DestroyImmediate(root);
+  world_.FinishFrame();
+  running = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (running == nullptr) throw std::logic_error("Engine::Current: no engine is running; make one first");
+  return *running;
+}
+
+bool Engine::IsRunning() { return running != nullptr; }
+
+void Engine::RunFrame(double unscaledSeconds) {
+  time_.Advance(unscaledSeconds);
+  world_.RunStarts();
+  world_.RunUpdates();
+  delayedCalls_.RunDue(time_.time());
+  world_.FinishFrame();
+  scenes_.FinishFrame();
+  world_.FinishFrame();
+}
+
+}  // namespace platform
