@@ -16,8 +16,8 @@ Engine::Engine(DeviceInfo device) : device_(device) {
 }
 
 Engine::~Engine() {
-  // Objects go first, while every service their destruction hooks may use is still here.
-  world_.DestroySceneObjects();
+  // Objects go first, while the engine is still current and every service their destruction
+  // hooks may use is still here.
   for (GameObject* root : world_.RootObjects()) world_.DestroyImmediate(root);
   world_.FinishFrame();
   running = nullptr;
