@@ -1,0 +1,74 @@
+// Save latency as the player feels it: how long one SetInt on the SQLite store blocks the game,
+// per durability setting, reported as the median and 99th percentile of single writes.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/store/SqliteStore.h"
+
+namespace {
+
+using platform::SqliteStore;
+
+// The writes to measure in one run; set as the benchmark's iteration count.
+constexpr int kWrites = 5000;
+
+// The microseconds at `fraction` (0 … 1) of the sorted samples.
+double Percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+  return samples[index];
+}
+
+// Writes the game's busiest keys in turn into a fresh store in the temporary folder (set TMPDIR to
+// measure another disk), timing each write on its own.
+void SqliteSetInt(benchmark::State& state, SqliteStore::Sync sync) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "flipcase-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("cannot make a temporary folder");
+    return;
+  }
+  const std::filesystem::path folder = pattern;
+  {
+    const auto store = SqliteStore::Open(folder / "progress.db", sync);
+    if (dynamic_cast<SqliteStore*>(store.get()) == nullptr) {
+      state.SkipWithError("the store fell back to memory");
+    } else {
+      const std::array<std::string, 3> keys{"coin_num", "level_num", "type_new_12"};
+      std::vector<double> microseconds;
+      microseconds.reserve(kWrites);
+      int value = 0;
+      for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        store->SetInt(keys[static_cast<std::size_t>(value) % keys.size()], value);
+        const auto end = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> elapsed = end - begin;
+        state.SetIterationTime(elapsed.count());
+        microseconds.push_back(elapsed.count() * 1e6);
+        ++value;
+      }
+      state.counters["median_us"] = Percentile(microseconds, 0.5);
+      state.counters["p99_us"] = Percentile(microseconds, 0.99);
+      state.counters["max_us"] = Percentile(microseconds, 1.0);
+    }
+  }
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+
+BENCHMARK_CAPTURE(SqliteSetInt, SyncNormal, SqliteStore::Sync::Normal)
+    ->Iterations(kWrites)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SqliteSetInt, SyncFull, SqliteStore::Sync::Full)
+    ->Iterations(kWrites)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The key-value store kept in memory only: what tests use, and the fallback when no file can be saved.
+#pragma once
+
+#include "platform/store/KeyValueStore.h"
+
+namespace platform {
+
+// Holds every value in a map for the life of the object; nothing outlives it.
+class MemoryStore final : public KeyValueStore {
+ public:
+  int GetInt(std::string_view key, int defaultValue) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+  bool HasKey(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  std::map<std::string, Value, std::less<>> Entries() const override;
+
+ private:
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// The key-value store of saved progress on the desktop: one SQLite file, written through at every
+// change.
+//
+// The store owns its database connection and prepared statements for its whole life. Open() never
+// fails: a file that cannot be opened or is corrupt is moved aside and replaced by a fresh one, and
+// when no file can be made at all the game gets a MemoryStore. Failures are reported in the
+// platform log, never thrown. Use a store from one thread.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace platform {
+
+class SqliteStore final : public KeyValueStore {
+ public:
+  // How far a write is durable when SetInt / SetString returns (SQLite's `synchronous` setting).
+  enum class Sync {
+    Normal,  // survives the program being killed; the last writes may be lost on power loss
+    Full,    // survives power loss too, at the cost of a flush to the disk on every write
+  };
+  // The game uses Normal. In WAL mode it already keeps every write that has returned through the
+  // program being killed, which is what this store promises; a power cut can roll back the last
+  // few seconds of progress but never damages the file. Full adds a flush to the disk inside every
+  // write, on the main loop: bench/StoreWriteBench.cpp measures it at five times the cost of
+  // Normal, and on slow flash a flush alone can take longer than a frame.
+  static constexpr Sync kDefaultSync = Sync::Normal;
+
+  // Opens the store in `file` (made, with its missing folders, when absent). Returns a
+  // MemoryStore, after a log line, when progress cannot be kept in a file this session.
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, Sync sync = kDefaultSync);
+
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+  bool HasKey(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  std::map<std::string, Value, std::less<>> Entries() const override;
+
+ private:
+  struct Connection;  // the database and its prepared statements, defined in SqliteStore.cpp
+
+  SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
+  // Opens and checks `file`; the connection says why when the file is unusable.
+  static std::unique_ptr<Connection> Connect(const std::filesystem::path& file, Sync sync);
+
+  std::filesystem::path file_;
+  std::unique_ptr<Connection> connection_;
+};
+
+// Where the desktop game keeps its progress: $XDG_DATA_HOME/flipcase/progress.db when XDG_DATA_HOME
+// is an absolute path, else ~/.local/share/flipcase/progress.db. Empty when there is no home folder.
+std::filesystem::path DefaultProgressPath();
+
+}  // namespace platform

@@ -1,0 +1,462 @@
+// The SQLite store's own promises: its file, durability when the program is killed, bad files moved
+// aside, the fallback to memory, run-time failures, and where the file lives by default.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <optional>
+#include <random>
+#include <regex>
+
+#include "TempFolder.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+namespace fs = std::filesystem;
+
+// A connection of the test's own to a store's file, to look at or change it behind the store.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const fs::path& file) {
+    if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(database_);
+    sqlite3_busy_timeout(database_, 0);
+  }
+  ~RawDatabase() { sqlite3_close(database_); }
+  RawDatabase(const RawDatabase&) = delete;
+  RawDatabase& operator=(const RawDatabase&) = delete;
+
+  void Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(database_, sql, nullptr, nullptr, &message) != SQLITE_OK) ADD_FAILURE() << sql << ": " << message;
+    sqlite3_free(message);
+  }
+  // Every row of `sql`, its columns joined by '|', NULL shown as "NULL".
+  std::vector<std::string> Rows(const char* sql) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(database_);
+      return rows;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      std::string row;
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row += (column > 0 ? "|" : "") + std::string(text != nullptr ? text : "NULL");
+      }
+      rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    return rows;
+  }
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+std::string RandomBytes(std::size_t count, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes(count, '\0');
+  for (char& b : bytes) b = static_cast<char>(byte(generator));
+  return bytes;
+}
+
+// Names a parameterised case after its `name` field.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& tested) {
+  return tested.param.name;
+}
+
+class SqliteStoreTest : public testing::Test {
+ protected:
+  void SetUp() override { Log::Clear(); }
+
+  // Opens the store at `at`, expecting a file-backed store.
+  static std::unique_ptr<KeyValueStore> OpenFile(const fs::path& at) {
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
+    if (dynamic_cast<SqliteStore*>(store.get()) == nullptr) ADD_FAILURE() << "fell back to memory for " << at;
+    return store;
+  }
+
+  // The files in the folder whose names start with "progress.db.corrupt-".
+  std::vector<std::string> AsideNames() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("progress.db.corrupt-")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder folder;
+  fs::path file = folder.path() / "progress.db";
+};
+
+TEST_F(SqliteStoreTest, GivenWrittenValues_ThenTheFileIsOneKvTableInWalModeWithOneKindPerRow) {
+  {
+    const auto store = OpenFile(file);
+    store->SetInt("coin_num", 30);
+    store->SetString("name", "Flip");
+    store->SetString("level_num", "was a number");
+    store->SetInt("level_num", 4);
+    EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+  }
+  // Closing folded the journal into the file.
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+  RawDatabase raw(file);
+  EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+  EXPECT_EQ(raw.Rows("SELECT sql FROM sqlite_schema WHERE name = 'kv'"),
+            std::vector<std::string>{"CREATE TABLE kv(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)"});
+  EXPECT_EQ(raw.Rows("SELECT key, typeof(int_value), typeof(text_value) FROM kv ORDER BY key"),
+            (std::vector<std::string>{"coin_num|integer|null", "level_num|integer|null", "name|null|text"}));
+}
+
+// GIVEN integers another program stored outside the 32-bit range THEN they read as the default
+// and are left out of Entries, while the extremes of the range read back.
+TEST_F(SqliteStoreTest, GivenAnIntegerOutsideTheIntRange_ThenItReadsAsTheDefault) {
+  OpenFile(file).reset();
+  {
+    RawDatabase raw(file);
+    raw.Execute(
+        "INSERT INTO kv VALUES ('above', 2147483648, NULL), ('below', -2147483649, NULL), "
+        "('far', 1099511627776, NULL), ('highest', 2147483647, NULL), ('lowest', -2147483648, NULL)");
+  }
+  const auto store = OpenFile(file);
+  const std::pair<const char*, int> cases[] = {
+      {"above", 7}, {"below", 7}, {"far", 7}, {"highest", INT_MAX}, {"lowest", INT_MIN}};
+  for (const auto& [key, expected] : cases) EXPECT_EQ(store->GetInt(key, 7), expected) << key;
+  EXPECT_EQ(store->Entries(), (std::map<std::string, KeyValueStore::Value, std::less<>>{
+                                  {"highest", INT_MAX}, {"lowest", INT_MIN}}));
+}
+
+// GIVEN a game process that writes 200 values and is killed the moment the last write returns
+// WHEN the store is opened again THEN every value is there.
+TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWriteIsKept) {
+  constexpr int kWrites = 200;
+  const auto key = [](int index) { return "level_" + std::to_string(index); };
+  const pid_t child = fork();
+  ASSERT_NE(child, -1) << "fork failed";
+  if (child == 0) {
+    // The child only writes, then dies without any clean-up.
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
+    for (int index = 0; index < kWrites; ++index) {
+      if (index % 2 == 0) {
+        store->SetInt(key(index), index * 7);
+      } else {
+        store->SetString(key(index), "text " + std::to_string(index));
+      }
+    }
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed; status " << status;
+  // The writes are still only in the journal, as nobody closed the store.
+  EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+
+  const auto store = OpenFile(file);
+  for (int index = 0; index < kWrites; ++index) {
+    if (index % 2 == 0) {
+      EXPECT_EQ(store->GetInt(key(index), -1), index * 7) << key(index);
+    } else {
+      EXPECT_EQ(store->GetString(key(index), ""), "text " + std::to_string(index)) << key(index);
+    }
+  }
+  EXPECT_EQ(store->Entries().size(), std::size_t{kWrites});
+}
+
+// A sound store file holding enough rows to span many pages, written through the store itself.
+std::string SoundFileBytes(const fs::path& at) {
+  {
+    const auto store = SqliteStore::Open(at);
+    for (int index = 0; index < 400; ++index) {
+      store->SetString("type_new_" + std::to_string(index), std::string(200, static_cast<char>('a' + index % 26)));
+    }
+  }
+  return ReadBytes(at);
+}
+
+struct BadFile {
+  const char* name;
+  // The bytes of the bad file, made with the help of a scratch file at the given path.
+  std::string (*make)(const fs::path& scratch);
+  bool staleJournal;  // a left-over "-wal" and "-shm" lie beside it
+  bool journalMoved;  // a "-wal" and "-shm" are beside it once it has been checked
+};
+
+const BadFile kBadFiles[] = {
+    {"RandomBytes", [](const fs::path&) { return RandomBytes(64 * 1024, 1); }, false, false},
+    {"GarbageOverTheMiddlePages",
+     [](const fs::path& scratch) {
+       std::string bytes = SoundFileBytes(scratch);
+       const std::size_t page = 4096;
+       const std::size_t pages = bytes.size() / page;
+       const std::string garbage = RandomBytes((pages / 2) * page, 2);
+       bytes.replace(page * (pages / 4), garbage.size(), garbage);
+       return bytes;
+     },
+     true, true},
+    {"TruncatedToHalf",
+     [](const fs::path& scratch) {
+       std::string bytes = SoundFileBytes(scratch);
+       bytes.resize(bytes.size() / 2);
+       return bytes;
+     },
+     false, true},
+};
+
+void PrintTo(const BadFile& badFile, std::ostream* out) { *out << badFile.name; }
+
+class BadFileTest : public SqliteStoreTest, public testing::WithParamInterface<BadFile> {};
+
+// GIVEN a progress file that is not a sound store WHEN the store opens THEN the file (and any
+// journal beside it) is moved aside untouched with a log line, and a fresh store takes its place
+// and keeps what is written to it.
+TEST_P(BadFileTest, GivenABadFile_WhenOpened_ThenItIsMovedAsideAndAFreshStoreStarts) {
+  const std::string original = GetParam().make(folder.path() / "scratch.db");
+  WriteBytes(file, original);
+  const std::string wal = RandomBytes(8192, 3);
+  if (GetParam().staleJournal) {
+    WriteBytes(file.string() + "-wal", wal);
+    WriteBytes(file.string() + "-shm", RandomBytes(32768, 4));
+  }
+  std::vector<std::string> movedAside;
+
+  {
+    const auto store = OpenFile(file);
+    // Beside the bad file go the journal files that were next to it: stale ones, or those SQLite
+    // made while checking a file that says it is in WAL mode.
+    const std::vector<std::string> aside = AsideNames();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(progress\.db\.corrupt-\d{8}-\d{6})"))) << aside[0];
+    const std::vector<std::string> withJournal{aside[0], aside[0] + "-shm", aside[0] + "-wal"};
+    EXPECT_EQ(aside, GetParam().journalMoved ? withJournal : std::vector<std::string>{aside[0]});
+    const fs::path moved = folder.path() / aside[0];
+    EXPECT_EQ(ReadBytes(moved), original);
+    if (GetParam().staleJournal) {
+      EXPECT_EQ(ReadBytes(moved.string() + "-wal"), wal);
+    }
+    EXPECT_TRUE(Log::Contains(file.string() + " is unusable"));
+    EXPECT_TRUE(Log::Contains("moved it aside to " + moved.string()));
+
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("coin_num", 30);
+    movedAside = aside;
+  }
+  Log::Clear();
+  const auto reopened = OpenFile(file);
+  EXPECT_EQ(reopened->GetInt("coin_num", 0), 30);
+  EXPECT_EQ(AsideNames(), movedAside);
+  EXPECT_TRUE(Log::Lines().empty()) << testing::PrintToString(Log::Lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles), CaseName<BadFile>);
+
+TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderTheirOwnNames) {
+  const std::string first = RandomBytes(4096, 5);
+  const std::string second = RandomBytes(4096, 6);
+  WriteBytes(file, first);
+  OpenFile(file).reset();
+  WriteBytes(file, second);
+  OpenFile(file).reset();
+  // Both within one second, the second name gets "-1"; either way none is overwritten.
+  const std::vector<std::string> aside = AsideNames();
+  ASSERT_EQ(aside.size(), 2u);
+  std::vector<std::string> contents{ReadBytes(folder.path() / aside[0]), ReadBytes(folder.path() / aside[1])};
+  std::sort(contents.begin(), contents.end());
+  std::vector<std::string> expected{first, second};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(contents, expected);
+}
+
+TEST_F(SqliteStoreTest, GivenMissingFolders_WhenOpened_ThenTheyAreMadeForTheUserAlone) {
+  const fs::path data = folder.path() / "data";
+  const auto store = OpenFile(data / "flipcase" / "progress.db");
+  for (const fs::path& made : {data, data / "flipcase"}) {
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  }
+  EXPECT_TRUE(fs::is_regular_file(data / "flipcase" / "progress.db"));
+}
+
+struct Unsaveable {
+  const char* name;
+  // Prepares the folder and returns the progress file's path in it.
+  fs::path (*prepare)(const fs::path& folder);
+  bool rootCanWrite;  // root writes into read-only folders, so such a case cannot fail for root
+};
+
+const Unsaveable kUnsaveable[] = {
+    {"FolderIsAFile",
+     [](const fs::path& folder) {
+       WriteBytes(folder / "blocker", "a file where the folder should be");
+       return folder / "blocker" / "progress.db";
+     },
+     true},
+    {"FolderIsReadOnly",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "locked");
+       fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+       return folder / "locked" / "progress.db";
+     },
+     false},
+    {"BadFileInAReadOnlyFolder",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "locked");
+       WriteBytes(folder / "locked" / "progress.db", RandomBytes(4096, 7));
+       fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+       return folder / "locked" / "progress.db";
+     },
+     false},
+};
+
+void PrintTo(const Unsaveable& place, std::ostream* out) { *out << place.name; }
+
+class UnsaveableTest : public SqliteStoreTest, public testing::WithParamInterface<Unsaveable> {};
+
+// GIVEN a place where no progress file can be made WHEN the store opens THEN the game gets a
+// working memory store and a log line saying progress will not be saved, and nothing is removed.
+TEST_P(UnsaveableTest, GivenNoFileCanBeMade_WhenOpened_ThenTheGameRunsOnAMemoryStore) {
+  if (!GetParam().rootCanWrite && geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
+  const fs::path at = GetParam().prepare(folder.path());
+  const std::string before = fs::exists(at) ? ReadBytes(at) : "";
+
+  const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
+
+  EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+  EXPECT_TRUE(Log::Contains("progress will not be saved this session")) << testing::PrintToString(Log::Lines());
+  EXPECT_TRUE(Log::Contains(at.parent_path().string()));
+  store->SetInt("coin_num", 12);
+  EXPECT_EQ(store->GetInt("coin_num", 0), 12);
+  EXPECT_EQ(fs::exists(at) ? ReadBytes(at) : "", before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnsaveableTest, testing::ValuesIn(kUnsaveable), CaseName<Unsaveable>);
+
+// GIVEN another program holds the write lock WHEN the game saves THEN the write gives up after the
+// short busy wait with a log line naming the key, the file and the reason, and saving works again
+// once the lock is released.
+TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheLock_WhenTheGameSaves_ThenTheWriteFailsWithALogLine) {
+  const auto store = OpenFile(file);
+  store->SetInt("coin_num", 1);
+  RawDatabase other(file);
+  other.Execute("BEGIN IMMEDIATE");
+
+  store->SetInt("coin_num", 2);
+
+  EXPECT_TRUE(Log::Contains("could not save \"coin_num\" in " + file.string() + ": database is locked"))
+      << testing::PrintToString(Log::Lines());
+  EXPECT_EQ(store->GetInt("coin_num", 0), 1);
+  other.Execute("ROLLBACK");
+  store->SetInt("coin_num", 3);
+  EXPECT_EQ(store->GetInt("coin_num", 0), 3);
+}
+
+// GIVEN another program holds the file exclusively WHEN the store opens THEN the file, which may
+// well be sound, stays where it is untouched, and the game runs on a memory store.
+TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheFileExclusively_WhenOpened_ThenTheFileIsLeftAlone) {
+  OpenFile(file)->SetInt("coin_num", 5);
+  {
+    RawDatabase other(file);
+    other.Execute("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE kv SET int_value = 6");
+
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
+
+    EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+    EXPECT_TRUE(Log::Contains(file.string() + " is in use by another program"));
+    EXPECT_TRUE(Log::Contains("progress will not be saved this session"));
+    other.Execute("COMMIT");
+  }
+  EXPECT_TRUE(AsideNames().empty());
+  EXPECT_EQ(OpenFile(file)->GetInt("coin_num", 0), 6);
+}
+
+// GIVEN the disk is full WHEN the game saves THEN the write fails with one log line and the store
+// keeps the value it had. A full disk is made by a file size limit of zero, in a child process so
+// that the limit binds nothing else; the child reports by its exit status.
+TEST_F(SqliteStoreTest, GivenTheDiskIsFull_WhenTheGameSaves_ThenTheWriteFailsWithALogLineAndTheOldValueStays) {
+  enum Outcome { kAsExpected = 0, kNoLogLine = 1, kValueChanged = 2, kMemoryStore = 3 };
+  const pid_t child = fork();
+  ASSERT_NE(child, -1) << "fork failed";
+  if (child == 0) {
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
+    if (dynamic_cast<SqliteStore*>(store.get()) == nullptr) _exit(kMemoryStore);
+    store->SetString("name", "old");
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit noGrowth{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &noGrowth);
+    Log::Clear();
+    store->SetString("name", std::string(1 << 20, 'x'));
+    if (Log::Lines().size() != 1 || !Log::Contains("could not save \"name\" in " + file.string())) _exit(kNoLogLine);
+    _exit(store->GetString("name", "") == "old" ? kAsExpected : kValueChanged);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), kAsExpected);
+  EXPECT_EQ(OpenFile(file)->GetString("name", ""), "old");
+}
+
+// Sets an environment variable (or removes it) for one scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnvironment() { Set(old_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultProgressPathTest, FollowsXdgDataHomeWhenAbsoluteElseTheHomeFolder) {
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const fs::path inData = fs::path("flipcase") / "progress.db";
+  struct Case {
+    std::optional<std::string> dataHome;
+    std::optional<std::string> home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/srv/data", "/home/player", "/srv/data" / inData},
+      {"relative/data", "/home/player", "/home/player/.local/share" / inData},
+      {"", "/home/player", "/home/player/.local/share" / inData},
+      {std::nullopt, "/home/player", "/home/player/.local/share" / inData},
+      {std::nullopt, std::nullopt, fs::path(user->pw_dir) / ".local/share" / inData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("XDG_DATA_HOME=" + c.dataHome.value_or("(unset)") + " HOME=" + c.home.value_or("(unset)"));
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+    const ScopedEnvironment home("HOME", c.home);
+    EXPECT_EQ(DefaultProgressPath(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace platform
