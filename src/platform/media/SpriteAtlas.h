@@ -1,0 +1,47 @@
+// A sprite atlas: named sprites, each a rectangle of the atlas's picture with its native size in
+// pixels and the border that nine-slicing keeps unstretched. The pixels themselves are painted by
+// the game's content code; headless runs may leave them empty, as nothing draws them there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Resources.h"
+
+namespace platform {
+
+struct Sprite {
+  std::string name;
+  Vector2 size{0.0f, 0.0f};        // native size in pixels (one pixel is one design unit)
+  Vector4 border{0.0f};            // nine-slice border in pixels: left, bottom, right, top
+  Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // region of the atlas picture: min u, min v, max u, max v
+};
+
+// RGBA bytes, row by row from the bottom row up.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+class SpriteAtlas final : public Asset {
+ public:
+  explicit SpriteAtlas(std::string name, std::vector<Sprite> sprites = {}, Picture picture = {})
+      : name_(std::move(name)), sprites_(std::move(sprites)), picture_(std::move(picture)) {}
+
+  const std::string& name() const { return name_; }
+  // The sprite called `spriteName`, or nullptr when the atlas has none of that name.
+  const Sprite* GetSprite(std::string_view spriteName) const;
+  const std::vector<Sprite>& sprites() const { return sprites_; }
+  const Picture& picture() const { return picture_; }
+
+ private:
+  std::string name_;
+  std::vector<Sprite> sprites_;
+  Picture picture_;
+};
+
+}  // namespace platform
