@@ -33,11 +33,21 @@ bool Engine::IsRunning() { return running != nullptr; }
 void Engine::RunFrame(double unscaledSeconds) {
   time_.Advance(unscaledSeconds);
   world_.RunStarts();
+  StepServices(FrameService::Phase::Input);
   world_.RunUpdates();
+  StepServices(FrameService::Phase::Animation);
   delayedCalls_.RunDue(time_.time());
   world_.FinishFrame();
   scenes_.FinishFrame();
   world_.FinishFrame();
+}
+
+void Engine::StepServices(FrameService::Phase phase) {
+  // By index: a step may make another service.
+  for (std::size_t index = 0; index < services_.size(); ++index) {
+    FrameService& service = *services_[index].second;
+    if (service.phase() == phase) service.Step(time_);
+  }
 }
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 // Exactly one engine runs at a time; game code reaches it through Engine::Current().
 #pragma once
 
+#include <memory>
+#include <typeindex>
+#include <vector>
+
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Device.h"
 #include "platform/core/Resources.h"
@@ -11,6 +15,16 @@
 #include "platform/core/World.h"
 
 namespace platform {
+
+// A service of the engine made on first use and stepped once a frame in its phase: input before the
+// per-frame steps, animation after them (tweens), in the order the services were made.
+class FrameService {
+ public:
+  enum class Phase { Input, Animation };
+  virtual ~FrameService() = default;
+  virtual Phase phase() const = 0;
+  virtual void Step(const Time& time) = 0;
+};
 
 class Engine {
  public:
@@ -30,8 +44,19 @@ class Engine {
   Resources& resources() { return resources_; }
   DeviceInfo& device() { return device_; }
 
+  // The engine's one T (a FrameService with a default constructor), made on first use.
+  template <class T>
+  T& Service() {
+    for (const auto& [type, service] : services_) {
+      if (type == typeid(T)) return static_cast<T&>(*service);
+    }
+    auto& made = services_.emplace_back(typeid(T), std::make_unique<T>());
+    return static_cast<T&>(*made.second);
+  }
+
   // One frame of `unscaledSeconds`: pending starts, per-frame steps, delayed calls, then the end of
-  // the frame (destructions, scene loads). The backend draws afterwards.
+  // the frame (destructions, scene loads). Services step before (input) and after (animation) the
+  // per-frame steps. The backend draws afterwards.
   void RunFrame(double unscaledSeconds);
 
   // The game asks the application to stop; the backend ends its loop after the frame.
@@ -46,6 +71,10 @@ class Engine {
   World world_;
   Scenes scenes_{world_};
   bool quitRequested_ = false;
+  // Ended after the objects (the destructor destroys those first), which they refer to weakly.
+  std::vector<std::pair<std::type_index, std::unique_ptr<FrameService>>> services_;
+
+  void StepServices(FrameService::Phase phase);
 };
 
 }  // namespace platform

@@ -222,3 +222,40 @@ TEST_F(LifecycleTest, SingletonLookupSkipsInactiveObjects) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Journals its phase each frame; the journal is a global so the service can be default-made.
+testing_support::Journal serviceJournal;
+
+class InputService final : public FrameService {
+ public:
+  Phase phase() const override { return Phase::Input; }
+  void Step(const Time&) override { serviceJournal.push_back("input"); }
+};
+class AnimationService final : public FrameService {
+ public:
+  Phase phase() const override { return Phase::Animation; }
+  void Step(const Time&) override { serviceJournal.push_back("animation"); }
+};
+class Stepper final : public Component {
+ protected:
+  void OnUpdate() override { serviceJournal.push_back("update"); }
+};
+
+// GIVEN services of both phases WHEN a frame runs THEN input steps before the per-frame steps and
+// animation after them, and asking again for a service gives the same one.
+TEST(FrameServiceTest, InputRunsBeforeThePerFrameStepsAndAnimationAfter) {
+  serviceJournal.clear();
+  HeadlessApp app;
+  app.engine().world().CreateObject("stepper")->AddComponent<Stepper>();
+  AnimationService& animation = app.engine().Service<AnimationService>();
+  app.engine().Service<InputService>();
+  EXPECT_EQ(&app.engine().Service<AnimationService>(), &animation);
+  app.RunFrames(1);
+  EXPECT_EQ(serviceJournal, (testing_support::Journal{"input", "update", "animation"}));
+}
+
+}  // namespace
+}  // namespace platform
