@@ -1,23 +1,30 @@
-// The flipcase program. Until the desktop backend and the game's scenes exist it runs the engine
-// headless for a number of frames and reports the game time that passed.
+// The flipcase program. `--headless` runs the game without window, graphics or sound under the
+// scripted driver, reading commands from a script file or standard input.
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <fstream>
+#include <iostream>
 
-#include "platform/app/HeadlessApp.h"
+#include "Driver.h"
 #include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Flipcase: pack the furniture into the suitcase."};
   bool headless = false;
-  int frames = 60;
-  cli.add_flag("--headless", headless, "run without window, graphics or sound (the only backend so far)");
-  cli.add_option("--frames", frames, "frames to run")->check(CLI::NonNegativeNumber);
+  std::string scriptPath;
+  cli.add_flag("--headless", headless, "run without window, graphics or sound under the scripted driver");
+  cli.add_option("--script", scriptPath, "driver commands to run (default: standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
 
-  platform::Log::SetEcho(true);
-  platform::HeadlessApp app;
-  app.RunFrames(frames);
-  std::printf("flipcase: ran %d headless frames (%.3f s of game time); the game's scenes come next\n", frames,
-              app.engine().time().time());
-  return 0;
+  if (!headless) {
+    std::cerr << "flipcase: only the headless backend exists so far; run with --headless" << std::endl;
+    return 1;
+  }
+  flipcase::Driver driver(std::cout);
+  if (scriptPath.empty()) return driver.Run(std::cin, std::cerr);
+  std::ifstream script(scriptPath);
+  if (!script) {
+    std::cerr << "flipcase: cannot read the script " << scriptPath << std::endl;
+    return 1;
+  }
+  return driver.Run(script, std::cerr);
 }

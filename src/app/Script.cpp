@@ -1,0 +1,43 @@
+// Splitting script lines and reading their number arguments.
+#include "Script.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace flipcase {
+
+std::vector<std::string> SplitScriptLine(std::string_view line) {
+  if (const std::size_t comment = line.find('#'); comment != std::string_view::npos) line = line.substr(0, comment);
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+    const std::size_t begin = at;
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
+    if (at > begin) words.emplace_back(line.substr(begin, at - begin));
+  }
+  return words;
+}
+
+std::optional<int> TryParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int ParseInt(std::string_view command, std::string_view what, const std::string& text) {
+  if (const std::optional<int> value = TryParseInt(text)) return *value;
+  throw ScriptError(std::string(command) + ": " + std::string(what) + " must be an integer, not \"" + text + "\"");
+}
+
+double ParseSeconds(std::string_view command, const std::string& text) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) {
+    throw ScriptError(std::string(command) + ": seconds must be a number of 0 or more, not \"" + text + "\"");
+  }
+  return value;
+}
+
+}  // namespace flipcase

@@ -1,0 +1,28 @@
+// The scripted driver's input: one command a line, words split by blanks, `#` starting a comment.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flipcase {
+
+// A command that cannot be carried out; the driver prints it as "error: line N: <what>".
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The words of one script line, without its comment; empty for a blank or comment-only line.
+std::vector<std::string> SplitScriptLine(std::string_view line);
+
+// The integer `text` spells in decimal, if it spells one that fits an int.
+std::optional<int> TryParseInt(std::string_view text);
+
+// Number arguments, refused with a ScriptError that names the command, the argument and the text.
+int ParseInt(std::string_view command, std::string_view what, const std::string& text);
+double ParseSeconds(std::string_view command, const std::string& text);
+
+}  // namespace flipcase

@@ -1,0 +1,72 @@
+// The scripted driver: its settings, its dump and its refusal of bad lines.
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace flipcase {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+Outcome RunScript(const std::string& script) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  std::istringstream in(script);
+  Driver driver(out);
+  const int status = driver.Run(in, errors);
+  return {status, out.str(), errors.str()};
+}
+
+// GIVEN settings, comments and blank lines WHEN the script dumps THEN the dump holds the stored
+// values (integers as numbers, anything else as text) and the time waited.
+TEST(DriverTest, GivenSettingsAndWaits_ThenTheDumpShowsThem) {
+  const Outcome outcome = RunScript(
+      "# progress of a player\n"
+      "store memory\n"
+      "set coin_num 120   # coins\n"
+      "set nickname a;b 'c'\n"
+      "\n"
+      "start\n"
+      "wait 0.5\n"
+      "frames 3\n"
+      "dump\n"
+      "quit\n"
+      "dump\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  const nlohmann::json dump = nlohmann::json::parse(outcome.out);  // one line: the second dump never ran
+  EXPECT_EQ(dump["store"]["coin_num"], 120);
+  EXPECT_EQ(dump["store"]["nickname"], "a;b 'c'");
+  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 0.55);
+}
+
+TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatus2) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"fly away\n", "error: line 1: unknown command \"fly\"\n"},
+      {"start\n\nwait soon\n", "error: line 3: wait: seconds must be a number of 0 or more, not \"soon\"\n"},
+      {"wait 1\n", "error: line 1: wait: the game has not started; use \"start\" first\n"},
+      {"start\nset coin_num 3\n", "error: line 2: set: only before \"start\"\n"},
+      {"screen 1080\n", "error: line 1: screen: expected \"screen W H\"\n"},
+      {"device phone\n", "error: line 1: device: expected handheld or desktop, not \"phone\"\n"},
+      {"frames 99999999999\n", "error: line 1: frames: N must be an integer, not \"99999999999\"\n"},
+      {"start\nstart\n", "error: line 2: start: the game has already started\n"},
+  };
+  for (const Case& tested : cases) {
+    const Outcome outcome = RunScript(tested.script);
+    EXPECT_EQ(outcome.status, 2) << tested.script;
+    EXPECT_EQ(outcome.errors, tested.error) << tested.script;
+  }
+}
+
+}  // namespace
+}  // namespace flipcase
