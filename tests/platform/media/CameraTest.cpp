@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/HeadlessApp.h"
+#include "platform/core/Log.h"
 #include "platform/media/Camera.h"
 
 namespace platform {
@@ -114,6 +115,51 @@ TEST_F(CameraTest, ProjectionIsLeftHandedWithDepthFromMinusOneToOne) {
   EXPECT_NEAR(ndc(InView(0.0f, 0.0f, camera->farClipPlane())).z, 1.0f, 1e-3f);
   EXPECT_GT(ndc(InView(1.0f, 0.0f, 5.0f)).x, 0.0f);
   EXPECT_GT(ndc(InView(0.0f, 1.0f, 5.0f)).y, 0.0f);
+}
+
+
+// GIVEN a main camera that draws every layer but "Gift" and a gift camera that draws "Gift" alone,
+// drawn after it WHEN asked which objects they draw THEN each draws only its layers; the main
+// camera is the one marked main, cameras come in depth order, and an inactive camera drops out.
+TEST(CameraLayersTest, CullingMaskOfOneLayer) {
+  HeadlessApp app;
+  World& world = app.engine().world();
+  GameObject* giftObject = world.CreateObject("gift camera");
+  auto* gift = giftObject->AddComponent<Camera>();
+  gift->SetCullingMask(LayerMask::Named("Gift"));
+  gift->SetDepth(1.0f);
+  auto* main = world.CreateObject("main camera")->AddComponent<Camera>();
+  main->SetCullingMask(~LayerMask::Named("Gift"));
+  main->SetMain(true);
+
+  GameObject* floor = world.CreateObject("floor");
+  GameObject* card = world.CreateObject("card");
+  card->SetLayer(LayerMask::NameToLayer("UI"));
+  GameObject* item = world.CreateObject("item");
+  item->SetLayer(LayerMask::NameToLayer("Gift"));
+
+  EXPECT_EQ(LayerMask::Named("Gift"), LayerMask::Of(Layers::kGift));
+  EXPECT_TRUE(main->Renders(*floor));
+  EXPECT_TRUE(main->Renders(*card));
+  EXPECT_FALSE(main->Renders(*item));
+  EXPECT_FALSE(gift->Renders(*floor));
+  EXPECT_FALSE(gift->Renders(*card));
+  EXPECT_TRUE(gift->Renders(*item));
+
+  EXPECT_EQ(Camera::Main(), main);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{main, gift}));
+  giftObject->SetActive(false);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{main}));
+}
+
+// GIVEN the layer table WHEN a name it lacks is asked for THEN the mask is empty and a log line
+// names the layer.
+TEST(CameraLayersTest, UnknownLayerNameGivesAnEmptyMask) {
+  Log::Clear();
+  EXPECT_EQ(LayerMask::Named("Gifts"), LayerMask::Nothing());
+  EXPECT_TRUE(Log::Contains("\"Gifts\""));
+  EXPECT_EQ(LayerMask::NameToLayer("Gifts"), -1);
+  EXPECT_EQ(LayerMask::LayerToName(Layers::kTouchArea), "TouchArea");
 }
 
 }  // namespace
