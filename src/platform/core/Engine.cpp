@@ -45,8 +45,8 @@ void Engine::RunFrame(double unscaledSeconds) {
 void Engine::StepServices(FrameService::Phase phase) {
   // By index: a step may make another service.
   for (std::size_t index = 0; index < services_.size(); ++index) {
-    FrameService& service = *services_[index].second;
-    if (service.phase() == phase) service.Step(time_);
+    auto* service = dynamic_cast<FrameService*>(services_[index].second.get());
+    if (service != nullptr && service->phase() == phase) service->Step(time_);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -16,12 +17,18 @@
 
 namespace platform {
 
-// A service of the engine made on first use and stepped once a frame in its phase: input before the
-// per-frame steps, animation after them (tweens), in the order the services were made.
-class FrameService {
+// A part of the engine made on first use by Engine::Service<T>() and ended after the world's
+// objects: registries and other helpers that need no step of their own.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
+// An engine service that is also stepped once a frame in its phase: input before the per-frame
+// steps, animation after them (tweens), in the order the services were made.
+class FrameService : public EngineService {
  public:
   enum class Phase { Input, Animation };
-  virtual ~FrameService() = default;
   virtual Phase phase() const = 0;
   virtual void Step(const Time& time) = 0;
 };
@@ -44,9 +51,10 @@ class Engine {
   Resources& resources() { return resources_; }
   DeviceInfo& device() { return device_; }
 
-  // The engine's one T (a FrameService with a default constructor), made on first use.
+  // The engine's one T (an EngineService with a default constructor), made on first use.
   template <class T>
   T& Service() {
+    static_assert(std::is_base_of_v<EngineService, T>, "Engine::Service needs an EngineService type");
     for (const auto& [type, service] : services_) {
       if (type == typeid(T)) return static_cast<T&>(*service);
     }
@@ -72,7 +80,7 @@ class Engine {
   Scenes scenes_{world_};
   bool quitRequested_ = false;
   // Ended after the objects (the destructor destroys those first), which they refer to weakly.
-  std::vector<std::pair<std::type_index, std::unique_ptr<FrameService>>> services_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 
   void StepServices(FrameService::Phase phase);
 };

@@ -1,0 +1,43 @@
+// Base of the components that draw something with a material: mesh renderers and particle
+// effects. Live renderers are in ComponentRegistry<Renderer>; a camera draws those whose object's
+// layer it renders. An object carries at most one renderer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/media/Material.h"
+
+namespace platform {
+
+class GameObject;
+
+class Renderer : public Component {
+ public:
+  // The material as shared with others: changing it changes every renderer that shares it.
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // The renderer's own material: on first use a copy of the shared one (a white one when there is
+  // none), which from then on is this renderer's alone and is also its shared material.
+  Material& material();
+
+  // Drawing order among things drawn with blending (particles): lower first, equal ones in the
+  // order they went live.
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // The renderers of `root` and of every object below it, active or not, depth first.
+  static std::vector<Renderer*> InChildren(GameObject& root);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<Material> material_;
+  bool ownMaterial_ = false;
+  int sortingOrder_ = 0;
+};
+
+}  // namespace platform
