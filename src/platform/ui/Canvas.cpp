@@ -1,14 +1,83 @@
-// Canvas layout for the screen.
+// Canvas layout for the screen, and the walk that gives the draw list and the hit test.
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerInputSwitch.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+
+namespace {
+
+// What an element takes from the objects above it, on the way down from the canvas.
+struct Inherited {
+  AlphaGroup::Effect groups;
+  bool inputSwitchedOff = false;
+};
+
+// Visits every enabled graphic below a node in draw order.
+template <class Visit>
+class Walk {
+ public:
+  explicit Walk(Visit visit) : visit_(std::move(visit)) {}
+
+  void From(const Transform& node, Inherited inherited) {
+    const GameObject& object = node.gameObject();
+    if (!object.IsAlive() || !object.activeSelf()) return;
+    AlphaGroup::Apply(object, inherited.groups);
+    const auto* inputSwitch = object.GetComponent<PointerInputSwitch>();
+    if (inputSwitch != nullptr && !inputSwitch->enabled()) inherited.inputSwitchedOff = true;
+    auto* graphic = object.GetComponent<Graphic>();
+    if (graphic != nullptr && graphic->enabled()) visit_(*graphic, inherited);
+    for (int index = 0; index < node.childCount(); ++index) From(*node.GetChild(index), inherited);
+  }
+
+ private:
+  Visit visit_;
+};
+
+Color Tinted(Color color, Color tint) {
+  return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+}
+
+// The draw item of a graphic, or none when nothing of it would show.
+std::optional<DrawItem> ItemOf(const Graphic& graphic, const Inherited& inherited) {
+  const RectTransform* rect = graphic.rectTransform();
+  if (rect == nullptr) return std::nullopt;
+  DrawItem item;
+  item.color = graphic.color();
+  item.color.a *= inherited.groups.alpha;
+  const auto* button = graphic.gameObject().GetComponent<Button>();
+  if (button != nullptr && button->enabled() && !button->IsInteractable()) {
+    item.color = Tinted(item.color, button->disabledTint());
+  }
+  if (item.color.a <= 0.0f) return std::nullopt;
+  item.localToScreen = rect->transform().localToWorldMatrix();
+  item.rect = rect->rect();
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    item.image = image;
+    item.atlas = image->sprite().atlas;
+    item.material = image->material();
+    item.quads = image->BuildQuads(item.localToScreen, item.rect);
+    if (item.quads.empty()) return std::nullopt;
+  } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    item.text = text;
+    item.lines = text->LayOut(item.rect);
+    if (item.lines.empty()) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  return item;
+}
+
+}  // namespace
 
 Canvas* Canvas::Create(World& world, std::string name) {
   GameObject* object = world.CreateObject(std::move(name));
@@ -44,6 +113,61 @@ void Canvas::Refresh() {
   transform().SetLocalPosition({pixels * 0.5f, 0.0f});
   transform().SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   transform().SetLocalScale({scale_, scale_, 1.0f});
+}
+
+std::vector<DrawItem> Canvas::DrawList() {
+  Refresh();
+  std::vector<DrawItem> items;
+  Walk walk([&](const Graphic& graphic, const Inherited& inherited) {
+    if (auto item = ItemOf(graphic, inherited)) items.push_back(std::move(*item));
+  });
+  walk.From(transform(), {});
+  return items;
+}
+
+std::vector<Graphic*> Canvas::HitTest(Vector2 screenPoint) {
+  Refresh();
+  std::vector<Graphic*> hits;
+  Walk walk([&](Graphic& graphic, const Inherited& inherited) {
+    if (!graphic.takesPointerInput() || !inherited.groups.blocksPointerInput || inherited.inputSwitchedOff) return;
+    const RectTransform* rect = graphic.rectTransform();
+    if (rect != nullptr && rect->ContainsScreenPoint(screenPoint)) hits.push_back(&graphic);
+  });
+  walk.From(transform(), {});
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+namespace {
+
+std::vector<Canvas*> ActiveCanvases(World& world) {
+  std::vector<Canvas*> canvases;
+  for (GameObject* root : world.RootObjects()) {
+    auto* canvas = root->GetComponent<Canvas>();
+    if (canvas != nullptr && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+  }
+  return canvases;
+}
+
+}  // namespace
+
+std::vector<DrawItem> InterfaceDrawList(World& world) {
+  std::vector<DrawItem> items;
+  for (Canvas* canvas : ActiveCanvases(world)) {
+    auto drawn = canvas->DrawList();
+    std::move(drawn.begin(), drawn.end(), std::back_inserter(items));
+  }
+  return items;
+}
+
+std::vector<Graphic*> InterfaceHitTest(World& world, Vector2 screenPoint) {
+  std::vector<Graphic*> hits;
+  const auto canvases = ActiveCanvases(world);
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const auto found = (*canvas)->HitTest(screenPoint);
+    hits.insert(hits.end(), found.begin(), found.end());
+  }
+  return hits;
 }
 
 }  // namespace platform

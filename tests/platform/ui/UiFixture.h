@@ -10,6 +10,7 @@
 
 #include "platform/app/HeadlessApp.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -32,6 +33,13 @@ inline constexpr Vector2 kScreenCentre{540.0f, 960.0f};
 // The screen point of a design point given from the canvas's centre.
 inline Vector2 ScreenPoint(Vector2 design) { return kScreenCentre + design * kScale; }
 
+// The names of the graphics' objects, in order.
+inline std::vector<std::string> NamesOf(const std::vector<Graphic*>& graphics) {
+  std::vector<std::string> names;
+  for (const Graphic* graphic : graphics) names.push_back(graphic->gameObject().name());
+  return names;
+}
+
 // Tests make one per case: one engine runs at a time.
 struct UiScene {
   HeadlessApp app{DeviceInfo{1080, 1920}};
@@ -45,6 +53,10 @@ struct UiScene {
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
+  }
+
+  Image* ImageElement(const std::string& name, Vector2 size, Vector2 position = {0, 0}, RectTransform* parent = nullptr) {
+    return Element(name, size, position, parent)->gameObject().AddComponent<Image>();
   }
 
   // A full-screen element that stretches with the canvas.
