@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInputSwitch.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ struct Inherited {
   bool inputSwitchedOff = false;
 };
 
-// Visits every enabled graphic below a node in draw order.
+// Visits every enabled graphic below a node in draw order, keeping the viewports that clip it.
 template <class Visit>
 class Walk {
  public:
@@ -35,20 +36,40 @@ class Walk {
     const auto* inputSwitch = object.GetComponent<PointerInputSwitch>();
     if (inputSwitch != nullptr && !inputSwitch->enabled()) inherited.inputSwitchedOff = true;
     auto* graphic = object.GetComponent<Graphic>();
-    if (graphic != nullptr && graphic->enabled()) visit_(*graphic, inherited);
+    if (graphic != nullptr && graphic->enabled()) visit_(*graphic, inherited, viewports_);
+    const auto* view = object.GetComponent<ScrollView>();
+    const auto* viewport = view != nullptr && view->enabled() ? object.GetComponent<RectTransform>() : nullptr;
+    if (viewport != nullptr) viewports_.push_back(viewport);
     for (int index = 0; index < node.childCount(); ++index) From(*node.GetChild(index), inherited);
+    if (viewport != nullptr) viewports_.pop_back();
   }
 
  private:
   Visit visit_;
+  std::vector<const RectTransform*> viewports_;
 };
 
 Color Tinted(Color color, Color tint) {
   return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
+// The part of the screen every viewport leaves visible; none when nothing clips, empty when they
+// do not overlap.
+std::optional<Rect> ClipOf(const std::vector<const RectTransform*>& viewports) {
+  if (viewports.empty()) return std::nullopt;
+  Vector2 min(viewports.front()->WorldRect().min());
+  Vector2 max(viewports.front()->WorldRect().max());
+  for (const RectTransform* viewport : viewports) {
+    const Rect area = viewport->WorldRect();
+    min = glm::max(min, area.min());
+    max = glm::min(max, area.max());
+  }
+  return Rect::FromMinMax(min, glm::max(min, max));
+}
+
 // The draw item of a graphic, or none when nothing of it would show.
-std::optional<DrawItem> ItemOf(const Graphic& graphic, const Inherited& inherited) {
+std::optional<DrawItem> ItemOf(const Graphic& graphic, const Inherited& inherited,
+                               const std::vector<const RectTransform*>& viewports) {
   const RectTransform* rect = graphic.rectTransform();
   if (rect == nullptr) return std::nullopt;
   DrawItem item;
@@ -59,6 +80,8 @@ std::optional<DrawItem> ItemOf(const Graphic& graphic, const Inherited& inherite
     item.color = Tinted(item.color, button->disabledTint());
   }
   if (item.color.a <= 0.0f) return std::nullopt;
+  item.clip = ClipOf(viewports);
+  if (item.clip && (item.clip->width <= 0.0f || item.clip->height <= 0.0f)) return std::nullopt;
   item.localToScreen = rect->transform().localToWorldMatrix();
   item.rect = rect->rect();
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
@@ -118,8 +141,8 @@ void Canvas::Refresh() {
 std::vector<DrawItem> Canvas::DrawList() {
   Refresh();
   std::vector<DrawItem> items;
-  Walk walk([&](const Graphic& graphic, const Inherited& inherited) {
-    if (auto item = ItemOf(graphic, inherited)) items.push_back(std::move(*item));
+  Walk walk([&](const Graphic& graphic, const Inherited& inherited, const std::vector<const RectTransform*>& viewports) {
+    if (auto item = ItemOf(graphic, inherited, viewports)) items.push_back(std::move(*item));
   });
   walk.From(transform(), {});
   return items;
@@ -128,10 +151,12 @@ std::vector<DrawItem> Canvas::DrawList() {
 std::vector<Graphic*> Canvas::HitTest(Vector2 screenPoint) {
   Refresh();
   std::vector<Graphic*> hits;
-  Walk walk([&](Graphic& graphic, const Inherited& inherited) {
+  Walk walk([&](Graphic& graphic, const Inherited& inherited, const std::vector<const RectTransform*>& viewports) {
     if (!graphic.takesPointerInput() || !inherited.groups.blocksPointerInput || inherited.inputSwitchedOff) return;
     const RectTransform* rect = graphic.rectTransform();
-    if (rect != nullptr && rect->ContainsScreenPoint(screenPoint)) hits.push_back(&graphic);
+    if (rect == nullptr || !rect->ContainsScreenPoint(screenPoint)) return;
+    const auto inView = [&](const RectTransform* viewport) { return viewport->ContainsScreenPoint(screenPoint); };
+    if (std::all_of(viewports.begin(), viewports.end(), inView)) hits.push_back(&graphic);
   });
   walk.From(transform(), {});
   std::reverse(hits.begin(), hits.end());

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct DrawItem {
   Rect rect;                    // the element's rectangle in its own space
   // Its colour, alpha times the alpha groups above it, times its button's tint when disabled.
   Color color;
+  std::optional<Rect> clip;  // screen pixels it is cut to (the viewports of scroll views above it)
 
   // Images: the atlas the quads' uv refer to (none: a plain colour), the material (none: the plain
   // interface material) and the quads, screen pixels.
