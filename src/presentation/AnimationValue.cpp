@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace flipcase {
-
 namespace {
 
 template <class Member>
@@ -99,4 +97,3 @@ void AnimationValue::Apply(const nlohmann::json& values) {
   }
 }
 
-}  // namespace flipcase

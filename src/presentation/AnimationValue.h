@@ -11,8 +11,6 @@
 #include "platform/core/MonoSingleton.h"
 #include "platform/tween/Curve.h"
 
-namespace flipcase {
-
 class AnimationValue final : public platform::MonoSingleton<AnimationValue> {
  public:
   float scale_delay_time = 0.0f;
@@ -72,4 +70,3 @@ class AnimationValue final : public platform::MonoSingleton<AnimationValue> {
   Field FindField(std::string_view name);
 };
 
-}  // namespace flipcase

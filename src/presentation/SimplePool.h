@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-namespace flipcase {
-
 template <class T>
 class SimplePool {
  public:
@@ -84,4 +82,3 @@ class SimplePool {
   DestroyFunc mDestroyFunc;
 };
 
-}  // namespace flipcase

@@ -8,7 +8,6 @@
 
 #include "platform/app/HeadlessApp.h"
 
-namespace flipcase {
 namespace {
 
 class AnimationValueTest : public testing::Test {
@@ -58,4 +57,3 @@ TEST_F(AnimationValueTest, GivenBadSceneValues_ThenTheFieldIsNamed) {
 }
 
 }  // namespace
-}  // namespace flipcase

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace flipcase {
 namespace {
 
 // A pool of numbered objects that journals what it makes and destroys.
@@ -72,4 +71,3 @@ TEST_F(SimplePoolTest, ClearDestroysEveryHeldObjectOnceWhileSimpleClearAndResetD
 }
 
 }  // namespace
-}  // namespace flipcase
