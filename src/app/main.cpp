@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "content/Content.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/core/Log.h"
 
@@ -13,6 +14,11 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", headless, "run without window, graphics or sound (the only backend so far)");
   cli.add_option("--frames", frames, "frames to run")->check(CLI::NonNegativeNumber);
   CLI11_PARSE(cli, argc, argv);
+
+  if (const auto problem = FindTableProblem()) {
+    std::fprintf(stderr, "flipcase: cannot start: %s\n", problem->c_str());
+    return 1;
+  }
 
   platform::Log::SetEcho(true);
   platform::HeadlessApp app;

@@ -1,11 +1,14 @@
-// Registering the game's assets.
+// Registering the game's assets and checking its tables.
 #include "content/Content.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "content/Tables.h"
+#include "data/LevelTables.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TextAsset.h"
 #include "platform/core/World.h"
 #include "platform/media/AnimatorController.h"
 #include "platform/media/AudioClip.h"
@@ -105,4 +108,22 @@ void RegisterContent(platform::Resources& resources) {
       {RM::SoundWindow02_Path, 0.3},  {RM::SoundNext_Path, 0.7},
   };
   for (const auto& [path, seconds] : clips) resources.Register(std::string(path), SilentClip(path, seconds));
+
+  resources.Register(std::string(kLevelTablePath), std::make_shared<platform::TextAsset>(std::string(LevelTableText())));
+  resources.Register(std::string(kTypeOrderTablePath),
+                     std::make_shared<platform::TextAsset>(std::string(TypeOrderTableText())));
+}
+
+std::optional<std::string> FindTableProblem() {
+  try {
+    ReadLevelTable(LevelTableText());
+  } catch (const TableError& error) {
+    return std::string("levels.txt: ") + error.what();
+  }
+  try {
+    ReadTypeOrderTable(TypeOrderTableText(), static_cast<int>(ResourceManager::Cubes_Path.size()));
+  } catch (const TableError& error) {
+    return std::string("type_order.txt: ") + error.what();
+  }
+  return std::nullopt;
 }
