@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Driver.h"
+#include "content/Content.h"
 #include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   cli.add_option("--script", scriptPath, "driver commands to run (default: standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
 
+  if (const auto problem = FindTableProblem()) {
+    std::cerr << "flipcase: cannot start: " << *problem << std::endl;
+    return 1;
+  }
   if (!headless) {
     std::cerr << "flipcase: only the headless backend exists so far; run with --headless" << std::endl;
     return 1;

@@ -1,0 +1,136 @@
+// Registering the game's assets and checking its tables.
+#include "content/Content.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "content/Tables.h"
+#include "data/LevelTables.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TextAsset.h"
+#include "platform/core/World.h"
+#include "platform/media/AnimatorController.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/SpriteAtlas.h"
+#include "presentation/ResourceManager.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+using platform::World;
+
+// Tiles sit on this layer so that the board's ray queries find them.
+constexpr int kTileLayer = 9;
+// Where the new-type tag sits above the item it is hung on (world units).
+constexpr Vector3 kTagOffset{0.3f, 0.42f, 0.3f};
+constexpr int kSampleRate = 22050;
+
+std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+std::shared_ptr<platform::Template> SingleObject(std::string name, Vector3 position = {0.0f, 0.0f, 0.0f}) {
+  return std::make_shared<platform::Template>([name = std::move(name), position](World& world) {
+    GameObject* object = world.CreateObject(name);
+    object->transform().SetLocalPosition(position);
+    return object;
+  });
+}
+
+// The tile: its cell on the tile layer with the stack root as its first child. Its box collider
+// covering the cell (1 × 1, on the tile's own layer) is added here once the physics layer has one.
+std::shared_ptr<platform::Template> TileTemplate() {
+  return std::make_shared<platform::Template>([](World& world) {
+    GameObject* tile = world.CreateObject("TouchArea");
+    tile->SetLayer(kTileLayer);
+    world.CreateObject("StackRoot", &tile->transform());
+    return tile;
+  });
+}
+
+std::shared_ptr<platform::AudioClip> SilentClip(std::string_view path, double seconds) {
+  const auto samples = static_cast<std::size_t>(seconds * kSampleRate);
+  return std::make_shared<platform::AudioClip>(LastPart(path), std::vector<std::int16_t>(samples, 0), kSampleRate);
+}
+
+platform::Sprite SpriteOf(std::string name, float width, float height, float border = 0.0f) {
+  return {std::move(name), {width, height}, platform::Vector4(border), {0.0f, 0.0f, 1.0f, 1.0f}};
+}
+
+std::shared_ptr<platform::SpriteAtlas> InterfaceAtlas() {
+  return std::make_shared<platform::SpriteAtlas>(
+      LastPart(ResourceManager::UIAtlas_Path),
+      std::vector<platform::Sprite>{
+          SpriteOf("game_round", 28, 28),
+          SpriteOf("game_hand", 181, 140),
+          SpriteOf("game_hand02", 181, 140),
+          SpriteOf("game_clunk", 220, 120),
+          SpriteOf("tujian_diamond", 56, 56),
+          SpriteOf("tujian_bg05", 150, 176, 24),
+          SpriteOf("set_bg03", 124, 60),
+          SpriteOf("set_bg04", 124, 60),
+      });
+}
+
+std::shared_ptr<platform::SpriteAtlas> HandbookAtlas() {
+  std::vector<platform::Sprite> sprites;
+  for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
+    sprites.push_back(SpriteOf("things_" + std::to_string(type), 110, 110));
+  }
+  return std::make_shared<platform::SpriteAtlas>(LastPart(ResourceManager::BookAtlas_Path), std::move(sprites));
+}
+
+// A camera rig's controller with its one 1.5 s clip, which for now holds the rig node's turn about
+// y at 0 (the completion shot's own movement comes with the rig's tuning).
+std::shared_ptr<platform::AnimatorController> CameraRigController(const char* name, const char* clipName) {
+  std::vector<platform::AnimationClip> clips;
+  clips.emplace_back(clipName, std::vector<platform::ClipChannel>{
+                                   {"", platform::ClipProperty::RotationY,
+                                    platform::Curve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f, 0.0f}})},
+                               });
+  return std::make_shared<platform::AnimatorController>(name, std::move(clips));
+}
+
+}  // namespace
+
+void RegisterContent(platform::Resources& resources) {
+  using RM = ResourceManager;
+  resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
+  resources.Register(std::string(RM::Shelf_Path), SingleObject(LastPart(RM::Shelf_Path)));
+  for (const std::string_view path : RM::Cubes_Path) resources.Register(std::string(path), SingleObject(LastPart(path)));
+  resources.Register(std::string(RM::Tag_Path), SingleObject(LastPart(RM::Tag_Path), kTagOffset));
+  resources.Register(std::string(RM::StackEffect_Path), SingleObject(LastPart(RM::StackEffect_Path)));
+
+  resources.Register(std::string(RM::UIAtlas_Path), InterfaceAtlas());
+  resources.Register(std::string(RM::BookAtlas_Path), HandbookAtlas());
+
+  resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
+  resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));
+
+  const std::pair<std::string_view, double> clips[] = {
+      {RM::SoundFlip_Path, 0.35},     {RM::SoundShake_Path, 0.3},     {RM::SoundBrake_Path, 0.8},
+      {RM::SoundDrop_Path, 0.4},      {RM::SoundClose_Path, 0.25},    {RM::SoundDepart_Path, 1.4},
+      {RM::SoundCompleted_Path, 1.6}, {RM::SoundGem_Path, 0.5},       {RM::SoundGift_Path, 1.2},
+      {RM::SoundGift02_Path, 0.9},    {RM::SoundButton_Path, 0.12},   {RM::SoundWindow01_Path, 0.3},
+      {RM::SoundWindow02_Path, 0.3},  {RM::SoundNext_Path, 0.7},
+  };
+  for (const auto& [path, seconds] : clips) resources.Register(std::string(path), SilentClip(path, seconds));
+
+  resources.Register(std::string(kLevelTablePath), std::make_shared<platform::TextAsset>(std::string(LevelTableText())));
+  resources.Register(std::string(kTypeOrderTablePath),
+                     std::make_shared<platform::TextAsset>(std::string(TypeOrderTableText())));
+}
+
+std::optional<std::string> FindTableProblem() {
+  try {
+    ReadLevelTable(LevelTableText());
+  } catch (const TableError& error) {
+    return std::string("levels.txt: ") + error.what();
+  }
+  try {
+    ReadTypeOrderTable(TypeOrderTableText(), static_cast<int>(ResourceManager::Cubes_Path.size()));
+  } catch (const TableError& error) {
+    return std::string("type_order.txt: ") + error.what();
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,158 @@
+// The player progress store and the level tables it holds.
+#include "data/GameData.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "host/FlurryManager.h"
+#include "platform/store/MemoryStore.h"
+#include "presentation/ResourceManager.h"
+
+namespace {
+
+constexpr std::string_view kLevelNumKey = "level_num";
+constexpr std::string_view kTypeUnlockedKey = "type_unlocked_";
+constexpr std::string_view kLastUnlockedKey = "last_unlocked_type";
+constexpr std::string_view kSecondFreshUnlockedKey = "secondfresh_unlocked_type";
+constexpr std::string_view kSfxSwitchKey = "sfx_switch";
+constexpr std::string_view kVibrateSwitchKey = "vibrate_switch";
+constexpr std::string_view kCoinNumKey = "coin_num";
+constexpr std::string_view kMultipleTimesKey = "multiple_times";
+constexpr std::string_view kDrawTimesKey = "draw_times";
+constexpr std::string_view kHasRateKey = "has_rate";
+constexpr std::string_view kTypeNewKey = "type_new_";
+constexpr std::string_view kFirstEnterLevelKey = "first_enter_level_";
+
+std::string NumberedKey(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+// Balances and counters are ints that stop at the ends of their range instead of overflowing.
+int Saturate(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int TypeCount() { return static_cast<int>(ResourceManager::Instance().cubes.size()); }
+
+}  // namespace
+
+GameData::GameData() : store_(std::make_shared<platform::MemoryStore>()) {}
+
+GameData& GameData::Instance() {
+  static GameData instance;
+  return instance;
+}
+
+void GameData::SetStore(std::shared_ptr<platform::KeyValueStore> store) {
+  if (store == nullptr) throw std::invalid_argument("GameData::SetStore needs a store");
+  store_ = std::move(store);
+}
+
+bool GameData::ReadBool(std::string_view key, int defaultValue) const { return store_->GetInt(key, defaultValue) == 1; }
+
+void GameData::Init() {
+  const int typeCount = TypeCount();
+  level_num = store_->GetInt(kLevelNumKey, 0);
+  types_unlock.assign(static_cast<std::size_t>(typeCount), false);
+  unlockedTypesList.clear();
+  for (int type = 0; type < typeCount; ++type) {
+    if (ReadBool(NumberedKey(kTypeUnlockedKey, type), 0)) {
+      types_unlock[static_cast<std::size_t>(type)] = true;
+      unlockedTypesList.push_back(type);
+    }
+  }
+  lastUnlockedType = store_->GetInt(kLastUnlockedKey, -1);
+  secondFreshUnlockedType = store_->GetInt(kSecondFreshUnlockedKey, -1);
+  sfxSwitch = ReadBool(kSfxSwitchKey, 1);
+  vibrateSwitch = ReadBool(kVibrateSwitchKey, 1);
+  coin_num = store_->GetInt(kCoinNumKey, 0);
+  multiple_times = store_->GetInt(kMultipleTimesKey, 0);
+  draw_times = store_->GetInt(kDrawTimesKey, 0);
+  hasRate = ReadBool(kHasRateKey, 0);
+}
+
+void GameData::InitLevel(std::string_view textAsset) { level_info = ReadLevelTable(textAsset); }
+
+void GameData::InitOrder(std::string_view textAsset) {
+  TypeOrderTable table = ReadTypeOrderTable(textAsset, TypeCount());
+  unlockOrder = std::move(table.unlockOrder);
+  displayOrder = std::move(table.displayOrder);
+  firstChoiceList = std::move(table.firstChoiceList);
+  displayName = std::move(table.displayName);
+}
+
+const LevelGrid& GameData::getLevelInfo(int levelIndex) const { return LevelForIndex(level_info, levelIndex); }
+
+void GameData::addLevelNum() {
+  level_num = Saturate(level_num + 1LL);
+  store_->SetInt(kLevelNumKey, level_num);
+}
+
+bool GameData::isFirstEnterLevel(int level) const { return store_->GetInt(NumberedKey(kFirstEnterLevelKey, level), 0) == 0; }
+
+void GameData::setFirstEnterLevel(int level) { store_->SetInt(NumberedKey(kFirstEnterLevelKey, level), 1); }
+
+int GameData::TypeUnlock(bool passLevel) {
+  const auto isLocked = [this](int type) {
+    return std::find(unlockedTypesList.begin(), unlockedTypesList.end(), type) == unlockedTypesList.end();
+  };
+  int type = -1;
+  if (passLevel) {
+    const auto found = std::find_if(unlockOrder.begin(), unlockOrder.end(), isLocked);
+    if (found != unlockOrder.end()) type = *found;
+  } else {
+    const auto found = std::find_if(unlockOrder.rbegin(), unlockOrder.rend(), isLocked);
+    if (found != unlockOrder.rend()) type = *found;
+  }
+  if (type < 0) return -1;
+
+  unlockedTypesList.push_back(type);
+  types_unlock.at(static_cast<std::size_t>(type)) = true;
+  store_->SetInt(NumberedKey(kTypeUnlockedKey, type), 1);
+  FlurryManager::Instance().Log(FlurryManager::RESOURCE, "resource_book", "book_" + std::to_string(type));
+  if (lastUnlockedType >= 0) secondFreshUnlockedType = lastUnlockedType;
+  lastUnlockedType = type;
+  store_->SetInt(kLastUnlockedKey, lastUnlockedType);
+  store_->SetInt(kSecondFreshUnlockedKey, secondFreshUnlockedType);
+  return type;
+}
+
+bool GameData::getTypeNew(int type) const { return store_->GetInt(NumberedKey(kTypeNewKey, type), 0) == 0; }
+
+void GameData::setTypeNew(int type) { store_->SetInt(NumberedKey(kTypeNewKey, type), 1); }
+
+void GameData::addCoinNum(int num) {
+  coin_num = Saturate(static_cast<long long>(coin_num) + num);
+  store_->SetInt(kCoinNumKey, coin_num);
+}
+
+bool GameData::costCoinNum(int num) {
+  if (coin_num < num) return false;
+  coin_num = Saturate(static_cast<long long>(coin_num) - num);
+  store_->SetInt(kCoinNumKey, coin_num);
+  return true;
+}
+
+void GameData::addMultipleTimes() {
+  multiple_times = Saturate(multiple_times + 1LL);
+  store_->SetInt(kMultipleTimesKey, multiple_times);
+}
+
+void GameData::addDrawTimes() {
+  draw_times = Saturate(draw_times + 1LL);
+  store_->SetInt(kDrawTimesKey, draw_times);
+}
+
+void GameData::setHasRate() {
+  hasRate = true;
+  store_->SetInt(kHasRateKey, 1);
+}
+
+void GameData::changeSfxSwitch() {
+  sfxSwitch = !sfxSwitch;
+  store_->SetInt(kSfxSwitchKey, sfxSwitch ? 1 : 0);
+}
+
+void GameData::changeVibrateSwitch() {
+  vibrateSwitch = !vibrateSwitch;
+  store_->SetInt(kVibrateSwitchKey, vibrateSwitch ? 1 : 0);
+}

@@ -1,0 +1,104 @@
+// The player's progress and the level content: the level reached, unlocked and seen item types,
+// coins, counters, the rating flag, the sound and vibration switches, and the two level tables.
+// Every change of progress is written through to the key-value store at once; the store is the
+// save. Reads of progress come from fields that Init() reloads from the store.
+//
+// The store is handed in: the program opens its store once at start-up (an SQLite file on the
+// desktop, browser storage on the web, memory for the headless driver) and passes it to SetStore
+// before the first scene loads. Until then GameData keeps progress in a memory store of its own,
+// which is what tests start from. GameData shares ownership of the store it was given.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/LevelTables.h"
+#include "platform/store/KeyValueStore.h"
+
+class GameData {
+ public:
+  static constexpr int LEVEL_WIDTH = 4;   // cells per row
+  static constexpr int LEVEL_HEIGHT = 6;  // rows per level
+
+  static GameData& Instance();
+
+  // The store progress is kept in from now on; call Init() to read it.
+  void SetStore(std::shared_ptr<platform::KeyValueStore> store);
+  platform::KeyValueStore& store() { return *store_; }
+
+  // Reloads every cached value from the store. The number of item types is the length of the
+  // resource catalogue's `cubes`, so the catalogue is loaded first.
+  void Init();
+
+  // Replace the level table and the type-order table with the ones read from `text`. A table that
+  // breaks its format throws TableError and leaves the previous table in place.
+  void InitLevel(std::string_view textAsset);
+  void InitOrder(std::string_view textAsset);
+
+  // The grid of level index `levelIndex` (≥ 0). Past the last of the L levels, levels 50 … L − 1
+  // repeat. Throws std::out_of_range for a negative index or before a level table was read.
+  const LevelGrid& getLevelInfo(int levelIndex) const;
+  const std::vector<int>& getUnlockOrder() const { return unlockOrder; }
+  const std::vector<int>& getDisplayOrder() const { return displayOrder; }
+  const std::vector<int>& getFirstChoiceList() const { return firstChoiceList; }
+  const std::string& getDisplayName(int num) const { return displayName.at(static_cast<std::size_t>(num)); }
+
+  int getLevelNum() const { return level_num; }
+  void addLevelNum();
+  bool isFirstEnterLevel(int level) const;
+  void setFirstEnterLevel(int level);
+
+  bool getTypesUnlock(int num) const { return types_unlock.at(static_cast<std::size_t>(num)); }
+  // The live list of unlocked types: increasing after Init, later unlocks appended.
+  std::vector<int>& getUnlockedTypesList() { return unlockedTypesList; }
+  int getLastUnlockedType() const { return lastUnlockedType; }
+  int getSecondFreshUnlockedType() const { return secondFreshUnlockedType; }
+  // Unlocks the next type of the unlock order, from its front for level progress (passLevel) or
+  // from its back for a handbook draw; returns it, or −1 when every type is unlocked.
+  int TypeUnlock(bool passLevel);
+  // True while `type` has not yet been shown on the board; setTypeNew marks it shown.
+  bool getTypeNew(int type) const;
+  void setTypeNew(int type);
+
+  int getCoinNum() const { return coin_num; }
+  void addCoinNum(int num);
+  // Pays `num` coins if the balance covers it; false (and nothing changes) when it does not.
+  bool costCoinNum(int num);
+  int getMultipleTimes() const { return multiple_times; }
+  void addMultipleTimes();
+  int getDrawTimes() const { return draw_times; }
+  void addDrawTimes();
+  bool getHasRate() const { return hasRate; }
+  void setHasRate();
+
+  bool getSfxSwitch() const { return sfxSwitch; }
+  void changeSfxSwitch();
+  bool getVibrateSwitch() const { return vibrateSwitch; }
+  void changeVibrateSwitch();
+
+ private:
+  GameData();
+
+  bool ReadBool(std::string_view key, int defaultValue) const;
+
+  std::shared_ptr<platform::KeyValueStore> store_;
+
+  int level_num = 0;
+  std::vector<LevelGrid> level_info;
+  std::vector<bool> types_unlock;
+  std::vector<int> unlockedTypesList;
+  int lastUnlockedType = -1;
+  int secondFreshUnlockedType = -1;
+  std::vector<int> unlockOrder;
+  std::vector<int> displayOrder;
+  std::vector<int> firstChoiceList;
+  std::vector<std::string> displayName;
+  bool sfxSwitch = true;
+  bool vibrateSwitch = true;
+  int coin_num = 0;
+  int multiple_times = 0;
+  int draw_times = 0;
+  bool hasRate = false;
+};

@@ -1,0 +1,141 @@
+// The level checker's rules.
+#include "data/LevelCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/ProgressSchedule.h"
+
+namespace {
+
+std::string CellText(int row, int column) { return "(" + std::to_string(row) + ", " + std::to_string(column) + ")"; }
+
+const char* DirectionName(Direction direction) {
+  switch (direction) {
+    case Direction::Right: return "right";
+    case Direction::Left: return "left";
+    case Direction::Up: return "up";
+    case Direction::Down: return "down";
+  }
+  return "?";
+}
+
+// The move the hand shows on `board`, as the guide picks it, or nothing when it shows none.
+std::optional<BoardMove> HintedMove(const BoardState& board, int levelIndex) {
+  for (const auto& [row, column] : GuidedCells(levelIndex)) {
+    const int cell = BoardState::CellIndex(row, column);
+    if (!board.IsNonEmpty(cell)) continue;
+    for (const Direction direction : kDirections) {
+      const int neighbour = BoardState::Neighbour(cell, direction);
+      if (neighbour >= 0 && board.IsSuitcase(neighbour)) return BoardMove{cell, direction};
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int MostItemsOfOneType(int items, int unlockedTypes) {
+  if (items <= 0) return 0;
+  return unlockedTypes <= 0 ? items : (items + unlockedTypes - 1) / unlockedTypes;
+}
+
+std::optional<std::string> TutorialProblem(const LevelGrid& grid, int levelIndex) {
+  BoardState board = BoardState::FromLevel(grid, true);
+  for (const auto& [row, column] : GuidedCells(levelIndex)) {
+    if (!board.IsTile(BoardState::CellIndex(row, column))) return "guided cell " + CellText(row, column) + " has no tile";
+  }
+  bool won = false;
+  for (std::optional<BoardMove> move = HintedMove(board, levelIndex); move && !won; move = HintedMove(board, levelIndex)) {
+    const std::string hint = "the hand's move of " + CellText(move->cell / BoardState::kColumns, move->cell % BoardState::kColumns) +
+                             " " + DirectionName(move->direction);
+    switch (Judge(board, *move)) {
+      case MoveOutcome::Refused: return hint + " is refused";
+      case MoveOutcome::Won: won = true; break;
+      case MoveOutcome::Moved: board = Apply(board, *move); break;
+    }
+  }
+  if (won) return std::nullopt;
+  for (const auto& [row, column] : GuidedCells(levelIndex)) {
+    if (board.IsNonEmpty(BoardState::CellIndex(row, column))) {
+      return "the hand shows nothing for guided cell " + CellText(row, column) + ", which still holds its stack";
+    }
+  }
+  if (board.nonEmpty != board.suitcases) return "following the hand leaves items outside the suitcase";
+  for (const BoardMove move : LegalMoves(board)) {
+    if (Judge(board, move) == MoveOutcome::Won) return std::nullopt;
+  }
+  return "following the hand leaves the suitcase halves unable to close";
+}
+
+std::optional<std::string> PoolProblem(const std::vector<LevelGrid>& levels, int levelIndex, int typeCount) {
+  const auto load = [&](int index) {
+    const BoardState board = BoardState::FromLevel(LevelForIndex(levels, index), false);
+    return std::pair{board.SuitcaseCount(), MostItemsOfOneType(board.ItemCount(), TypesUnlockedByProgress(index, typeCount))};
+  };
+  auto [boxes, items] = load(levelIndex);
+  std::string with = "";
+  if (levelIndex > 0) {
+    const auto [oldBoxes, oldItems] = load(levelIndex - 1);
+    boxes += oldBoxes;
+    items += oldItems;
+    with = " with the level before it still laid out";
+  }
+  if (boxes > kBoxPoolCap) {
+    return std::to_string(boxes) + " boxes" + with + "; the pool has " + std::to_string(kBoxPoolCap);
+  }
+  if (items > kItemPoolCap) {
+    return "up to " + std::to_string(items) + " items of one type" + with + " (" +
+           std::to_string(TypesUnlockedByProgress(levelIndex, typeCount)) + " types unlocked); the pool of a type has " +
+           std::to_string(kItemPoolCap);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> LevelReport::Problems() const {
+  std::vector<std::string> problems;
+  if (!winnable) problems.emplace_back("it cannot be won");
+  if (poolProblem) problems.push_back(*poolProblem);
+  if (tutorialProblem) problems.push_back("tutorial: " + *tutorialProblem);
+  return problems;
+}
+
+std::vector<LevelReport> CheckLevels(const std::vector<LevelGrid>& levels, int typeCount) {
+  std::vector<LevelReport> reports;
+  BoardSolver solver;
+  const int count = static_cast<int>(levels.size());
+  for (int index = 0; index < count; ++index) {
+    const LevelGrid& grid = levels[static_cast<std::size_t>(index)];
+    LevelReport report;
+    report.index = index;
+    report.tutorial = index < kTutorialLevels;
+    const BoardState board = BoardState::FromLevel(grid, report.tutorial);
+    report.tiles = board.TileCount();
+    report.suitcases = board.SuitcaseCount();
+    report.items = board.ItemCount();
+    int top = BoardState::kRows, bottom = -1, left = BoardState::kColumns, right = -1;
+    for (int cell = 0; cell < BoardState::kCells; ++cell) {
+      if (!board.IsTile(cell)) continue;
+      top = std::min(top, cell / BoardState::kColumns);
+      bottom = std::max(bottom, cell / BoardState::kColumns);
+      left = std::min(left, cell % BoardState::kColumns);
+      right = std::max(right, cell % BoardState::kColumns);
+    }
+    report.rows = bottom < 0 ? 0 : bottom - top + 1;
+    report.columns = right < 0 ? 0 : right - left + 1;
+    report.difficulty = solver.Measure(board);
+    report.winnable = report.difficulty.randomWinChance > 0.0;
+    report.hardness = report.winnable ? std::max(0.0, -std::log10(report.difficulty.randomWinChance)) : 0.0;
+    report.poolProblem = PoolProblem(levels, index, typeCount);
+    if (index == kRepeatFrom && !report.poolProblem) {
+      if (const auto problem = PoolProblem(levels, count, typeCount)) {
+        report.poolProblem = "after level " + std::to_string(count - 1) + ", at level index " + std::to_string(count) +
+                             ": " + *problem;
+      }
+    }
+    if (report.tutorial) report.tutorialProblem = TutorialProblem(grid, index);
+    reports.push_back(std::move(report));
+  }
+  return reports;
+}

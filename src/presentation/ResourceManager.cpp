@@ -1,0 +1,40 @@
+// Loading the resource catalogue.
+#include "presentation/ResourceManager.h"
+
+#include "platform/core/Engine.h"
+
+ResourceManager& ResourceManager::Instance() {
+  static ResourceManager instance;
+  return instance;
+}
+
+void ResourceManager::Load() {
+  const platform::Resources& resources = platform::Engine::Current().resources();
+  const auto loadTemplate = [&](std::string_view path) { return resources.Load<platform::Template>(path); };
+  const auto loadClip = [&](std::string_view path) { return resources.Load<platform::AudioClip>(path); };
+
+  touchArea = loadTemplate(TouchArea_Path);
+  shelf = loadTemplate(Shelf_Path);
+  cubes = std::vector<TemplateRef>(Cubes_Path.size());
+  for (std::size_t type = 0; type < Cubes_Path.size(); ++type) cubes[type] = loadTemplate(Cubes_Path[type]);
+  tag = loadTemplate(Tag_Path);
+  stackEffect = loadTemplate(StackEffect_Path);
+  uiAtlas = resources.Load<platform::SpriteAtlas>(UIAtlas_Path);
+  bookAtlas = resources.Load<platform::SpriteAtlas>(BookAtlas_Path);
+  cameraParentController = resources.Load<platform::AnimatorController>(CameraParentController_Path);
+  cameraParent2Controller = resources.Load<platform::AnimatorController>(CameraParent2Controller_Path);
+  sound_flip = loadClip(SoundFlip_Path);
+  sound_shake = loadClip(SoundShake_Path);
+  sound_brake = loadClip(SoundBrake_Path);
+  sound_drop = loadClip(SoundDrop_Path);
+  sound_close = loadClip(SoundClose_Path);
+  sound_depart = loadClip(SoundDepart_Path);
+  sound_completed = loadClip(SoundCompleted_Path);
+  sound_gem = loadClip(SoundGem_Path);
+  sound_gift = loadClip(SoundGift_Path);
+  sound_gift02 = loadClip(SoundGift02_Path);
+  sound_button = loadClip(SoundButton_Path);
+  sound_window01 = loadClip(SoundWindow01_Path);
+  sound_window02 = loadClip(SoundWindow02_Path);
+  sound_next = loadClip(SoundNext_Path);
+}

@@ -1,0 +1,187 @@
+// The player progress store: defaults on a fresh store, write-through of every change, type unlocks
+// from both ends of the unlock order, and the level tables it holds.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/Content.h"
+#include "content/Tables.h"
+#include "data/GameData.h"
+#include "host/FlurryManager.h"
+#include "host/Platform.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/store/MemoryStore.h"
+#include "presentation/ResourceManager.h"
+
+namespace {
+
+constexpr int kTypes = 41;
+
+// A fresh store, the shipped type-order table and a host that records what it is asked, as the
+// game scene's start gives them to GameData.
+class GameDataTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterContent(app.engine().resources());
+    ResourceManager::Instance().Load();
+    Platform::SetHost(host);
+    data.SetStore(store);
+    data.Init();
+    data.InitOrder(TypeOrderTableText());
+  }
+  void TearDown() override { Platform::SetHost(nullptr); }
+
+  // A new start of the game scene on the same store.
+  void Reload() {
+    data.Init();
+    data.InitOrder(TypeOrderTableText());
+  }
+
+  std::vector<HostCall> UnlockEvents() const {
+    std::vector<HostCall> events;
+    for (const HostCall& call : host->calls()) {
+      if (call.arguments.size() == 3 && std::get<std::string>(call.arguments[1]) == "resource_book") events.push_back(call);
+    }
+    return events;
+  }
+
+  platform::HeadlessApp app;
+  std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
+  std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+  GameData& data = GameData::Instance();
+};
+
+TEST_F(GameDataTest, GivenAFreshStore_WhenLoaded_ThenEveryValueHasItsDefault) {
+  EXPECT_EQ(data.getLevelNum(), 0);
+  EXPECT_TRUE(data.getUnlockedTypesList().empty());
+  for (int type = 0; type < kTypes; ++type) {
+    EXPECT_FALSE(data.getTypesUnlock(type));
+    EXPECT_TRUE(data.getTypeNew(type));
+  }
+  EXPECT_EQ(data.getLastUnlockedType(), -1);
+  EXPECT_EQ(data.getSecondFreshUnlockedType(), -1);
+  EXPECT_TRUE(data.getSfxSwitch());
+  EXPECT_TRUE(data.getVibrateSwitch());
+  EXPECT_EQ(data.getCoinNum(), 0);
+  EXPECT_EQ(data.getMultipleTimes(), 0);
+  EXPECT_EQ(data.getDrawTimes(), 0);
+  EXPECT_FALSE(data.getHasRate());
+  EXPECT_TRUE(data.isFirstEnterLevel(0));
+  EXPECT_TRUE(data.isFirstEnterLevel(149));
+  EXPECT_TRUE(store->Entries().empty()) << "reading writes nothing";
+}
+
+TEST_F(GameDataTest, GivenBooleansStoredAsOtherThan1_WhenLoaded_ThenTheyReadFalseAndAChangeStores1) {
+  store->SetInt("sfx_switch", 2);
+  store->SetInt("vibrate_switch", -1);
+  store->SetInt("has_rate", 2);
+  store->SetInt("type_unlocked_7", 2);
+  Reload();
+  EXPECT_FALSE(data.getSfxSwitch());
+  EXPECT_FALSE(data.getVibrateSwitch());
+  EXPECT_FALSE(data.getHasRate());
+  EXPECT_FALSE(data.getTypesUnlock(7));
+
+  data.changeSfxSwitch();
+  data.changeVibrateSwitch();
+  EXPECT_EQ(store->GetInt("sfx_switch", 0), 1);
+  EXPECT_EQ(store->GetInt("vibrate_switch", 0), 1);
+  data.changeSfxSwitch();
+  EXPECT_EQ(store->GetInt("sfx_switch", 1), 0);
+}
+
+TEST_F(GameDataTest, GivenEveryChange_WhenTheSceneStartsAgain_ThenTheStoreGivesItBack) {
+  data.addLevelNum();
+  data.addLevelNum();
+  data.addCoinNum(250);
+  EXPECT_TRUE(data.costCoinNum(50));
+  data.addMultipleTimes();
+  data.addDrawTimes();
+  data.addDrawTimes();
+  data.setHasRate();
+  data.changeVibrateSwitch();
+  data.setFirstEnterLevel(3);
+  data.setTypeNew(9);
+  data.setTypeNew(-1);  // after an unlock that found nothing: a harmless key
+
+  Reload();
+  EXPECT_EQ(data.getLevelNum(), 2);
+  EXPECT_EQ(data.getCoinNum(), 200);
+  EXPECT_EQ(data.getMultipleTimes(), 1);
+  EXPECT_EQ(data.getDrawTimes(), 2);
+  EXPECT_TRUE(data.getHasRate());
+  EXPECT_TRUE(data.getSfxSwitch());
+  EXPECT_FALSE(data.getVibrateSwitch());
+  EXPECT_FALSE(data.isFirstEnterLevel(3));
+  EXPECT_TRUE(data.isFirstEnterLevel(4));
+  EXPECT_FALSE(data.getTypeNew(9));
+  EXPECT_TRUE(data.getTypeNew(10));
+  EXPECT_EQ(store->GetInt("level_num", 0), 2);
+  EXPECT_EQ(store->GetInt("coin_num", 0), 200);
+  EXPECT_EQ(store->GetInt("draw_times", 0), 2);
+  EXPECT_EQ(store->GetInt("type_new_-1", 0), 1);
+}
+
+TEST_F(GameDataTest, GivenABalance_WhenPayingItExactlyOrOneMore_ThenOnlyTheExactPriceIsPaid) {
+  data.addCoinNum(220);
+  EXPECT_FALSE(data.costCoinNum(221));
+  EXPECT_EQ(data.getCoinNum(), 220);
+  EXPECT_EQ(store->GetInt("coin_num", -1), 220);
+  EXPECT_TRUE(data.costCoinNum(220));
+  EXPECT_EQ(data.getCoinNum(), 0);
+  EXPECT_EQ(store->GetInt("coin_num", -1), 0);
+}
+
+TEST_F(GameDataTest, GivenAFreshStore_WhenUnlockingFromBothEnds_ThenTheOrdersEndsComeFirstAndEachIsLogged) {
+  const std::vector<int> order = data.getUnlockOrder();
+  const int byProgress = data.TypeUnlock(true);
+  const int byDraw = data.TypeUnlock(false);
+  const int nextByProgress = data.TypeUnlock(true);
+
+  EXPECT_EQ(byProgress, order.front());
+  EXPECT_EQ(byDraw, order.back());
+  EXPECT_EQ(nextByProgress, order[1]);
+  EXPECT_EQ(data.getUnlockedTypesList(), (std::vector<int>{byProgress, byDraw, nextByProgress}));
+  EXPECT_TRUE(data.getTypesUnlock(byDraw));
+  EXPECT_EQ(store->GetInt("type_unlocked_" + std::to_string(byDraw), 0), 1);
+  EXPECT_EQ(UnlockEvents(),
+            (std::vector<HostCall>{
+                {"flurryLogEventMap", {"Resource", "resource_book", "book_" + std::to_string(byProgress)}},
+                {"flurryLogEventMap", {"Resource", "resource_book", "book_" + std::to_string(byDraw)}},
+                {"flurryLogEventMap", {"Resource", "resource_book", "book_" + std::to_string(nextByProgress)}},
+            }));
+}
+
+TEST_F(GameDataTest, GivenTwoUnlocks_WhenTheSceneStartsAgain_ThenTheLastAndSecondLastSurvive) {
+  const int first = data.TypeUnlock(false);
+  const int second = data.TypeUnlock(true);
+  Reload();
+  EXPECT_EQ(data.getLastUnlockedType(), second);
+  EXPECT_EQ(data.getSecondFreshUnlockedType(), first);
+  // After loading, the unlocked types come in increasing order.
+  EXPECT_EQ(data.getUnlockedTypesList(), (std::vector<int>{std::min(first, second), std::max(first, second)}));
+}
+
+TEST_F(GameDataTest, GivenEveryTypeUnlocked_WhenUnlockingAgain_ThenNothingChangesAndNothingIsLogged) {
+  for (int k = 0; k < kTypes; ++k) ASSERT_GE(data.TypeUnlock(k % 2 == 0), 0);
+  const std::size_t events = host->calls().size();
+  const auto entries = store->Entries();
+  EXPECT_EQ(data.TypeUnlock(true), -1);
+  EXPECT_EQ(data.TypeUnlock(false), -1);
+  EXPECT_EQ(host->calls().size(), events);
+  EXPECT_EQ(store->Entries(), entries);
+  EXPECT_EQ(data.getUnlockedTypesList().size(), static_cast<std::size_t>(kTypes));
+}
+
+TEST_F(GameDataTest, GivenARefusedTable_WhenReadInto_ThenThePreviousTableStaysWhole) {
+  data.InitLevel(LevelTableText());
+  const LevelGrid level7 = data.getLevelInfo(7);
+  EXPECT_THROW(data.InitLevel("L0r0,1,1,1\n"), TableError);
+  EXPECT_EQ(data.getLevelInfo(7), level7);
+  const std::string name = data.getDisplayName(0);
+  EXPECT_THROW(data.InitOrder("0,0,,Only one line\n"), TableError);
+  EXPECT_EQ(data.getDisplayName(0), name);
+  EXPECT_EQ(data.getUnlockOrder().size(), static_cast<std::size_t>(kTypes));
+}
+
+}  // namespace
