@@ -1,4 +1,5 @@
-// What game code reads of the pointer and the back key, frame by frame.
+// What game code reads of the pointer and the back key, frame by frame, and when components made by
+// input handlers first run.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ struct Seen {
 class Watcher final : public Component {
  public:
   std::vector<Seen> frames;
+  bool started = false;
 
  protected:
+  void OnStart() override { started = true; }
   void OnUpdate() override {
     const Input& input = Input::Current();
     frames.push_back({input.keyWentDown(Key::Escape), input.pointerWentDown(), input.isPointerHeld(),
@@ -59,6 +62,21 @@ TEST(Input, WentDownIsTrueForExactlyOneFrame) {
     EXPECT_EQ(seen.pointerHeld, frames[i].seen.pointerHeld);
     ExpectNear(seen.position, frames[i].seen.position);
   }
+}
+
+// GIVEN a widget whose pointer-down handler makes a component WHEN it is pressed THEN that component
+// starts and steps in the frame of the press, seeing the press.
+TEST(Input, ComponentsMadeByAHandlerRunInTheSameFrame) {
+  InputScene scene;
+  GameObject& widget = scene.ImageElement("widget", {100, 100})->gameObject();
+  Watcher* made = nullptr;
+  scene.Record(widget, "widget")->onEvent = [&](const std::string&) { made = widget.AddComponent<Watcher>(); };
+  scene.input.PointerDown(kScreenCentre.x, kScreenCentre.y);
+  scene.Frame();
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->started);
+  ASSERT_EQ(made->frames.size(), 1u);
+  EXPECT_TRUE(made->frames.front().pointerWentDown);
 }
 
 }  // namespace
