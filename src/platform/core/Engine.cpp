@@ -34,6 +34,8 @@ void Engine::RunFrame(double unscaledSeconds) {
   time_.Advance(unscaledSeconds);
   world_.RunStarts();
   StepServices(FrameService::Phase::Input);
+  // Components that input handlers made start before their first step, in this frame.
+  world_.RunStarts();
   world_.RunUpdates();
   StepServices(FrameService::Phase::Animation);
   delayedCalls_.RunDue(time_.time());

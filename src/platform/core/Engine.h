@@ -62,9 +62,9 @@ class Engine {
     return static_cast<T&>(*made.second);
   }
 
-  // One frame of `unscaledSeconds`: pending starts, per-frame steps, delayed calls, then the end of
-  // the frame (destructions, scene loads). Services step before (input) and after (animation) the
-  // per-frame steps. The backend draws afterwards.
+  // One frame of `unscaledSeconds`: pending starts, input services, pending starts again (of what
+  // input handlers made), per-frame steps, animation services, delayed calls, then the end of the
+  // frame (destructions, scene loads). The backend draws afterwards.
   void RunFrame(double unscaledSeconds);
 
   // The game asks the application to stop; the backend ends its loop after the frame.

@@ -49,6 +49,10 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // Every live component of type T on this object, in the order they were added.
+  template <class T>
+  std::vector<T*> GetComponents() const;
+
   // The first live component of type T on this object or its nearest ancestor that has one.
   template <class T>
   T* GetComponentInParent() const;
@@ -93,6 +97,16 @@ T* GameObject::GetComponent() const {
     if (auto* match = dynamic_cast<T*>(component.get())) return match;
   }
   return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> matches;
+  for (const auto& component : components_) {
+    if (!component->IsAlive()) continue;
+    if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+  }
+  return matches;
 }
 
 template <class T>

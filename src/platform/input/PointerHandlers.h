@@ -3,15 +3,36 @@
 // hit lists and the choice of handler. Positions are screen pixels from the bottom-left, y up.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
+
+class GameObject;
+
+// One object under the pointer: an interface element that takes pointer input, or a 3-D collider
+// along the main camera's ray.
+struct PointerHit {
+  Ref<GameObject> object{};  // the element's or the collider's object
+  bool interface = false;    // an interface element (else a 3-D collider)
+  float distance = 0.0f;     // 3-D: along the ray from the camera's near plane, world units; interface: 0
+  Vector3 point{0.0f};       // 3-D: where the ray enters the collider, world; interface: the screen point
+};
 
 // One pointer event as a handler sees it.
 struct PointerEvent {
   Vector2 position{0.0f};       // where the pointer is now
   Vector2 pressPosition{0.0f};  // where it went down
   Vector2 delta{0.0f};          // how far it moved since the previous event of this press
+  // Everything under `position`: interface elements topmost first, then 3-D colliders nearest first.
+  std::vector<PointerHit> hits{};
+  Ref<GameObject> pressedObject{};  // the nearest hit where the pointer went down
+  bool dragging = false;            // this press has become a drag (set from begin drag on)
+
+  // The nearest hit under the pointer now, or nullptr.
+  GameObject* currentObject() const { return hits.empty() ? nullptr : hits.front().object.Get(); }
 };
 
 class PointerDownHandler {
@@ -31,6 +52,14 @@ class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;
   virtual void OnPointerClick(const PointerEvent& event) = 0;
+};
+
+// Confirmation of an element, as a click confirms it. The event system raises none of its own (there
+// is no keyboard navigation); pass-through components forward a click as a submit and then a click.
+class SubmitHandler {
+ public:
+  virtual ~SubmitHandler() = default;
+  virtual void OnSubmit(const PointerEvent& event) = 0;
 };
 
 // The pointer has moved far enough from where it went down to count as a drag.

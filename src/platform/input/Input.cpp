@@ -1,0 +1,56 @@
+// Queuing raw input samples and applying them to the pointer and key state.
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+#include "platform/input/EventSystem.h"
+
+namespace platform {
+
+Input& Input::Current() {
+  Engine& engine = Engine::Current();
+  engine.Service<EventSystem>();
+  return engine.Service<Input>();
+}
+
+void Input::PointerDown(float x, float y) { queued_.push_back({SampleKind::PointerDown, {x, y}}); }
+void Input::PointerMove(float x, float y) { queued_.push_back({SampleKind::PointerMove, {x, y}}); }
+void Input::PointerUp(float x, float y) { queued_.push_back({SampleKind::PointerUp, {x, y}}); }
+void Input::KeyDown(Key key) { queued_.push_back({SampleKind::KeyDown, Vector2(0.0f), key}); }
+
+bool Input::keyWentDown(Key key) const {
+  return std::find(keysWentDown_.begin(), keysWentDown_.end(), key) != keysWentDown_.end();
+}
+
+std::vector<Input::Sample> Input::BeginFrame() {
+  wentDown_ = false;
+  keysWentDown_.clear();
+  std::vector<Sample> samples = std::move(queued_);
+  queued_.clear();
+  return samples;
+}
+
+Input::Change Input::Apply(const Sample& sample) {
+  switch (sample.kind) {
+    case SampleKind::KeyDown:
+      keysWentDown_.push_back(sample.key);
+      return Change::None;
+    case SampleKind::PointerDown:
+      position_ = sample.position;
+      if (held_) return Change::Moved;
+      held_ = true;
+      wentDown_ = true;
+      return Change::Pressed;
+    case SampleKind::PointerMove:
+      position_ = sample.position;
+      return held_ ? Change::Moved : Change::None;
+    case SampleKind::PointerUp:
+      position_ = sample.position;
+      if (!held_) return Change::None;
+      held_ = false;
+      return Change::Released;
+  }
+  return Change::None;
+}
+
+}  // namespace platform
