@@ -1,13 +1,21 @@
-// The driver's commands and its dump.
+// The driver's commands.
 #include "Driver.h"
 
-#include <cmath>
 #include <istream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "Dump.h"
 #include "Script.h"
+#include "board/GameManager.h"
+#include "content/Content.h"
+#include "content/GameScene.h"
+#include "data/GameData.h"
+#include "host/FlurryManager.h"
+#include "host/HostCallbacks.h"
+#include "host/Platform.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/media/AudioSource.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
@@ -19,19 +27,35 @@ void ExpectWords(const std::vector<std::string>& words, std::size_t count, const
   if (words.size() != count) throw ScriptError(words[0] + ": expected \"" + usage + "\"");
 }
 
-nlohmann::json StoreJson(const platform::KeyValueStore& store) {
-  nlohmann::json entries = nlohmann::json::object();
-  for (const auto& [key, value] : store.Entries()) {
-    std::visit([&entries, &key](const auto& held) { entries[key] = held; }, value);
-  }
-  return entries;
+bool ParseSwitch(const std::vector<std::string>& words) {
+  if (words.size() == 2 && words[1] == "1") return true;
+  if (words.size() == 2 && words[1] == "0") return false;
+  throw ScriptError(words[0] + ": expected \"" + words[0] + " 0\" or \"" + words[0] + " 1\"");
 }
+
+// Hears every sound the game starts, by the clip's resource path.
+class SoundRecorder final : public platform::AudioOutput {
+ public:
+  explicit SoundRecorder(std::shared_ptr<std::vector<std::string>> sounds) : sounds_(std::move(sounds)) {}
+  void Play(const platform::AudioSource&, const platform::AudioClip& clip, float) override { sounds_->push_back(clip.name()); }
+  void Stop(const platform::AudioSource&) override {}
+
+ private:
+  std::shared_ptr<std::vector<std::string>> sounds_;
+};
 
 }  // namespace
 
-Driver::Driver(std::ostream& out) : out_(out), store_(std::make_unique<platform::MemoryStore>()) {}
+Driver::Driver(std::ostream& out)
+    : out_(out),
+      store_(std::make_shared<platform::MemoryStore>()),
+      host_(std::make_shared<SimHost>()),
+      sounds_(std::make_shared<std::vector<std::string>>()) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+  // The game's plain singletons outlive this run; leave them no host and no store of ours.
+  Platform::SetHost(nullptr);
+}
 
 int Driver::Run(std::istream& script, std::ostream& errors) {
   std::string line;
@@ -77,17 +101,23 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else {
       throw ScriptError("device: expected handheld or desktop, not \"" + words[1] + "\"");
     }
+  } else if (command == "host") {
+    SetHost(words);
+  } else if (command == "video-ready" || command == "interstitial-ready") {
+    SetReadiness(words);
   } else if (command == "start") {
     ExpectWords(words, 1, "start");
     Start();
   } else if (command == "wait") {
     ExpectWords(words, 2, "wait SECONDS");
-    RunningApp(command).RunSeconds(ParseSeconds(command, words[1]));
+    RunSeconds(command, ParseSeconds(command, words[1]));
   } else if (command == "frames") {
     ExpectWords(words, 2, "frames N");
     const int frames = ParseInt(command, "N", words[1]);
     if (frames < 0) throw ScriptError("frames: N must be 0 or more");
-    RunningApp(command).RunFrames(frames);
+    RunFrames(command, frames);
+  } else if (command == "callback") {
+    QueueCallback(words);
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -102,7 +132,7 @@ void Driver::Execute(const std::vector<std::string>& words) {
 void Driver::SetStore(const std::vector<std::string>& words) {
   RequireNotStarted("store");
   if (words.size() == 2 && words[1] == "memory") {
-    store_ = std::make_unique<platform::MemoryStore>();
+    store_ = std::make_shared<platform::MemoryStore>();
   } else if (words.size() == 3 && words[1] == "file") {
     store_ = platform::SqliteStore::Open(words[2]);
   } else {
@@ -123,9 +153,69 @@ void Driver::SetValue(const std::vector<std::string>& words) {
   }
 }
 
+void Driver::SetHost(const std::vector<std::string>& words) {
+  RequireNotStarted("host");
+  if (words.size() == 2 && words[1] == "none") {
+    host_.reset();
+  } else if (words.size() == 2 && words[1] == "sim") {
+    host_ = std::make_shared<SimHost>();
+    host_->videoReady = videoReady_;
+    host_->interstitialReady = interstitialReady_;
+  } else {
+    throw ScriptError("host: expected \"host none\" or \"host sim\"");
+  }
+}
+
+void Driver::SetReadiness(const std::vector<std::string>& words) {
+  const bool ready = ParseSwitch(words);
+  (words[0] == "video-ready" ? videoReady_ : interstitialReady_) = ready;
+  if (host_) {
+    host_->videoReady = videoReady_;
+    host_->interstitialReady = interstitialReady_;
+  }
+}
+
+void Driver::QueueCallback(const std::vector<std::string>& words) {
+  if (words.size() < 2) throw ScriptError("callback: expected \"callback NAME [TEXT]\"");
+  std::string text;
+  for (std::size_t index = 2; index < words.size(); ++index) text += (index > 2 ? " " : "") + words[index];
+  callbacks_.emplace_back(words[1], text);
+}
+
+void Driver::DeliverCallbacks() {
+  for (const auto& [name, text] : callbacks_) {
+    if (!DeliverHostCallback(name, text)) platform::Log::Warning("driver: the game knows no host callback \"" + name + "\"");
+  }
+  callbacks_.clear();
+}
+
 void Driver::Start() {
   if (app_) throw ScriptError("start: the game has already started");
   app_ = std::make_unique<platform::HeadlessApp>(device_);
+  platform::Engine& engine = app_->engine();
+  engine.Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
+  RegisterContent(engine.resources());
+  engine.scenes().Register(GameSceneDefinition());
+  GameData::Instance().SetStore(store_);
+  Platform::SetHost(host_);
+  app_->Start(kGameSceneBuildIndex);
+  RunFrames("start", 1);
+  const GameManager* board = GameManager::Instance();
+  if (board == nullptr || board->touchAreaList.empty()) throw ScriptError("start: the game scene built no level");
+}
+
+void Driver::RunFrames(const std::string& command, int frames) {
+  platform::HeadlessApp& app = RunningApp(command);
+  if (frames == 0) return;
+  DeliverCallbacks();
+  app.RunFrames(frames);
+}
+
+void Driver::RunSeconds(const std::string& command, double seconds) {
+  platform::HeadlessApp& app = RunningApp(command);
+  if (seconds <= 0.0) return;
+  DeliverCallbacks();
+  app.RunSeconds(seconds);
 }
 
 platform::HeadlessApp& Driver::RunningApp(const std::string& command) {
@@ -138,13 +228,8 @@ void Driver::RequireNotStarted(const std::string& command) const {
 }
 
 void Driver::Dump() {
-  nlohmann::json dump;
-  // Rounded to the microsecond so that sums of 1/60 s read as the seconds a script waited.
-  dump["time"] = app_ ? std::round(app_->engine().time().time() * 1e6) / 1e6 : 0.0;
-  dump["scene"] = app_ ? app_->engine().scenes().activeName() : "";
-  dump["quit"] = app_ && app_->engine().quitRequested();
-  dump["store"] = StoreJson(*store_);
-  out_ << dump.dump() << std::endl;
+  const DumpSources sources{app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get()};
+  out_ << DumpState(sources).dump() << std::endl;
 }
 
 }  // namespace flipcase

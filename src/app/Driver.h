@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Host.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -32,14 +33,26 @@ class Driver {
 
   void SetStore(const std::vector<std::string>& words);
   void SetValue(const std::vector<std::string>& words);
+  void SetHost(const std::vector<std::string>& words);
+  void SetReadiness(const std::vector<std::string>& words);
+  void QueueCallback(const std::vector<std::string>& words);
   void Start();
   void Dump();
   platform::HeadlessApp& RunningApp(const std::string& command);
   void RequireNotStarted(const std::string& command) const;
+  // Hands the queued host callbacks to the game, as the host does between frames.
+  void DeliverCallbacks();
+  void RunFrames(const std::string& command, int frames);
+  void RunSeconds(const std::string& command, double seconds);
 
   std::ostream& out_;
   platform::DeviceInfo device_;
-  std::unique_ptr<platform::KeyValueStore> store_;
+  std::shared_ptr<platform::KeyValueStore> store_;
+  std::shared_ptr<SimHost> host_;  // empty for "host none"
+  bool videoReady_ = false;
+  bool interstitialReady_ = false;
+  std::vector<std::pair<std::string, std::string>> callbacks_;  // queued for the next frame
+  std::shared_ptr<std::vector<std::string>> sounds_;            // resource paths of sounds started
   std::unique_ptr<platform::HeadlessApp> app_;
   bool quit_ = false;
 };

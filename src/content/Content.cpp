@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/TouchArea.h"
 #include "content/Tables.h"
 #include "data/LevelTables.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/media/AnimatorController.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/SpriteAtlas.h"
+#include "platform/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
@@ -37,20 +39,24 @@ std::shared_ptr<platform::Template> SingleObject(std::string name, Vector3 posit
   });
 }
 
-// The tile: its cell on the tile layer with the stack root as its first child. Its box collider
-// covering the cell (1 × 1, on the tile's own layer) is added here once the physics layer has one.
+// The tile: the board's tile component on a collider covering its cell on the tile layer, with the
+// stack root as its first child. The collider reaches a little above and below the floor so that
+// a neighbour's ray along the floor enters it through its side, while the tile's own ray, starting
+// inside, never finds it.
 std::shared_ptr<platform::Template> TileTemplate() {
   return std::make_shared<platform::Template>([](World& world) {
     GameObject* tile = world.CreateObject("TouchArea");
     tile->SetLayer(kTileLayer);
+    tile->AddComponent<platform::BoxCollider>(Vector3(0.0f), Vector3(1.0f, 0.2f, 1.0f));
     world.CreateObject("StackRoot", &tile->transform());
+    tile->AddComponent<TouchArea>();
     return tile;
   });
 }
 
 std::shared_ptr<platform::AudioClip> SilentClip(std::string_view path, double seconds) {
   const auto samples = static_cast<std::size_t>(seconds * kSampleRate);
-  return std::make_shared<platform::AudioClip>(LastPart(path), std::vector<std::int16_t>(samples, 0), kSampleRate);
+  return std::make_shared<platform::AudioClip>(std::string(path), std::vector<std::int16_t>(samples, 0), kSampleRate);
 }
 
 platform::Sprite SpriteOf(std::string name, float width, float height, float border = 0.0f) {

@@ -1,6 +1,7 @@
 // The host application as the game sees it: named methods called with a few arguments (ads, rating,
-// vibration, analytics, the host's loading screen). The implementations (none, sim, web) and the
-// callbacks back into the game belong to the host bridge; this is the one call they all answer.
+// vibration, analytics, the host's loading screen), some of which answer yes or no (is a video or
+// an interstitial ready). The implementations (none, sim, web) and the callbacks back into the game
+// belong to the host bridge.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class Host {
   virtual ~Host() = default;
   // Calls the host method `method` ("flurryLogEventMap", …) synchronously, on the main loop.
   virtual void Call(std::string_view method, const std::vector<HostArgument>& arguments) = 0;
+  // Calls a host method without arguments that answers yes or no ("hasInterstitialAdsReady").
+  virtual bool Ask(std::string_view method) = 0;
 };
 
 // A host method call as a host saw it.
@@ -26,13 +29,24 @@ struct HostCall {
   friend bool operator==(const HostCall&, const HostCall&) = default;
 };
 
-// A host that does nothing but record every call, in order (tests; the headless driver's sim host).
-class RecordingHost final : public Host {
+// The development host: it records every call in order and answers the readiness questions from
+// its settings; it shows nothing and calls back only when its user (a test, the driver's script)
+// says so.
+class SimHost final : public Host {
  public:
   void Call(std::string_view method, const std::vector<HostArgument>& arguments) override {
     calls_.push_back({std::string(method), arguments});
   }
+  bool Ask(std::string_view method) override {
+    calls_.push_back({std::string(method), {}});
+    if (method == "hasInterstitialAdsReady") return interstitialReady;
+    if (method == "internalIsVideoAdsReady") return videoReady;
+    return false;
+  }
   const std::vector<HostCall>& calls() const { return calls_; }
+
+  bool videoReady = false;
+  bool interstitialReady = false;
 
  private:
   std::vector<HostCall> calls_;

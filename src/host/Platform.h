@@ -1,5 +1,6 @@
 // The host bridge: the one place where the game talks to the host application. So far it carries
-// the analytics request; the other requests, the video purpose and the callbacks grow here.
+// the requests the board and the analytics make; the video purpose and the callbacks grow here.
+// Every request skips its host call when there is no host (then a query answers false).
 #pragma once
 
 #include <memory>
@@ -12,6 +13,9 @@ class Platform {
   // The host the requests go to. Without one (the default) every host call is skipped.
   static void SetHost(std::shared_ptr<Host> host) { currentActivity = std::move(host); }
 
+  static void ShowAdsBanner();
+  static void ShowAdsInterstitial();
+  static bool hasInterstitialAdsReady();
   // Hands an analytics event (title = category, parameter name, parameter value) to the host
   // method "flurryLogEventMap".
   static void FlurryLogEventMap(std::string_view title, std::string_view name, std::string_view value);

@@ -47,7 +47,7 @@ class GameDataTest : public testing::Test {
 
   platform::HeadlessApp app;
   std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
-  std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+  std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   GameData& data = GameData::Instance();
 };
 

@@ -13,7 +13,7 @@ class FlurryManagerTest : public testing::Test {
   void SetUp() override { Platform::SetHost(host); }
   void TearDown() override { Platform::SetHost(nullptr); }
 
-  std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+  std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
 };
 
 TEST_F(FlurryManagerTest, GivenAHost_WhenLoggingBothForms_ThenEachTripleReachesTheHostInOrder) {

@@ -1,0 +1,145 @@
+// Reading the game's state into the dump.
+#include "Dump.h"
+
+#include <cmath>
+
+#include "board/GameManager.h"
+#include "platform/media/Camera.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Floats as the short decimals they were meant to be (0.3 rather than 0.30000001192092896), and
+// a negative zero as zero.
+double Tidy(double value) {
+  const double rounded = std::round(value * 1e5) / 1e5;
+  return rounded == 0.0 ? 0.0 : rounded;
+}
+
+json VectorJson(platform::Vector3 vector) { return json::array({Tidy(vector.x), Tidy(vector.y), Tidy(vector.z)}); }
+
+json ColorJson(platform::Color color) {
+  return json::array({Tidy(color.r), Tidy(color.g), Tidy(color.b), Tidy(color.a)});
+}
+
+std::string NameOf(const platform::Ref<TouchArea>& tile) { return tile ? tile->gameObject().name() : ""; }
+
+json NamesOf(const std::vector<platform::Ref<TouchArea>>& tiles) {
+  json names = json::array();
+  for (const platform::Ref<TouchArea>& tile : tiles) names.push_back(NameOf(tile));
+  return names;
+}
+
+json TileJson(TouchArea& tile) {
+  json stack = json::object();
+  if (platform::Transform* root = tile.parentTransform.Get()) {
+    const platform::Transform* parent = root->parent();
+    stack["parent"] = parent != nullptr ? parent->gameObject().name() : "";
+    stack["localPosition"] = VectorJson(root->localPosition());
+    stack["localEuler"] = VectorJson(root->localEulerAngles());
+  }
+  json addThickness = json::array();
+  for (const float amount : tile.additionalThicknessList) addThickness.push_back(Tidy(amount));
+  return {
+      {"name", tile.gameObject().name()},
+      {"row", static_cast<int>(tile.Index().first)},
+      {"col", static_cast<int>(tile.Index().second)},
+      {"suitcase", tile.IsSuitcase()},
+      {"type", tile.Type()},
+      {"empty", tile.IsEmpty()},
+      {"closed", tile.is_closed},
+      {"thickness", Tidy(tile.Thickness())},
+      {"count", tile.CubeCount()},
+      {"sources", NamesOf(tile.sourceAreaList)},
+      {"addThickness", addThickness},
+      {"addCount", tile.additionalCubeCountList},
+      {"stack", stack},
+  };
+}
+
+json ArgumentJson(const HostArgument& argument) {
+  return std::visit([](const auto& value) { return json(value); }, argument);
+}
+
+void AddBoard(json& dump) {
+  GameManager* board = GameManager::Instance();
+  if (board == nullptr) return;
+  dump["level"] = board->level_num;
+  dump["complete"] = board->getGameComplete();
+  dump["restoring"] = board->getRestoring();
+  dump["guidePutBack"] = board->isGuidePutBack;
+  json tiles = json::array();
+  for (const platform::Ref<TouchArea>& tile : board->touchAreaList) {
+    if (tile) tiles.push_back(TileJson(*tile));
+  }
+  dump["tiles"] = tiles;
+  dump["record"] = NamesOf(board->touchRecordList);
+}
+
+void AddCamera(json& dump) {
+  platform::Camera* camera = platform::Camera::Main();
+  if (camera == nullptr) return;
+  dump["camera"] = {
+      {"position", VectorJson(camera->transform().position())},
+      {"euler", VectorJson(camera->transform().eulerAngles())},
+      {"fov", Tidy(camera->fieldOfView())},
+      {"background", ColorJson(camera->backgroundColor())},
+  };
+}
+
+void AddHud(json& dump) {
+  UIManager* screens = UIManager::Instance();
+  const GameRoot* hud = screens != nullptr ? screens->gameRoot.Get() : nullptr;
+  if (hud == nullptr) return;
+  dump["hud"] = {
+      {"undoInteractable", hud->undoInteractable},
+      {"undoPulse", hud->undoPulse},
+      {"resetPulse", hud->resetPulse},
+  };
+}
+
+void AddHost(json& dump, const SimHost& host) {
+  json events = json::array();
+  json calls = json::array();
+  for (const HostCall& call : host.calls()) {
+    json arguments = json::array();
+    for (const HostArgument& argument : call.arguments) arguments.push_back(ArgumentJson(argument));
+    calls.push_back({{"method", call.method}, {"arguments", arguments}});
+    if (call.method == "flurryLogEventMap") events.push_back(arguments);
+  }
+  dump["events"] = events;
+  dump["hostCalls"] = calls;
+}
+
+}  // namespace
+
+nlohmann::json DumpState(const DumpSources& sources) {
+  json dump = json::object();
+  platform::Engine* engine = sources.engine;
+  // Rounded to the microsecond so that sums of 1/60 s read as the seconds a script waited.
+  dump["time"] = engine != nullptr ? std::round(engine->time().time() * 1e6) / 1e6 : 0.0;
+  dump["scene"] = engine != nullptr ? engine->scenes().activeName() : "";
+  dump["quit"] = engine != nullptr && engine->quitRequested();
+  if (engine != nullptr) {
+    AddBoard(dump);
+    AddCamera(dump);
+    AddHud(dump);
+  }
+  json store = json::object();
+  if (sources.store != nullptr) {
+    for (const auto& [key, value] : sources.store->Entries()) {
+      std::visit([&store, &key](const auto& held) { store[key] = held; }, value);
+    }
+  }
+  dump["store"] = store;
+  if (sources.host != nullptr) {
+    AddHost(dump, *sources.host);
+  } else {
+    dump["events"] = json::array();
+    dump["hostCalls"] = json::array();
+  }
+  dump["sounds"] = sources.sounds != nullptr ? json(*sources.sounds) : json::array();
+  return dump;
+}

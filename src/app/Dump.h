@@ -1,0 +1,20 @@
+// The driver's dump: the game's state as one JSON object, for scripts and tests to read.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "platform/core/Engine.h"
+#include "platform/store/KeyValueStore.h"
+
+struct DumpSources {
+  platform::Engine* engine = nullptr;            // the running game, if it has started
+  const platform::KeyValueStore* store = nullptr;
+  const SimHost* host = nullptr;                 // the sim host, if the game runs on it
+  const std::vector<std::string>* sounds = nullptr;  // resource paths of the sounds started
+};
+
+nlohmann::json DumpState(const DumpSources& sources);

@@ -1,0 +1,40 @@
+// The camera's framing of a board.
+#include "board/Framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kPitch = 69.626f;                 // degrees
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kHeightFactor = 0.569f;
+constexpr float kWidthFactor = 0.76f;
+constexpr float kCos30 = 0.8660254f;
+constexpr float kCos60 = 0.49999997f;
+constexpr float kLeastDistanceNumerator = 5.68f;
+constexpr float kLookAtOffset = -0.16f;
+constexpr float kNearEdgeOffset = -0.5f;
+
+float SinDegrees(float degrees) { return std::sin(degrees * kDegreesToRadians); }
+float CosDegrees(float degrees) { return std::cos(degrees * kDegreesToRadians); }
+
+}  // namespace
+
+BoardFraming FrameBoard(float xMax, float xMin, float zMax, float zMin, float screenWidth, float screenHeight) {
+  BoardFraming framing;
+  framing.view_width = xMax - xMin + 1.0f;
+  framing.view_height = zMax - zMin + 1.0f;
+  const float h = framing.view_height / kHeightFactor;
+  const float q = SinDegrees(90.0f - ((90.0f - kPitch) + 30.0f)) / SinDegrees(90.0f - (kPitch - 60.0f));
+  const float a = std::sqrt(h * h / (q * q + 1.0f - 2.0f * q * kCos60));
+  const float b = a * CosDegrees((90.0f - kPitch) + 30.0f) / CosDegrees(90.0f - kPitch);
+  const float qa = q * a;
+  const float c = std::sqrt(qa * qa + b * b - 2.0f * qa * b * kCos30);
+  const float d = std::max({b, framing.view_width / kWidthFactor * (screenHeight / screenWidth) * kCos30,
+                            kLeastDistanceNumerator / CosDegrees(90.0f - kPitch)});
+  framing.position = {(xMax + xMin) * 0.5f, d * CosDegrees(90.0f - kPitch),
+                      h * (c / h + kLookAtOffset) + (zMin + kNearEdgeOffset) - d * SinDegrees(90.0f - kPitch)};
+  framing.rotation = {kPitch, 0.0f, 0.0f};
+  return framing;
+}

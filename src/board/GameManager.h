@@ -1,0 +1,135 @@
+// The board controller: builds each level (resources, pools, progress, tables, device grade, room
+// colour, tiles, type draw, framing and the slide-in of a new level) and keeps the flow of play
+// around the moves the tiles make themselves (the move record, the HUD's undo and reset buttons,
+// the complete state, the next level, interstitials). One per game scene.
+//
+// Level building is in GameManagerSetup.cpp, the flow in GameManagerFlow.cpp.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "board/TouchArea.h"
+#include "data/LevelTables.h"
+#include "platform/core/Color.h"
+#include "platform/core/MonoSingleton.h"
+#include "platform/core/TextAsset.h"
+#include "platform/media/Animator.h"
+#include "platform/media/DirectionalLight.h"
+#include "platform/media/Material.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/tween/Tween.h"
+
+class GameManager final : public platform::MonoSingleton<GameManager> {
+ public:
+  // A put-back of one tile, queued by a retry: (isRetry, isGuide, isRetryFirst).
+  using PutBackDelagate = std::function<void(bool, bool, bool)>;
+  using Cell = std::pair<float, float>;  // (row, column)
+
+  GameManager();
+
+  // Builds the level of `level_num`: on the first build in place, otherwise beside the old board,
+  // which the camera then leaves for the new one.
+  void initLevel(bool isFirstIn);
+  void fillTypeList();
+  int getTypeNum();
+  int getPhoneLevel() const { return phoneLevel; }
+
+  // The flow of play.
+  void TouchRecord(TouchArea* touchArea);
+  void UpdateButton();
+  void Complete(TouchArea* touchArea);
+  bool getGameComplete() const { return isGameComplete; }
+  bool getRestoring() const { return isRestoring; }
+  void setRestoring() { isRestoring = false; }
+  int getTouchAreaNum() const { return static_cast<int>(touchAreaList.size()); }
+  void Reset();
+  void NextLevel();
+  void ResetInterstitial();
+  bool TestDeadLock() const;
+  bool TestAlone();
+
+  int level_num = 0;
+  LevelGrid indexsArray{};
+  std::vector<platform::Ref<TouchArea>> touchAreaList;
+  std::vector<platform::Ref<TouchArea>> suitcaseAreaList;
+  std::vector<int> typeFirstChoiceList;
+  std::vector<int> typeRestList;
+  std::vector<int> typeChosenList;
+  float position_x_max = 100.0f;
+  float position_x_min = 100.0f;
+  float position_z_max = 100.0f;
+  float position_z_min = 100.0f;
+  float view_width = 0.0f;
+  float view_height = 0.0f;
+  std::vector<platform::Ref<TouchArea>> touchRecordList;
+  std::vector<platform::Ref<TouchArea>> oldTouchAreaList;
+  bool isGameComplete = false;
+  bool isRestoring = false;
+  platform::Ref<TouchArea> finishArea;
+
+  // Set in the scene.
+  platform::Ref<platform::Animator> car;
+  platform::Ref<platform::Transform> car_container;
+  platform::Ref<platform::ParticleEffect> stopEffect;
+  platform::Ref<platform::ParticleEffect> closeeffect;
+  platform::Ref<platform::ParticleEffect> closeeffect_2;
+  platform::Ref<platform::ParticleEffect> closeeffect_3;
+  platform::Ref<platform::ParticleEffect> startEffect;
+  platform::Ref<platform::ParticleEffect> moveEffect;
+  platform::Ref<platform::ParticleEffect> putEffect;
+  std::shared_ptr<const platform::TextAsset> text_level;
+  std::shared_ptr<const platform::TextAsset> text_order;
+
+  // The running flip, bump and effect of the latest move.
+  platform::Sequence stackUpFlipSeq;
+  platform::Sequence stackUpScaleSeq;
+  platform::Sequence stackUpEffectSeq;
+  bool isGuidePutBack = false;
+  std::vector<PutBackDelagate> putBackDelagateList;
+
+  // The tutorial hand: the cells to move, in order, and their tiles.
+  std::vector<Cell> guideIndexList;
+  std::vector<platform::Ref<TouchArea>> guideTouchAreaList;
+
+  // Interstitial pacing.
+  bool interstitialIsReady = false;
+  float game_time = 0.0f;  // seconds played since the last interstitial while one was ready
+  int game_interrupt = 0;  // retries and level changes since then
+
+  // Set in the scene: the light, the floor and the room's colours.
+  platform::Ref<platform::DirectionalLight> dLight;
+  int phoneLevel = 0;
+  std::shared_ptr<platform::Material> groundMaterial;
+  std::vector<platform::Color> groundColors;
+  std::vector<platform::Color> cameraColors;
+  std::array<int, 9> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  // Device grade 0 … 3 from the screen and graphics memory, and the light's shadows to match.
+  void GradeDevice();
+  // The index into the room colours for `level`.
+  int RoomColorIndex(int level) const;
+  void FillGuideIndexList();
+  void LayOutTiles(float offset);
+  void LinkTile(TouchArea& tile, int row, int column);
+  // Frames the board with the camera and starts the transition to it.
+  void FrameAndTransition();
+  void TransitionStepA();
+  void TransitionStepB();
+  // Requests an interstitial when enough interruptions or play time have passed.
+  void InterstitialCheck(bool levelAllows);
+
+  // Shared by a build and its two transition steps.
+  bool isFirstIn = true;
+  platform::Vector3 cameraTargetPosition{0.0f};
+  platform::Vector3 cameraTargetRotation{0.0f};
+};

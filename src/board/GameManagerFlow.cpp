@@ -1,0 +1,106 @@
+// The flow of play around the moves: the move record, the HUD's buttons, the complete state, the
+// next level, the scene reload and the pacing of interstitials.
+#include "board/GameManager.h"
+#include "board/LevelEvents.h"
+#include "data/GameData.h"
+#include "host/Platform.h"
+#include "platform/core/Engine.h"
+#include "presentation/AudioManager.h"
+#include "presentation/ResourceManager.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+// Seconds of play, while an interstitial is ready, after which the next interruption shows one.
+constexpr float kInterstitialPlaySeconds = 30.0f;
+// Interruptions after which the next one shows an interstitial.
+constexpr int kInterstitialInterruptions = 3;
+
+GameRoot* Hud() {
+  UIManager* screens = UIManager::Instance();
+  return screens != nullptr ? screens->gameRoot.Get() : nullptr;
+}
+
+}  // namespace
+
+void GameManager::OnUpdate() {
+  if (interstitialIsReady) game_time += platform::Engine::Current().time().unscaledDeltaTime();
+}
+
+void GameManager::TouchRecord(TouchArea* touchArea) { touchRecordList.emplace_back(touchArea); }
+
+void GameManager::UpdateButton() {
+  if (isGuidePutBack) return;
+  const bool deadLock = TestDeadLock();
+  if (GameRoot* hud = Hud()) {
+    hud->UpdateUndoButton(!deadLock, TestAlone());
+    hud->UpdateResetButton(deadLock);
+  }
+}
+
+void GameManager::Complete(TouchArea* touchArea) {
+  finishArea = touchArea;
+  isGameComplete = true;
+}
+
+void GameManager::Reset() { platform::Engine::Current().scenes().Load("GameScene"); }
+
+void GameManager::NextLevel() {
+  interstitialIsReady = Platform::hasInterstitialAdsReady();
+  if (level_num < 300) LogLevelEvent("level_win_", level_num);
+  touchRecordList.clear();
+  if (GameRoot* hud = Hud()) {
+    hud->UpdateUndoButton(false, false);
+    hud->UpdateResetButton(false);
+  }
+  oldTouchAreaList = touchAreaList;
+  isGameComplete = false;
+  GameData& data = GameData::Instance();
+  data.addLevelNum();
+  level_num = data.getLevelNum();
+  const int m = level_num;
+  const bool offersRating = (m == 4 || m == 24 || m == 99 || m == 199 || m == 499) && !data.getHasRate() &&
+                            data.isFirstEnterLevel(m);
+  if (!offersRating) InterstitialCheck(m >= 5);
+  initLevel(false);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(ResourceManager::Instance().sound_next);
+}
+
+void GameManager::InterstitialCheck(bool levelAllows) {
+  if (interstitialIsReady) ++game_interrupt;
+  if ((game_interrupt > kInterstitialInterruptions || game_time >= kInterstitialPlaySeconds) && levelAllows) {
+    if (UIManager* screens = UIManager::Instance()) {
+      if (platform::GameObject* overlay = screens->adRoot.Get()) overlay->SetActive(true);
+    }
+    Platform::ShowAdsInterstitial();
+  }
+}
+
+void GameManager::ResetInterstitial() {
+  game_time = 0.0f;
+  game_interrupt = 0;
+  interstitialIsReady = Platform::hasInterstitialAdsReady();
+}
+
+bool GameManager::TestDeadLock() const {
+  if (isGameComplete) return false;
+  for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+    if (!tile || tile->IsEmpty()) continue;
+    for (const platform::Ref<TouchArea>* link : {&tile->leftArea, &tile->rightArea, &tile->upArea, &tile->downArea}) {
+      if (const TouchArea* neighbour = link->Get(); neighbour != nullptr && !neighbour->IsEmpty()) return false;
+    }
+  }
+  return true;
+}
+
+bool GameManager::TestAlone() {
+  for (const platform::Ref<TouchArea>& suitcase : suitcaseAreaList) {
+    if (!suitcase) continue;
+    std::vector<TouchArea*> region;
+    suitcase->UpdateAccessCount(region);
+    int objects = 0;
+    for (const TouchArea* tile : region) objects += tile->CubeCount();
+    if (objects < getTouchAreaNum()) return true;
+  }
+  return false;
+}

@@ -1,0 +1,361 @@
+// Building a level: the scene start, the device grade, the room colour, the tiles and their
+// items, the type draw, the framing and the slide-in of a new level.
+#include <algorithm>
+#include <stdexcept>
+
+#include "board/Framing.h"
+#include "board/GameManager.h"
+#include "board/LevelEvents.h"
+#include "data/GameData.h"
+#include "host/Platform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/media/Camera.h"
+#include "platform/media/MediaTweens.h"
+#include "platform/tween/Tweens.h"
+#include "presentation/AnimationValue.h"
+#include "presentation/ObjectManager.h"
+#include "presentation/ResourceManager.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+// Level indices whose first entry offers the rating prompt.
+bool IsRatingLevel(int level) { return level == 4 || level == 24 || level == 99 || level == 199 || level == 499; }
+
+// The guided cells of the tutorial levels, in the order they are to be moved.
+const std::vector<GameManager::Cell>& GuidedCells(int level) {
+  static const std::vector<GameManager::Cell> kGuides[] = {
+      {{0, 2}, {0, 1}},
+      {{1, 2}, {0, 0}, {0, 1}},
+      {{0, 1}, {2, 1}, {2, 0}, {1, 0}},
+      {{1, 2}, {0, 1}, {1, 0}, {2, 1}},
+      {{1, 2}, {0, 1}, {2, 0}, {1, 0}},
+  };
+  static const std::vector<GameManager::Cell> kNone;
+  return level >= 0 && level < 5 ? kGuides[level] : kNone;
+}
+
+// Hangs `object` under the stack root at its origin, unrotated, at unit scale.
+void HangUnder(platform::GameObject& object, platform::Transform* stackRoot) {
+  object.transform().SetParent(stackRoot, false);
+  object.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  object.transform().SetLocalRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  object.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+// An object from `pool`, or (when the pool is at its cap) one made from the template outside the
+// pool, so that no tile is ever without its object.
+platform::Ref<platform::GameObject> TakeFrom(ObjectManager::ObjectPool& pool, const ResourceManager::TemplateRef& asset,
+                                             const char* what) {
+  if (std::optional<platform::Ref<platform::GameObject>> pooled = pool.Get()) return *pooled;
+  platform::Log::Warning(std::string("level setup: the ") + what +
+                         " pool is at its cap; making one outside the pool (the level exceeds the pool limits)");
+  return platform::Instantiate(asset);
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+
+void GameManager::OnWake() {
+  ResourceManager::Instance().Load();
+  ObjectManager::Instance().Init();
+  GameData& data = GameData::Instance();
+  data.Init();
+  try {
+    if (text_level) data.InitLevel(text_level->text());
+    if (text_order) data.InitOrder(text_order->text());
+  } catch (const std::exception& error) {
+    // The program checks its tables before the scene loads; this keeps a bad table from ending
+    // the game should one slip through.
+    platform::Log::Error(std::string("board: ") + error.what());
+  }
+  game_time = 0.0f;
+  game_interrupt = 0;
+  GradeDevice();
+  interstitialIsReady = Platform::hasInterstitialAdsReady();
+}
+
+void GameManager::GradeDevice() {
+  const platform::DeviceInfo& device = platform::Engine::Current().device();
+  const int w = device.screenWidth;
+  const int h = device.screenHeight;
+  const int memory = device.graphicsMemoryMB;
+  if (w <= 480 || h <= 800 || memory <= 256) {
+    phoneLevel = 0;
+  } else if (w <= 720 || h <= 1280) {
+    phoneLevel = 1;
+  } else if (w <= 1080 || h <= 1920) {
+    phoneLevel = 2;
+  } else if (memory > 512) {
+    phoneLevel = 3;
+  } else {
+    phoneLevel = 2;
+  }
+  platform::DirectionalLight* light = dLight.Get();
+  if (light == nullptr || device.kind != platform::DeviceKind::Handheld) return;
+  if (phoneLevel == 2) light->SetShadows(platform::LightShadows::Medium);
+  if (phoneLevel < 2) light->SetShadows(platform::LightShadows::Off);
+}
+
+int GameManager::RoomColorIndex(int level) const {
+  if (groundColors.empty()) return -1;
+  return ColorOrder[static_cast<std::size_t>((level / 10) % static_cast<int>(groundColors.size()))];
+}
+
+void GameManager::OnStart() {
+  level_num = GameData::Instance().getLevelNum();
+  touchAreaList.clear();
+  suitcaseAreaList.clear();
+  const int color = RoomColorIndex(level_num);
+  if (color >= 0) {
+    if (groundMaterial) groundMaterial->SetColor(groundColors[static_cast<std::size_t>(color)]);
+    if (platform::Camera* camera = platform::Camera::Main()) {
+      camera->SetBackgroundColor(cameraColors.at(static_cast<std::size_t>(color)));
+    }
+  }
+  initLevel(true);
+  Platform::ShowAdsBanner();
+}
+
+void GameManager::initLevel(bool firstIn) {
+  isFirstIn = firstIn;
+  GameData& data = GameData::Instance();
+  const int n = level_num;
+  indexsArray = data.getLevelInfo(n);
+
+  const bool firstEntry = data.isFirstEnterLevel(n);
+  if (firstEntry) {
+    if (n == 0 || n == 1 || n == 2 || n == 5) {
+      data.setTypeNew(data.TypeUnlock(true));
+    } else if (n >= 10 && n % 10 == 0) {
+      data.TypeUnlock(true);
+    }
+  }
+  if (IsRatingLevel(n) && !data.getHasRate() && firstEntry) {
+    if (UIManager* screens = UIManager::Instance()) screens->PreRate();
+  }
+  if (n < 300) {
+    if (firstEntry) LogLevelEvent("level_firstplay_", n);
+    LogLevelEvent("level_play_", n);
+  }
+  data.setFirstEnterLevel(n);
+  FillGuideIndexList();
+
+  guideTouchAreaList.clear();
+  position_x_max = position_x_min = position_z_max = position_z_min = 100.0f;
+  touchAreaList.clear();
+  typeChosenList.clear();
+  typeFirstChoiceList.clear();
+  typeRestList.clear();
+  suitcaseAreaList.clear();
+
+  LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
+  for (const Cell& cell : guideIndexList) {
+    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+      if (tile && tile->Index() == cell) guideTouchAreaList.push_back(tile);
+    }
+  }
+  for (const int type : typeChosenList) data.setTypeNew(type);
+  FrameAndTransition();
+}
+
+void GameManager::FillGuideIndexList() {
+  guideIndexList = GuidedCells(level_num);
+}
+
+void GameManager::LayOutTiles(float offset) {
+  GameData& data = GameData::Instance();
+  ResourceManager& resources = ResourceManager::Instance();
+  ObjectManager& pools = ObjectManager::Instance();
+  for (int row = 0; row < GameData::LEVEL_HEIGHT; ++row) {
+    for (int column = 0; column < GameData::LEVEL_WIDTH; ++column) {
+      const int code = indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (code < 0) continue;
+      platform::GameObject* tileObject = platform::Instantiate(resources.touchArea);
+      if (tileObject == nullptr) throw std::logic_error("level setup: the tile template is missing");
+      const platform::Vector3 position{offset - 1.5f + static_cast<float>(column), 0.0f, 2.5f - static_cast<float>(row)};
+      tileObject->transform().SetPosition(position);
+      tileObject->SetName("TouchArea_" + std::to_string(touchAreaList.size()));
+      TouchArea* tile = tileObject->GetComponent<TouchArea>();
+      if (tile == nullptr) throw std::logic_error("level setup: the tile template has no tile component");
+      touchAreaList.emplace_back(tile);
+
+      const auto widen = [](float& extent, float value, bool larger) {
+        if (extent == 100.0f || (larger ? value > extent : value < extent)) extent = value;
+      };
+      widen(position_x_max, position.x, true);
+      widen(position_x_min, position.x, false);
+      widen(position_z_max, position.z, true);
+      widen(position_z_min, position.z, false);
+
+      platform::Transform* stackRoot = tileObject->transform().childCount() > 0 ? tileObject->transform().GetChild(0) : nullptr;
+      if (code == 0) {
+        tile->Init(row, column, true);
+        suitcaseAreaList.emplace_back(tile);
+        tile->SetType(-1);
+        tile->cube = TakeFrom(pools.boxPool, resources.shelf, "box");
+        if (platform::GameObject* box = tile->cube.Get()) {
+          box->SetName("box");
+          HangUnder(*box, stackRoot);
+        }
+      } else if (code == 1) {
+        tile->Init(row, column, false);
+        const int type = getTypeNum();
+        typeChosenList.push_back(type);
+        tile->SetType(type);
+        tile->cube = TakeFrom(pools.cubePools.at(static_cast<std::size_t>(type)),
+                              resources.cubes.at(static_cast<std::size_t>(type)), "item");
+        platform::GameObject* item = tile->cube.Get();
+        if (item != nullptr) HangUnder(*item, stackRoot);
+        if (item != nullptr && data.getTypeNew(type) && level_num > 9) {
+          if (platform::GameObject* tag = platform::Instantiate(resources.tag)) {
+            const platform::Vector3 made = tag->transform().position();
+            tag->transform().SetParent(&item->transform(), false);
+            tag->transform().SetLocalPosition(made);
+          }
+        }
+      }
+      LinkTile(*tile, row, column);
+    }
+  }
+}
+
+void GameManager::LinkTile(TouchArea& tile, int row, int column) {
+  const auto findTile = [this](int r, int c) -> TouchArea* {
+    for (const platform::Ref<TouchArea>& candidate : touchAreaList) {
+      if (candidate && candidate->Index() == Cell(static_cast<float>(r), static_cast<float>(c))) return candidate.Get();
+    }
+    return nullptr;
+  };
+  const auto code = [this](int r, int c) { return indexsArray[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  if (row > 0 && code(row - 1, column) >= 0) {
+    if (TouchArea* above = findTile(row - 1, column)) {
+      tile.upArea = above;
+      above->downArea = &tile;
+    }
+  }
+  if (column > 0 && code(row, column - 1) >= 0) {
+    if (TouchArea* left = findTile(row, column - 1)) {
+      tile.leftArea = left;
+      left->rightArea = &tile;
+    }
+  }
+}
+
+void GameManager::fillTypeList() {
+  GameData& data = GameData::Instance();
+  typeFirstChoiceList.clear();
+  const int last = data.getLastUnlockedType();
+  const int secondLast = data.getSecondFreshUnlockedType();
+  if (last > 0) typeFirstChoiceList.push_back(last);
+  if (secondLast > 0) typeFirstChoiceList.push_back(secondLast);
+  std::vector<int> preferred;
+  const std::vector<int>& firstChoices = data.getFirstChoiceList();
+  for (const int type : data.getUnlockedTypesList()) {
+    if (type == last || type == secondLast) continue;
+    if (std::find(firstChoices.begin(), firstChoices.end(), type) != firstChoices.end()) preferred.push_back(type);
+  }
+  if (!preferred.empty()) {
+    typeFirstChoiceList.push_back(preferred[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(preferred.size())))]);
+  }
+  typeRestList.clear();
+  for (const int type : data.getUnlockedTypesList()) {
+    if (std::find(typeFirstChoiceList.begin(), typeFirstChoiceList.end(), type) == typeFirstChoiceList.end()) {
+      typeRestList.push_back(type);
+    }
+  }
+}
+
+int GameManager::getTypeNum() {
+  const auto takeRandom = [](std::vector<int>& list) {
+    const auto at = static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(list.size())));
+    const int type = list[at];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    return type;
+  };
+  for (;;) {
+    if (!typeFirstChoiceList.empty()) return takeRandom(typeFirstChoiceList);
+    if (!typeRestList.empty()) return takeRandom(typeRestList);
+    if (!typeChosenList.empty()) {
+      const int type = typeChosenList.front();
+      typeChosenList.erase(typeChosenList.begin());
+      return type;
+    }
+    if (GameData::Instance().getUnlockedTypesList().empty()) {
+      throw std::logic_error("level setup: no item type is unlocked");
+    }
+    fillTypeList();
+  }
+}
+
+void GameManager::FrameAndTransition() {
+  const platform::DeviceInfo& device = platform::Engine::Current().device();
+  const BoardFraming framing = FrameBoard(position_x_max, position_x_min, position_z_max, position_z_min,
+                                          static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
+  view_width = framing.view_width;
+  view_height = framing.view_height;
+  cameraTargetPosition = framing.position;
+  cameraTargetRotation = framing.rotation;
+
+  platform::Camera* camera = platform::Camera::Main();
+  if (camera == nullptr) {
+    platform::Log::Error("level setup: the scene has no main camera to frame the board with");
+    return;
+  }
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  const float halfDistance = tuning.camera_next_level_distance / 2.0f;
+  const float t1 = isFirstIn ? 0.0f : tuning.camera_next_level_time1;
+  const float t2 = isFirstIn ? 0.0f : tuning.camera_next_level_time2;
+  platform::Transform& view = camera->transform();
+  platform::tween::NewSequence()
+      .Append(platform::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t1).SetRelative().SetEase(tuning.curve_camera_next_level1))
+      .AppendCallback([this] { TransitionStepA(); })
+      .Append(platform::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t2).SetRelative().SetEase(tuning.curve_camera_next_level2))
+      .AppendCallback([this] { TransitionStepB(); })
+      .SetTarget(*this);
+}
+
+void GameManager::TransitionStepA() {
+  platform::Camera* camera = platform::Camera::Main();
+  if (camera == nullptr) return;
+  const float halfDistance = AnimationValue::Instance()->camera_next_level_distance / 2.0f;
+  camera->transform().SetPosition(cameraTargetPosition - platform::Vector3(halfDistance, 0.0f, 0.0f));
+  camera->transform().SetRotation(platform::QuaternionFromEuler(cameraTargetRotation));
+  if (isFirstIn) return;
+  const int color = RoomColorIndex(level_num);
+  if (color < 0) return;
+  if (groundMaterial) platform::tween::MaterialColor(groundMaterial, *this, groundColors[static_cast<std::size_t>(color)], 1.0f);
+  platform::tween::BackgroundColor(*camera, cameraColors.at(static_cast<std::size_t>(color)), 1.0f);
+}
+
+void GameManager::TransitionStepB() {
+  if (!isFirstIn) {
+    if (platform::Animator* carAnimator = car.Get()) {
+      carAnimator->Play("Take 000");
+      carAnimator->transform().SetLocalRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+      carAnimator->transform().SetLocalPosition({-10.0f, 0.0f, 0.0f});
+    }
+    platform::World& world = platform::Engine::Current().world();
+    for (const platform::Ref<TouchArea>& old : oldTouchAreaList) {
+      if (TouchArea* tile = old.Get()) {
+        tile->Recycle();
+        world.Destroy(&tile->gameObject());
+      }
+    }
+    if (platform::Transform* container = car_container.Get()) {
+      for (int child = 0; child < container->childCount(); ++child) world.Destroy(&container->GetChild(child)->gameObject());
+    }
+    const float distance = AnimationValue::Instance()->camera_next_level_distance;
+    const platform::Vector3 back{-distance, 0.0f, 0.0f};
+    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+      if (tile) tile->transform().SetPosition(tile->transform().position() + back);
+    }
+    if (platform::Camera* camera = platform::Camera::Main()) camera->transform().SetPosition(camera->transform().position() + back);
+    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+      if (tile) tile->Swing(Direction::Left);
+    }
+  }
+}

@@ -1,0 +1,28 @@
+// A tile's creation and start-up.
+#include "board/TouchArea.h"
+
+void TouchArea::Init(int x, int y, bool isSuitcase) {
+  index = {static_cast<float>(x), static_cast<float>(y)};
+  is_suitcase = isSuitcase;
+}
+
+platform::Transform* TouchArea::StackRoot() const {
+  if (platform::Transform* root = parentTransform.Get()) return root;
+  return transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
+}
+
+void TouchArea::OnStart() {
+  if (!parentTransform) parentTransform = StackRoot();
+  sourceAreaList.clear();
+  additionalThicknessList.clear();
+  additionalCubeCountList.clear();
+  cubeTransformList.clear();
+  if (platform::Transform* stackRoot = parentTransform.Get(); stackRoot != nullptr && stackRoot->childCount() > 0) {
+    cubeTransformList.emplace_back(stackRoot->GetChild(0));
+  }
+  cubeCount = 1;
+  thickness = is_suitcase ? SUITCASE_INSIDE_THICKNESS : AREA_THICKNESS;
+  target_touch_num = 0;
+  current_touch_num = 0;
+  press_num = 0;
+}

@@ -1,0 +1,101 @@
+// One board tile: its place in the grid, its four neighbour links, the stack it carries (objects
+// bottom to top, its height and size) and its undo history (which tiles' stacks it received and
+// how much each added). Each behaviour of the tile lives in its own file: start-up and links
+// here, the reachability walk and neighbour discovery in TouchAreaAccess.cpp, the wobble in
+// TouchAreaSwing.cpp, the return of its object to the pools in TouchAreaRecycle.cpp.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tween.h"
+#include "data/Direction.h"
+
+class TouchArea final : public platform::Component {
+ public:
+  static constexpr float AREA_WIDTH = 1.0f;                 // world units along x
+  static constexpr float AREA_HEIGHT = 1.0f;                // world units along z
+  static constexpr float AREA_THICKNESS = 0.3f;             // height of one furniture item
+  static constexpr float SUITCASE_THICKNESS = 0.48f;        // rim of a suitcase half
+  static constexpr float SUITCASE_INSIDE_THICKNESS = 0.18f; // floor inside a suitcase half
+  static constexpr float CAR_INSIDE_HEIGHT = 0.5f;          // the car's load floor, local height
+
+  // Row x and column y; called by level setup right after the tile is made.
+  void Init(int x, int y, bool isSuitcase);
+
+  // (row, column).
+  std::pair<float, float> Index() const { return index; }
+  int Type() const { return type; }
+  void SetType(int value) { type = value; }
+  bool IsSuitcase() const { return is_suitcase; }
+  float Thickness() const { return thickness; }
+  int CubeCount() const { return cubeCount; }
+  bool IsEmpty() const { return isEmpty; }
+
+  // The live list of the objects in this tile's stack, bottom to top.
+  std::vector<platform::Ref<platform::Transform>>& getCubeTransformList() { return cubeTransformList; }
+
+  // Fills the still-empty links from ray queries on layer 9 toward the four neighbours; true when
+  // any ray found a tile.
+  bool TestAccessibility();
+  // Appends every tile reachable from this one through non-empty tiles (depth first: left, right,
+  // up, down), this one first; nothing when this tile is empty or already listed.
+  void UpdateAccessCount(std::vector<TouchArea*>& touchAreaList);
+  // Returns the tile's own object to its pool, out of sight and without its children.
+  void Recycle();
+  // Leans the stack toward `direction` and, with the tuning's bump curve, back upright.
+  void Swing(Direction direction);
+
+  platform::Ref<platform::GameObject> cube;  // the item, or the box ("box") of a suitcase tile
+  bool is_closed = false;                    // the other suitcase half lies on this one
+  platform::Ref<TouchArea> rightArea;        // (row, column + 1), +x
+  platform::Ref<TouchArea> leftArea;         // (row, column − 1), −x
+  platform::Ref<TouchArea> upArea;           // (row − 1, column), +z
+  platform::Ref<TouchArea> downArea;         // (row + 1, column), −z
+
+  // The undo history: per arrival, oldest first, the tile whose stack came, by how much this
+  // tile's thickness grew and how many objects came.
+  std::vector<platform::Ref<TouchArea>> sourceAreaList;
+  std::vector<float> additionalThicknessList;
+  std::vector<int> additionalCubeCountList;
+
+  platform::Ref<platform::Transform> parentTransform;  // the stack root, the first child of the tile
+
+  // Swipe state.
+  bool can_drag = false;
+  platform::Vector3 begin_position{0.0f};
+  platform::Vector3 current_position{0.0f};
+  float sensitivity = 0.4f;
+
+  // Closing taps and the grouping of the packed suitcase.
+  int target_touch_num = 0;
+  int current_touch_num = 0;
+  int press_num = 0;
+  platform::Ref<platform::Transform> top;
+  platform::Ref<platform::Transform> down;
+  platform::Ref<platform::Transform> others;
+
+  // Pointer-event state.
+  bool hasPassedEvent = false;
+  platform::Ref<TouchArea> dragTouchArea;
+
+ protected:
+  void OnStart() override;
+
+  // The stack root: set in the template or at start-up, else (before start-up) the first child.
+  platform::Transform* StackRoot() const;
+
+ private:
+  std::pair<float, float> index{0.0f, 0.0f};
+  int type = 0;
+  bool is_suitcase = false;
+  std::vector<platform::Ref<platform::Transform>> cubeTransformList;
+  float thickness = 0.0f;
+  int cubeCount = 0;
+  bool isEmpty = false;
+};

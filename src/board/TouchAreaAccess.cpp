@@ -1,0 +1,43 @@
+// How a tile finds its neighbours in the scene and which tiles it can still reach.
+#include <algorithm>
+
+#include "board/TouchArea.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+
+// Tiles answer ray queries on this layer only.
+constexpr int kTileLayer = 9;
+// Half a tile: from the tile's centre to the edge it shares with a neighbour.
+constexpr float kNeighbourRayLength = 0.5f;
+
+}  // namespace
+
+bool TouchArea::TestAccessibility() {
+  const platform::Vector3 origin = transform().position();
+  const std::pair<platform::Vector3, platform::Ref<TouchArea>*> rays[] = {
+      {transform().forward(), &upArea},
+      {-transform().forward(), &downArea},
+      {transform().right(), &rightArea},
+      {-transform().right(), &leftArea},
+  };
+  bool found = false;
+  for (const auto& [direction, link] : rays) {
+    const std::optional<platform::RaycastHit> hit =
+        platform::Physics::Raycast(origin, direction, kNeighbourRayLength, platform::LayerMask::Of(kTileLayer));
+    if (!hit) continue;
+    found = true;
+    if (!*link) *link = hit->collider->gameObject().GetComponent<TouchArea>();
+  }
+  return found;
+}
+
+void TouchArea::UpdateAccessCount(std::vector<TouchArea*>& touchAreaList) {
+  if (isEmpty || std::find(touchAreaList.begin(), touchAreaList.end(), this) != touchAreaList.end()) return;
+  touchAreaList.push_back(this);
+  for (const platform::Ref<TouchArea>* link : {&leftArea, &rightArea, &upArea, &downArea}) {
+    if (TouchArea* neighbour = link->Get()) neighbour->UpdateAccessCount(touchAreaList);
+  }
+}

@@ -1,0 +1,119 @@
+// Building the game scene from its parts and the scene values file.
+#include "content/GameScene.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "board/GameManager.h"
+#include "content/Content.h"
+#include "content/SceneValues.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LayerMask.h"
+#include "platform/media/Animator.h"
+#include "platform/media/Camera.h"
+#include "platform/media/DirectionalLight.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/ParticleEffect.h"
+#include "presentation/AnimationValue.h"
+#include "presentation/AudioManager.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+using platform::Vector3;
+
+// "#rrggbb" as a colour.
+platform::Color ParseColor(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') throw std::invalid_argument("scene values: colour \"" + text + "\" is not #rrggbb");
+  const auto channel = [&text](std::size_t at) {
+    return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
+  };
+  return {channel(1), channel(3), channel(5), 1.0f};
+}
+
+std::vector<platform::Color> ParseColors(const nlohmann::json& list, const char* field) {
+  if (!list.is_array() || list.size() != 9) throw std::invalid_argument(std::string("scene values: ") + field + " needs 9 colours");
+  std::vector<platform::Color> colors;
+  for (const nlohmann::json& entry : list) colors.push_back(ParseColor(entry.get<std::string>()));
+  return colors;
+}
+
+platform::GameObject* MakeObject(platform::World& world, const char* name, Vector3 position = {0, 0, 0},
+                                 platform::Transform* parent = nullptr) {
+  platform::GameObject* object = world.CreateObject(name);
+  if (parent != nullptr) object->transform().SetParent(parent, false);
+  object->transform().SetLocalPosition(position);
+  return object;
+}
+
+// The car and the clips its animator plays; it waits out of sight until a level is complete.
+platform::Animator* MakeCar(platform::World& world) {
+  platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
+  platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
+  MakeObject(world, "car_container", {0.0f, 0.0f, 0.0f}, &body->transform());
+  // "Take 000": the body at rest, as the car is parked for the next level.
+  std::vector<platform::AnimationClip> clips;
+  clips.emplace_back("Take 000", std::vector<platform::ClipChannel>{
+                                     {"Body", platform::ClipProperty::PositionX, platform::Curve({{0, 0, 0, 0}})},
+                                     {"Body", platform::ClipProperty::PositionZ, platform::Curve({{0, 0, 0, 0}})},
+                                 });
+  return car->AddComponent<platform::Animator>(
+      std::make_shared<platform::AnimatorController>("Car", std::move(clips)));
+}
+
+platform::ParticleEffect* MakeEffect(platform::World& world, const char* name) {
+  return MakeObject(world, name)->AddComponent<platform::ParticleEffect>();
+}
+
+void BuildGameScene() {
+  platform::Engine& engine = platform::Engine::Current();
+  platform::World& world = engine.world();
+  const nlohmann::json values = nlohmann::json::parse(SceneValuesText());
+
+  platform::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  camera->SetMain(true);
+
+  platform::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
+  lightObject->transform().SetLocalEulerAngles({55.0f, -30.0f, 0.0f});
+  auto* light = lightObject->AddComponent<platform::DirectionalLight>();
+
+  auto groundMaterial = std::make_shared<platform::Material>("Ground");
+  MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f})->AddComponent<platform::MeshRenderer>(groundMaterial);
+
+  platform::Animator* car = MakeCar(world);
+
+  auto* tuning = MakeObject(world, "AnimationValue")->AddComponent<AnimationValue>();
+  tuning->Apply(values.at("tuning"));
+  MakeObject(world, "AudioManager")->AddComponent<AudioManager>();
+
+  auto* screens = MakeObject(world, "UIManager")->AddComponent<UIManager>();
+  screens->gameRoot = MakeObject(world, "GameRoot", {0, 0, 0}, &screens->transform())->AddComponent<GameRoot>();
+  platform::GameObject* adRoot = MakeObject(world, "AdRoot", {0, 0, 0}, &screens->transform());
+  adRoot->SetActive(false);
+  screens->adRoot = adRoot;
+
+  auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
+  const platform::Resources& resources = engine.resources();
+  board->text_level = resources.Load<platform::TextAsset>(kLevelTablePath);
+  board->text_order = resources.Load<platform::TextAsset>(kTypeOrderTablePath);
+  board->car = car;
+  board->car_container = platform::AnimationClip::Find(car->transform(), "Body/car_container");
+  board->stopEffect = MakeEffect(world, "stopEffect");
+  board->closeeffect = MakeEffect(world, "closeeffect");
+  board->closeeffect_2 = MakeEffect(world, "closeeffect_2");
+  board->closeeffect_3 = MakeEffect(world, "closeeffect_3");
+  board->startEffect = MakeEffect(world, "startEffect");
+  board->moveEffect = MakeEffect(world, "moveEffect");
+  board->putEffect = MakeEffect(world, "putEffect");
+  board->dLight = light;
+  board->groundMaterial = groundMaterial;
+  board->groundColors = ParseColors(values.at("groundColors"), "groundColors");
+  board->cameraColors = ParseColors(values.at("cameraColors"), "cameraColors");
+}
+
+}  // namespace
+
+platform::SceneDefinition GameSceneDefinition() {
+  return {std::string(kGameSceneName), kGameSceneBuildIndex, BuildGameScene};
+}

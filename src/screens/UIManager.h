@@ -1,0 +1,20 @@
+// The screen manager, reached by the board: so far the operations the board calls. It records
+// what was asked so that the driver's dump and the tests can see it; the screens themselves
+// replace these records when they are built.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MonoSingleton.h"
+#include "platform/core/Ref.h"
+#include "screens/GameRoot.h"
+
+class UIManager final : public platform::MonoSingleton<UIManager> {
+ public:
+  // Opens the pre-rating popup.
+  void PreRate() { ++preRateRequests; }
+
+  platform::Ref<GameRoot> gameRoot;          // the in-game HUD
+  platform::Ref<platform::GameObject> adRoot;  // the overlay shown behind an interstitial
+
+  int preRateRequests = 0;  // how often the pre-rating popup was asked for
+};
