@@ -121,6 +121,8 @@ void Driver::Execute(const std::vector<std::string>& words) {
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
+  } else if (command == "expect") {
+    Expect(words);
   } else if (command == "quit") {
     ExpectWords(words, 1, "quit");
     quit_ = true;
@@ -230,6 +232,25 @@ void Driver::RequireNotStarted(const std::string& command) const {
 void Driver::Dump() {
   const DumpSources sources{app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get()};
   out_ << DumpState(sources).dump() << std::endl;
+}
+
+void Driver::Expect(const std::vector<std::string>& words) {
+  if (words.size() < 3) throw ScriptError("expect: expected \"expect /json/pointer VALUE\"");
+  std::string text = words[2];
+  for (std::size_t index = 3; index < words.size(); ++index) text += " " + words[index];
+  const nlohmann::json expected = nlohmann::json::parse(text, nullptr, false);
+  if (expected.is_discarded()) throw ScriptError("expect: " + text + " is not a JSON value");
+  nlohmann::json::json_pointer pointer;
+  try {
+    pointer = nlohmann::json::json_pointer(words[1]);
+  } catch (const nlohmann::json::exception&) {
+    throw ScriptError("expect: " + words[1] + " is not a JSON pointer (like /tiles/0/empty)");
+  }
+  const DumpSources sources{app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get()};
+  const nlohmann::json dump = DumpState(sources);
+  if (!dump.contains(pointer)) throw ScriptError("expect: the dump has no " + words[1]);
+  const nlohmann::json& actual = dump.at(pointer);
+  if (actual != expected) throw ScriptError("expect: " + words[1] + " is " + actual.dump() + ", not " + expected.dump());
 }
 
 }  // namespace flipcase

@@ -38,6 +38,8 @@ class Driver {
   void QueueCallback(const std::vector<std::string>& words);
   void Start();
   void Dump();
+  // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
+  void Expect(const std::vector<std::string>& words);
   platform::HeadlessApp& RunningApp(const std::string& command);
   void RequireNotStarted(const std::string& command) const;
   // Hands the queued host callbacks to the game, as the host does between frames.

@@ -134,6 +134,13 @@ void GameManager::initLevel(bool firstIn) {
       data.TypeUnlock(true);
     }
   }
+  if (data.getUnlockedTypesList().empty()) {
+    // Saved progress past the first levels without any unlocked type (a damaged or hand-edited
+    // save) would leave the type draw nothing to place; unlocking the first type heals it.
+    platform::Log::Warning("level setup: no item type was unlocked at level index " + std::to_string(n) +
+                           "; unlocking the first of the unlock order");
+    data.setTypeNew(data.TypeUnlock(true));
+  }
   if (IsRatingLevel(n) && !data.getHasRate() && firstEntry) {
     if (UIManager* screens = UIManager::Instance()) screens->PreRate();
   }

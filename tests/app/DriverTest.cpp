@@ -43,7 +43,7 @@ TEST(DriverTest, GivenSettingsAndWaits_ThenTheDumpShowsThem) {
   const nlohmann::json dump = nlohmann::json::parse(outcome.out);  // one line: the second dump never ran
   EXPECT_EQ(dump["store"]["coin_num"], 120);
   EXPECT_EQ(dump["store"]["nickname"], "a;b 'c'");
-  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 0.55);
+  EXPECT_NEAR(dump["time"].get<double>(), 1.0 / 60.0 + 0.55, 1e-6);  // start runs the first frame
 }
 
 TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatus2) {
