@@ -7,6 +7,7 @@
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/SceneValues.h"
+#include "host/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/media/Animator.h"
@@ -70,6 +71,9 @@ void BuildGameScene() {
   platform::World& world = engine.world();
   const nlohmann::json values = nlohmann::json::parse(SceneValuesText());
 
+  // The host bridge, made by whichever scene comes first and kept from then on.
+  Platform::MakeSureInstance();
+
   platform::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->SetMain(true);
@@ -89,6 +93,8 @@ void BuildGameScene() {
 
   auto* screens = MakeObject(world, "UIManager")->AddComponent<UIManager>();
   screens->gameRoot = MakeObject(world, "GameRoot", {0, 0, 0}, &screens->transform())->AddComponent<GameRoot>();
+  screens->completeRoot = MakeObject(world, "CompleteRoot", {0, 0, 0}, &screens->transform())->AddComponent<CompleteRoot>();
+  screens->handbookRoot = MakeObject(world, "HandbookRoot", {0, 0, 0}, &screens->transform())->AddComponent<HandbookRoot>();
   platform::GameObject* adRoot = MakeObject(world, "AdRoot", {0, 0, 0}, &screens->transform());
   adRoot->SetActive(false);
   screens->adRoot = adRoot;

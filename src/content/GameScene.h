@@ -1,5 +1,6 @@
-// The game scene, built by code: the board controller with its scene values, the camera, the
-// light, the floor, the car, the effects, the tuning table, the sound player and the screens.
+// The game scene, built by code: the host bridge (when no scene has made it yet), the board
+// controller with its scene values, the camera, the light, the floor, the car, the effects, the
+// tuning table, the sound player and the screens.
 #pragma once
 
 #include <string_view>

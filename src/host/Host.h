@@ -20,6 +20,8 @@ class Host {
   virtual void Call(std::string_view method, const std::vector<HostArgument>& arguments) = 0;
   // Calls a host method without arguments that answers yes or no ("hasInterstitialAdsReady").
   virtual bool Ask(std::string_view method) = 0;
+  // The host's text form, for diagnostic lines.
+  virtual std::string Describe() const = 0;
 };
 
 // A host method call as a host saw it.
@@ -43,6 +45,7 @@ class SimHost final : public Host {
     if (method == "internalIsVideoAdsReady") return videoReady;
     return false;
   }
+  std::string Describe() const override { return "SimHost"; }
   const std::vector<HostCall>& calls() const { return calls_; }
 
   bool videoReady = false;

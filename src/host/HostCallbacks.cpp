@@ -1,20 +1,43 @@
-// Routing the host's callbacks into the game.
+// Routing the host's callbacks by name to the bridge.
 #include "host/HostCallbacks.h"
 
-#include "board/GameManager.h"
-#include "host/FlurryManager.h"
+#include <utility>
 
-bool DeliverHostCallback(std::string_view name, std::string_view) {
-  GameManager* board = GameManager::Instance();
-  if (name == "InterstitialLoadedCallBack") {
-    if (board != nullptr) board->interstitialIsReady = true;
-    return true;
+#include "host/Platform.h"
+
+namespace {
+
+using Callback = void (Platform::*)(std::string_view);
+
+constexpr std::pair<std::string_view, Callback> kCallbacks[] = {
+    {"VideoAdsReadyCallBack", &Platform::VideoAdsReadyCallBack},
+    {"VideoAdsClosedCallBack", &Platform::VideoAdsClosedCallBack},
+    {"VideoAdsSkippedCallBack", &Platform::VideoAdsSkippedCallBack},
+    {"InterstitialClosedCallBack", &Platform::InterstitialClosedCallBack},
+    {"InterstitialLoadedCallBack", &Platform::InterstitialLoadedCallBack},
+};
+
+Callback Find(std::string_view name) {
+  for (const auto& [known, callback] : kCallbacks) {
+    if (known == name) return callback;
   }
-  if (name == "InterstitialClosedCallBack") {
-    if (board != nullptr) board->ResetInterstitial();
-    FlurryManager::Instance().Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_interstitial",
-                                  "Ads_show_success_interstitial");
-    return true;
-  }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string_view> HostCallbackNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, callback] : kCallbacks) names.push_back(name);
+  return names;
+}
+
+bool IsHostCallback(std::string_view name) { return Find(name) != nullptr; }
+
+bool DeliverHostCallback(std::string_view name, std::string_view text) {
+  const Callback callback = Find(name);
+  Platform* bridge = callback != nullptr ? Platform::Instance() : nullptr;
+  if (bridge == nullptr) return false;
+  (bridge->*callback)(text);
+  return true;
 }

@@ -1,8 +1,39 @@
-// The host bridge's requests.
+// The host bridge's requests, its lookup and its one-of-a-kind lifetime.
 #include "host/Platform.h"
 
+#include <string>
+
 #include "host/FlurryManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+
+Platform* Platform::Instance() {
+  if (Platform* known = _instance.Get()) return known;
+  if (!platform::Engine::IsRunning()) return nullptr;
+  platform::World& world = platform::Engine::Current().world();
+  Platform* bridge = world.FindFirst<Platform>();
+  if (bridge == nullptr) {
+    bridge = world.CreateObject("Platform")->AddComponent<Platform>();
+  }
+  _instance = bridge;
+  return bridge;
+}
+
+void Platform::MakeSureInstance() {
+  if (!_instance) Instance();
+}
+
+void Platform::OnWake() {
+  if (Platform* known = _instance.Get(); known != nullptr && known != this) {
+    platform::Log::Warning("There is already an instance created (" + known->gameObject().name() +
+                           "). Destroying new one.");
+    gameObject().world().Destroy(&gameObject());
+    return;
+  }
+  _instance = this;
+  gameObject().world().KeepAcrossScenes(&gameObject());
+}
 
 void Platform::ShowAdsBanner() {
   if (currentActivity) currentActivity->Call("internalShowAdsBanner", {});
@@ -16,7 +47,32 @@ void Platform::ShowAdsInterstitial() {
 
 bool Platform::hasInterstitialAdsReady() { return currentActivity && currentActivity->Ask("hasInterstitialAdsReady"); }
 
+void Platform::ShowVideoAds() {
+  platform::Log::Info("Platform ShowVideoAds >_<");
+  if (currentActivity) currentActivity->Call("internalShowVideoAds", {});
+  FlurryManager::Instance().Log(FlurryManager::ADS_SHOW, "Ads_show_awardvideo", "Ads_show_awardvideo");
+}
+
+bool Platform::IsVideoAdsReady() {
+  platform::Log::Info("Platform IsVideoAdsReady >_<");
+  return currentActivity && currentActivity->Ask("internalIsVideoAdsReady");
+}
+
+void Platform::Rating() {
+  MakeSureInstance();
+  platform::Log::Info("Platform Rating >_<");
+  if (currentActivity) currentActivity->Call("internalRating", {});
+}
+
+void Platform::Vibrate(std::int64_t vibrate_time) {
+  if (currentActivity) currentActivity->Call("vibrate", {vibrate_time});
+}
+
 void Platform::FlurryLogEventMap(std::string_view title, std::string_view name, std::string_view value) {
-  if (currentActivity == nullptr) return;
-  currentActivity->Call("flurryLogEventMap", {std::string(title), std::string(name), std::string(value)});
+  if (currentActivity) currentActivity->Call("flurryLogEventMap", {std::string(title), std::string(name), std::string(value)});
+}
+
+void Platform::HideFakeLoading() {
+  platform::Log::Info("Platform HideFaceLoading >_<" + (currentActivity ? currentActivity->Describe() : std::string()));
+  if (currentActivity) currentActivity->Call("internalHideFakeLoading", {});
 }

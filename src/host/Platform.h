@@ -1,25 +1,68 @@
-// The host bridge: the one place where the game talks to the host application. So far it carries
-// the requests the board and the analytics make; the video purpose and the callbacks grow here.
-// Every request skips its host call when there is no host (then a query answers false).
+// The host bridge: the one place where the game talks to the host application. Requests are static
+// operations that call named host methods; the host's answers are callbacks by name, delivered on
+// the main loop between frames to the bridge component, which lives on a persistent object named
+// "Platform". The rewarded-video protocol: a caller sets `VideoAdsType` to the video's purpose and
+// calls ShowVideoAds(); VideoAdsClosedCallBack pays the reward of that purpose and clears it.
+//
+// The requests, the bridge's lifetime and its lookup are in Platform.cpp (library flipcase_host);
+// the callbacks reach into the board and the screens and are in PlatformCallbacks.cpp (library
+// flipcase_bridge).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "host/Host.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
-class Platform {
+class Platform final : public platform::Component {
  public:
-  // The host the requests go to. Without one (the default) every host call is skipped.
+  // The host activity the requests go to; the program installs it once at start-up. Without one
+  // (the default, and "host none") every host call is skipped and both queries answer false.
   static void SetHost(std::shared_ptr<Host> host) { currentActivity = std::move(host); }
 
+  // The bridge: the one already known, else the first in the loaded scenes, else a new object
+  // "Platform" kept across scenes. nullptr when no engine runs.
+  static Platform* Instance();
+  // Finds or makes the bridge when none is known.
+  static void MakeSureInstance();
+
+  // Requests. Each writes its console line, calls its host method when there is a host, then logs
+  // its analytics event whether or not the host was called.
   static void ShowAdsBanner();
   static void ShowAdsInterstitial();
   static bool hasInterstitialAdsReady();
+  static void ShowVideoAds();
+  static bool IsVideoAdsReady();
+  static void Rating();
+  // A vibration of `vibrate_time` milliseconds.
+  static void Vibrate(std::int64_t vibrate_time);
   // Hands an analytics event (title = category, parameter name, parameter value) to the host
   // method "flurryLogEventMap".
   static void FlurryLogEventMap(std::string_view title, std::string_view name, std::string_view value);
+  static void HideFakeLoading();
+
+  // Callbacks from the host, each with the host's one text, which the game only logs.
+  void VideoAdsReadyCallBack(std::string_view adsType);
+  // The video was watched: pays the reward of the pending purpose, then clears the purpose.
+  void VideoAdsClosedCallBack(std::string_view adsType);
+  // The video was closed unwatched: no reward, and the purpose stays for the next request.
+  void VideoAdsSkippedCallBack(std::string_view adsType);
+  void InterstitialClosedCallBack(std::string_view s);
+  void InterstitialLoadedCallBack(std::string_view s);
+
+  // The purpose of the pending rewarded video: 0 skip the level, 1 multiply the level reward,
+  // 2 handbook coins, 3 an extra unlock; −1 none.
+  static inline int VideoAdsType = -1;
+
+ protected:
+  // The first bridge to wake becomes the bridge and is kept across scenes; a later one logs a
+  // warning and destroys its object.
+  void OnWake() override;
 
  private:
+  static inline platform::Ref<Platform> _instance;
   static inline std::shared_ptr<Host> currentActivity;
 };

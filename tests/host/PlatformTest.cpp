@@ -1,0 +1,134 @@
+// The host bridge's requests (console line, host method and arguments, analytics event, with and
+// without a host) and its one-of-a-kind object that survives scene loads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "EventRecorder.h"
+#include "host/Platform.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using Event = EventRecorder::Event;
+
+class PlatformTest : public testing::Test {
+ protected:
+  void SetUp() override { platform::Log::Clear(); }
+  void TearDown() override { Platform::SetHost(nullptr); }
+
+  // How many live bridges the world holds.
+  int Bridges() {
+    int count = 0;
+    for (platform::GameObject* root : app.engine().world().RootObjects()) count += root->GetComponent<Platform>() != nullptr ? 1 : 0;
+    return count;
+  }
+
+  platform::HeadlessApp app;
+  EventRecorder recorder;
+};
+
+// GIVEN each request WHEN made with the sim host THEN its console line is written, its host method
+// is called with its arguments (then the analytics event reaches the host as well); WHEN made
+// without a host THEN the same line is written, no host is called, a query answers false, and the
+// event is still logged.
+TEST_F(PlatformTest, GivenEachRequest_ThenItWritesItsLineCallsItsMethodAndLogsItsEventHostOrNot) {
+  struct Case {
+    const char* name;
+    std::function<std::optional<bool>()> request;  // a query's answer
+    std::optional<std::string> line;
+    std::optional<std::string> lineWithoutHost;
+    HostCall call;
+    std::optional<Event> event;
+  };
+  const auto answer = [](bool (*query)()) { return [query] { return std::optional<bool>(query()); }; };
+  const auto act = [](std::function<void()> request) {
+    return [request] {
+      request();
+      return std::optional<bool>();
+    };
+  };
+  const Case cases[] = {
+      {"ShowAdsBanner", act(Platform::ShowAdsBanner), {}, {}, {"internalShowAdsBanner", {}}, {}},
+      {"ShowAdsInterstitial", act(Platform::ShowAdsInterstitial), "Platform ShowInterstitial >_<", "Platform ShowInterstitial >_<",
+       {"internalShowAdsInterstitial", {}}, Event{"Ads_Show", "Ads_show_interstitial", "Ads_show_interstitial"}},
+      {"hasInterstitialAdsReady", answer(Platform::hasInterstitialAdsReady), {}, {}, {"hasInterstitialAdsReady", {}}, {}},
+      {"ShowVideoAds", act(Platform::ShowVideoAds), "Platform ShowVideoAds >_<", "Platform ShowVideoAds >_<",
+       {"internalShowVideoAds", {}}, Event{"Ads_Show", "Ads_show_awardvideo", "Ads_show_awardvideo"}},
+      {"IsVideoAdsReady", answer(Platform::IsVideoAdsReady), "Platform IsVideoAdsReady >_<", "Platform IsVideoAdsReady >_<",
+       {"internalIsVideoAdsReady", {}}, {}},
+      {"Rating", act(Platform::Rating), "Platform Rating >_<", "Platform Rating >_<", {"internalRating", {}}, {}},
+      {"Vibrate(50)", act([] { Platform::Vibrate(50); }), {}, {}, {"vibrate", {std::int64_t{50}}}, {}},
+      {"FlurryLogEventMap", act([] { Platform::FlurryLogEventMap("Views", "Ads_skip", "Ads_skip"); }), {}, {},
+       {"flurryLogEventMap", {"Views", "Ads_skip", "Ads_skip"}}, {}},
+      {"HideFakeLoading", act(Platform::HideFakeLoading), "Platform HideFaceLoading >_<SimHost", "Platform HideFaceLoading >_<",
+       {"internalHideFakeLoading", {}}, {}},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.name);
+    for (const bool withHost : {true, false}) {
+      SCOPED_TRACE(withHost ? "with the sim host" : "without a host");
+      auto host = std::make_shared<SimHost>();
+      host->videoReady = host->interstitialReady = true;
+      Platform::SetHost(withHost ? host : nullptr);
+      platform::Log::Clear();
+      recorder.events.clear();
+
+      const std::optional<bool> answered = tested.request();
+
+      const std::optional<std::string>& line = withHost ? tested.line : tested.lineWithoutHost;
+      EXPECT_EQ(platform::Log::Lines(), line ? std::vector<std::string>{*line} : std::vector<std::string>{});
+      std::vector<HostCall> calls;
+      if (withHost) calls.push_back(tested.call);
+      if (withHost && tested.event) calls.push_back({"flurryLogEventMap", {(*tested.event)[0], (*tested.event)[1], (*tested.event)[2]}});
+      EXPECT_EQ(host->calls(), calls);
+      EXPECT_EQ(answered.value_or(withHost), withHost);
+      EXPECT_EQ(recorder.events, tested.event ? std::vector<Event>{*tested.event} : std::vector<Event>{});
+    }
+  }
+}
+
+// GIVEN a scene that carries a bridge object WHEN it is loaded again THEN the bridge of the first
+// load survives, and the second one logs the warning and destroys its object at the end of the frame.
+TEST_F(PlatformTest, GivenABridgeInTheScene_WhenTheSceneLoadsAgain_ThenTheNewBridgeDestroysItself) {
+  platform::World& world = app.engine().world();
+  app.engine().scenes().Register({"Bridged", 0, [&world] {
+                                    world.CreateObject("Platform")->AddComponent<Platform>();
+                                    world.CreateObject("Level");
+                                  }});
+  app.Start(0);
+  Platform* bridge = Platform::Instance();
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_TRUE(bridge->gameObject().keptAcrossScenes());
+
+  app.engine().scenes().Load("Bridged");
+  app.RunFrames(1);
+  EXPECT_TRUE(platform::Log::Contains("There is already an instance created (Platform). Destroying new one."));
+  app.RunFrames(1);
+  EXPECT_EQ(Platform::Instance(), bridge);
+  EXPECT_EQ(Bridges(), 1);
+  EXPECT_EQ(world.RootObjects().size(), 2u);  // the kept bridge and the new scene's "Level"
+}
+
+// GIVEN no bridge WHEN Rating() is requested THEN it makes the bridge object "Platform", kept
+// across scenes; MakeSureInstance and Instance then find that one.
+TEST_F(PlatformTest, GivenNoBridge_WhenRatingIsRequested_ThenItMakesTheKeptPlatformObject) {
+  app.engine().scenes().Register({"Empty", 0, [] {}});
+  app.Start(0);
+  EXPECT_EQ(Bridges(), 0);
+  Platform::Rating();
+  ASSERT_EQ(Bridges(), 1);
+  Platform* bridge = Platform::Instance();
+  EXPECT_EQ(bridge->gameObject().name(), "Platform");
+  app.engine().scenes().Load("Empty");
+  app.RunFrames(1);
+  Platform::MakeSureInstance();
+  EXPECT_EQ(Bridges(), 1);
+  EXPECT_EQ(Platform::Instance(), bridge);
+  EXPECT_FALSE(platform::Log::Contains("There is already"));
+}
+
+}  // namespace
