@@ -1,21 +1,34 @@
-// Playing sounds on the sound player's sources.
+// Choosing a player for each sound, and the vibrations' durations.
 #include "presentation/AudioManager.h"
 
+#include <cstdint>
+
+#include "data/GameData.h"
+#include "host/Platform.h"
 #include "platform/core/GameObject.h"
 
-void AudioManager::PlaySound(const std::shared_ptr<const platform::AudioClip>& clip) {
-  if (!clip) return;
+void AudioManager::PlaySound(const std::shared_ptr<const platform::AudioClip>& sound) {
+  if (!GameData::Instance().getSfxSwitch() || !sound) return;
   platform::AudioSource* player = nullptr;
-  for (const platform::Ref<platform::AudioSource>& candidate : players) {
+  for (const platform::Ref<platform::AudioSource>& candidate : audioSourceList_) {
     if (candidate && !candidate->isPlaying()) {
       player = candidate.Get();
       break;
     }
   }
   if (player == nullptr) {
+    if (audioSourceList_.size() >= kMaxPlayers) return;
     player = gameObject().AddComponent<platform::AudioSource>();
-    players.emplace_back(player);
+    audioSourceList_.emplace_back(player);
   }
-  player->SetClip(clip);
+  player->SetClip(sound);
   player->Play();
+}
+
+void AudioManager::Vibrate(Vibrate_Level vibrate_level) {
+  if (!GameData::Instance().getVibrateSwitch()) return;
+  std::int64_t milliseconds = 100;
+  if (vibrate_level == Vibrate_Level::Vibrate_Light) milliseconds = 20;
+  if (vibrate_level == Vibrate_Level::Vibrate_Medium) milliseconds = 50;
+  Platform::Vibrate(milliseconds);
 }

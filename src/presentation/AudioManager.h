@@ -1,6 +1,7 @@
-// The sound player as the game calls it so far: each sound plays on one of the player's audio
-// sources, reusing one whose sound has ended. The sound and vibration switches and the vibrations
-// come with the settings.
+// The sound player: every sound effect and every vibration of the game goes through it. Sounds play
+// on a small set of audio players on the manager's own object, made as effects overlap (at most 8)
+// and reused once their sound has ended; a sound that finds all 8 busy is dropped. Vibrations go to
+// the host as durations. The player's sound and vibration switches are read at each call.
 #pragma once
 
 #include <memory>
@@ -11,10 +12,23 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
 
+// The strength of a vibration.
+enum class Vibrate_Level { Vibrate_Light = 0, Vibrate_Medium = 1, Vibrate_Strong = 2 };
+
 class AudioManager final : public platform::MonoSingleton<AudioManager> {
  public:
-  void PlaySound(const std::shared_ptr<const platform::AudioClip>& clip);
+  // Most players there are at once, and so most sounds that sound together.
+  static constexpr std::size_t kMaxPlayers = 8;
+
+  // Plays `sound` once, unless the sound switch is off or every one of the 8 players is busy.
+  void PlaySound(const std::shared_ptr<const platform::AudioClip>& sound);
+  // Asks the host for a vibration of 20, 50 or 100 ms (light, medium, strong or any other value),
+  // unless the vibration switch is off.
+  void Vibrate(Vibrate_Level vibrate_level);
+
+  // The players made so far, in the order they were made.
+  const std::vector<platform::Ref<platform::AudioSource>>& audioSourceList() const { return audioSourceList_; }
 
  private:
-  std::vector<platform::Ref<platform::AudioSource>> players;
+  std::vector<platform::Ref<platform::AudioSource>> audioSourceList_;
 };

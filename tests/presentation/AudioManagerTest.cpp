@@ -1,0 +1,125 @@
+// The sound player: how many players it makes, which one each sound takes, what it drops, and the
+// switches and vibration durations it passes on.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/GameData.h"
+#include "host/Platform.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/MemoryStore.h"
+#include "presentation/AudioManager.h"
+
+namespace {
+
+// Hears every sound that starts, by clip name.
+class StartRecorder final : public platform::AudioOutput {
+ public:
+  explicit StartRecorder(std::vector<std::string>& started) : started_(started) {}
+  void Play(const platform::AudioSource&, const platform::AudioClip& clip, float) override { started_.push_back(clip.name()); }
+  void Stop(const platform::AudioSource&) override {}
+
+ private:
+  std::vector<std::string>& started_;
+};
+
+class AudioManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.engine().Service<platform::Audio>().SetOutput(std::make_unique<StartRecorder>(started));
+    Platform::SetHost(host);
+    GameData::Instance().SetStore(store);
+    GameData::Instance().Init();
+    audio = app.engine().world().CreateObject("AudioManager")->AddComponent<AudioManager>();
+  }
+  void TearDown() override { Platform::SetHost(nullptr); }
+
+  // A silent clip of `seconds`.
+  static std::shared_ptr<const platform::AudioClip> Clip(const std::string& name, double seconds) {
+    return std::make_shared<platform::AudioClip>(name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000.0)), 1000);
+  }
+
+  int Playing() const {
+    int playing = 0;
+    for (const platform::Ref<platform::AudioSource>& player : audio->audioSourceList()) playing += player->isPlaying() ? 1 : 0;
+    return playing;
+  }
+
+  std::vector<std::string> started;
+  std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
+  std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
+  platform::HeadlessApp app;
+  AudioManager* audio = nullptr;
+};
+
+// GIVEN no player yet WHEN n sounds start in one frame THEN each takes a new player while the
+// others are busy, up to 8; a ninth is dropped.
+TEST_F(AudioManagerTest, GivenSoundsInOneFrame_ThenEachBusyPlayerAddsOneUpToEightAndTheNinthIsDropped) {
+  struct Case {
+    int sounds;
+    std::size_t players;
+  };
+  platform::World& world = app.engine().world();
+  for (const Case& tested : {Case{1, 1}, Case{2, 2}, Case{9, 8}}) {
+    SCOPED_TRACE(tested.sounds);
+    world.DestroyImmediate(&audio->gameObject());
+    audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>();
+    started.clear();
+    for (int sound = 0; sound < tested.sounds; ++sound) audio->PlaySound(Clip("s" + std::to_string(sound), 1.0));
+    EXPECT_EQ(audio->audioSourceList().size(), tested.players);
+    EXPECT_EQ(Playing(), static_cast<int>(tested.players));
+    EXPECT_EQ(started.size(), tested.players);
+    EXPECT_EQ(started.back(), "s" + std::to_string(tested.players - 1));
+  }
+}
+
+// GIVEN a long sound on player 1 and a short one on player 2 WHEN the short one has ended THEN the
+// next sound takes player 2; once both have ended the next takes player 1; the list never grows.
+TEST_F(AudioManagerTest, GivenFinishedPlayers_ThenTheFirstFreeOneInListOrderIsReused) {
+  audio->PlaySound(Clip("long", 1.0));
+  audio->PlaySound(Clip("short", 0.5));
+  app.RunSeconds(0.5);
+  EXPECT_EQ(Playing(), 1);
+  audio->PlaySound(Clip("next", 2.0));
+  ASSERT_EQ(audio->audioSourceList().size(), 2u);
+  EXPECT_EQ(audio->audioSourceList()[1]->clip()->name(), "next");
+  app.RunSeconds(0.5);
+  audio->PlaySound(Clip("after", 0.5));
+  EXPECT_EQ(audio->audioSourceList().size(), 2u);
+  EXPECT_EQ(audio->audioSourceList()[0]->clip()->name(), "after");
+  EXPECT_EQ(started, (std::vector<std::string>{"long", "short", "next", "after"}));
+}
+
+// GIVEN the sound switch off THEN no player is made and nothing sounds; switched on again, the next
+// sound plays (the switch is read at each call).
+TEST_F(AudioManagerTest, GivenTheSoundSwitchOff_ThenNoPlayerIsMadeUntilItIsOnAgain) {
+  GameData::Instance().changeSfxSwitch();
+  audio->PlaySound(Clip("flip", 0.5));
+  EXPECT_TRUE(audio->audioSourceList().empty());
+  EXPECT_TRUE(started.empty());
+  GameData::Instance().changeSfxSwitch();
+  audio->PlaySound(Clip("flip", 0.5));
+  EXPECT_EQ(audio->audioSourceList().size(), 1u);
+  EXPECT_EQ(started, std::vector<std::string>{"flip"});
+}
+
+// GIVEN each strength THEN the host's "vibrate" gets its milliseconds as a 64-bit integer; with the
+// vibration switch off no host call is made.
+TEST_F(AudioManagerTest, GivenEachStrength_ThenTheHostGetsItsDurationUnlessTheSwitchIsOff) {
+  struct Case {
+    Vibrate_Level level;
+    std::int64_t milliseconds;
+  };
+  for (const Case& tested : {Case{Vibrate_Level::Vibrate_Light, 20}, Case{Vibrate_Level::Vibrate_Medium, 50},
+                             Case{Vibrate_Level::Vibrate_Strong, 100}, Case{static_cast<Vibrate_Level>(5), 100}}) {
+    audio->Vibrate(tested.level);
+    EXPECT_EQ(host->calls().back(), (HostCall{"vibrate", {tested.milliseconds}}));
+  }
+  const std::size_t calls = host->calls().size();
+  GameData::Instance().changeVibrateSwitch();
+  audio->Vibrate(Vibrate_Level::Vibrate_Medium);
+  EXPECT_EQ(host->calls().size(), calls);
+}
+
+}  // namespace
