@@ -13,11 +13,11 @@
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/media/AudioSource.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "screens/UIManager.h"
 
 namespace flipcase {
 
@@ -50,11 +50,17 @@ Driver::Driver(std::ostream& out)
     : out_(out),
       store_(std::make_shared<platform::MemoryStore>()),
       host_(std::make_shared<SimHost>()),
-      sounds_(std::make_shared<std::vector<std::string>>()) {}
+      sounds_(std::make_shared<std::vector<std::string>>()) {
+  FlurryManager::Instance().SetListener([this](std::string_view category, std::string_view name, std::string_view value) {
+    events_.push_back({std::string(category), std::string(name), std::string(value)});
+  });
+}
 
 Driver::~Driver() {
-  // The game's plain singletons outlive this run; leave them no host and no store of ours.
+  // The game's plain singletons and the bridge's state outlive this run; leave them none of ours.
   Platform::SetHost(nullptr);
+  Platform::VideoAdsType = -1;
+  FlurryManager::Instance().SetListener({});
 }
 
 int Driver::Run(std::istream& script, std::ostream& errors) {
@@ -118,6 +124,8 @@ void Driver::Execute(const std::vector<std::string>& words) {
     RunFrames(command, frames);
   } else if (command == "callback") {
     QueueCallback(words);
+  } else if (command == "video") {
+    RequestVideo(words);
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -179,15 +187,31 @@ void Driver::SetReadiness(const std::vector<std::string>& words) {
 
 void Driver::QueueCallback(const std::vector<std::string>& words) {
   if (words.size() < 2) throw ScriptError("callback: expected \"callback NAME [TEXT]\"");
+  if (!IsHostCallback(words[1])) {
+    std::string known;
+    for (const std::string_view name : HostCallbackNames()) known += (known.empty() ? "" : ", ") + std::string(name);
+    throw ScriptError("callback: the game knows no host callback \"" + words[1] + "\" (" + known + ")");
+  }
   std::string text;
   for (std::size_t index = 2; index < words.size(); ++index) text += (index > 2 ? " " : "") + words[index];
   callbacks_.emplace_back(words[1], text);
 }
 
-void Driver::DeliverCallbacks() {
-  for (const auto& [name, text] : callbacks_) {
-    if (!DeliverHostCallback(name, text)) platform::Log::Warning("driver: the game knows no host callback \"" + name + "\"");
+void Driver::RequestVideo(const std::vector<std::string>& words) {
+  ExpectWords(words, 2, "video PURPOSE");
+  RunningApp("video");
+  const int purpose = ParseInt("video", "PURPOSE", words[1]);
+  if (purpose < 0 || purpose > 3) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
+  if (!Platform::IsVideoAdsReady()) {
+    if (UIManager* screens = UIManager::Instance()) screens->NotReady();
+    return;
   }
+  Platform::VideoAdsType = purpose;
+  Platform::ShowVideoAds();
+}
+
+void Driver::DeliverCallbacks() {
+  for (const auto& [name, text] : callbacks_) DeliverHostCallback(name, text);
   callbacks_.clear();
 }
 
@@ -230,8 +254,11 @@ void Driver::RequireNotStarted(const std::string& command) const {
 }
 
 void Driver::Dump() {
-  const DumpSources sources{app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get()};
-  out_ << DumpState(sources).dump() << std::endl;
+  out_ << DumpState(Sources()).dump() << std::endl;
+}
+
+DumpSources Driver::Sources() const {
+  return {app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get(), &events_};
 }
 
 void Driver::Expect(const std::vector<std::string>& words) {
@@ -246,8 +273,7 @@ void Driver::Expect(const std::vector<std::string>& words) {
   } catch (const nlohmann::json::exception&) {
     throw ScriptError("expect: " + words[1] + " is not a JSON pointer (like /tiles/0/empty)");
   }
-  const DumpSources sources{app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get()};
-  const nlohmann::json dump = DumpState(sources);
+  const nlohmann::json dump = DumpState(Sources());
   if (!dump.contains(pointer)) throw ScriptError("expect: the dump has no " + words[1]);
   const nlohmann::json& actual = dump.at(pointer);
   if (actual != expected) throw ScriptError("expect: " + words[1] + " is " + actual.dump() + ", not " + expected.dump());

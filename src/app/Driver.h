@@ -14,6 +14,8 @@
 #include "platform/app/HeadlessApp.h"
 #include "platform/store/KeyValueStore.h"
 
+struct DumpSources;
+
 namespace flipcase {
 
 class Driver {
@@ -36,8 +38,11 @@ class Driver {
   void SetHost(const std::vector<std::string>& words);
   void SetReadiness(const std::vector<std::string>& words);
   void QueueCallback(const std::vector<std::string>& words);
+  // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
+  void RequestVideo(const std::vector<std::string>& words);
   void Start();
   void Dump();
+  DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);
   platform::HeadlessApp& RunningApp(const std::string& command);
@@ -55,6 +60,7 @@ class Driver {
   bool interstitialReady_ = false;
   std::vector<std::pair<std::string, std::string>> callbacks_;  // queued for the next frame
   std::shared_ptr<std::vector<std::string>> sounds_;            // resource paths of sounds started
+  std::vector<std::vector<std::string>> events_;                // analytics triples logged, host or not
   std::unique_ptr<platform::HeadlessApp> app_;
   bool quit_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/GameManager.h"
+#include "host/Platform.h"
 #include "platform/media/Camera.h"
 #include "screens/UIManager.h"
 
@@ -100,17 +101,19 @@ void AddHud(json& dump) {
   };
 }
 
-void AddHost(json& dump, const SimHost& host) {
-  json events = json::array();
+// Every host call, and the milliseconds of every vibration among them.
+void AddHost(json& dump, const SimHost* host) {
+  static const std::vector<HostCall> kNone;
   json calls = json::array();
-  for (const HostCall& call : host.calls()) {
+  json vibrations = json::array();
+  for (const HostCall& call : host != nullptr ? host->calls() : kNone) {
     json arguments = json::array();
     for (const HostArgument& argument : call.arguments) arguments.push_back(ArgumentJson(argument));
     calls.push_back({{"method", call.method}, {"arguments", arguments}});
-    if (call.method == "flurryLogEventMap") events.push_back(arguments);
+    if (call.method == "vibrate" && !call.arguments.empty()) vibrations.push_back(arguments.front());
   }
-  dump["events"] = events;
   dump["hostCalls"] = calls;
+  dump["vibrations"] = vibrations;
 }
 
 }  // namespace
@@ -134,12 +137,9 @@ nlohmann::json DumpState(const DumpSources& sources) {
     }
   }
   dump["store"] = store;
-  if (sources.host != nullptr) {
-    AddHost(dump, *sources.host);
-  } else {
-    dump["events"] = json::array();
-    dump["hostCalls"] = json::array();
-  }
+  dump["videoAdsType"] = Platform::VideoAdsType;
+  dump["events"] = sources.events != nullptr ? json(*sources.events) : json::array();
+  AddHost(dump, sources.host);
   dump["sounds"] = sources.sounds != nullptr ? json(*sources.sounds) : json::array();
   return dump;
 }

@@ -15,6 +15,7 @@ struct DumpSources {
   const platform::KeyValueStore* store = nullptr;
   const SimHost* host = nullptr;                 // the sim host, if the game runs on it
   const std::vector<std::string>* sounds = nullptr;  // resource paths of the sounds started
+  const std::vector<std::vector<std::string>>* events = nullptr;  // analytics triples logged
 };
 
 nlohmann::json DumpState(const DumpSources& sources);

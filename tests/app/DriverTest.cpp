@@ -1,5 +1,6 @@
 // The scripted driver: its settings, its dump and its refusal of bad lines.
 #include "Driver.h"
+#include "Dump.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +61,38 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
       {"device phone\n", "error: line 1: device: expected handheld or desktop, not \"phone\"\n"},
       {"frames 99999999999\n", "error: line 1: frames: N must be an integer, not \"99999999999\"\n"},
       {"start\nstart\n", "error: line 2: start: the game has already started\n"},
+      {"callback VideoAdsClosed 0\n",
+       "error: line 1: callback: the game knows no host callback \"VideoAdsClosed\" (VideoAdsReadyCallBack, "
+       "VideoAdsClosedCallBack, VideoAdsSkippedCallBack, InterstitialClosedCallBack, InterstitialLoadedCallBack)\n"},
+      {"start\nvideo 4\n", "error: line 2: video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// GIVEN no host WHEN a video is asked for THEN nothing reaches a host, no purpose is set (no video is
+// ready), and the dump still lists the events the game logged.
+TEST(DriverTest, GivenNoHost_ThenTheDumpShowsTheLoggedEventsAndNoHostCalls) {
+  const Outcome outcome = RunScript("host none\nvideo-ready 1\nstart\nvideo 0\ndump\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  const nlohmann::json dump = nlohmann::json::parse(outcome.out);
+  EXPECT_EQ(dump["hostCalls"], nlohmann::json::array());
+  EXPECT_EQ(dump["videoAdsType"], -1);
+  EXPECT_EQ(dump["events"].back(), nlohmann::json({"Level", "level_play_1_50", "level_1"}));
+}
+
+// GIVEN the sim host asked for vibrations among other calls THEN the dump lists their milliseconds.
+TEST(DumpTest, GivenVibrateCalls_ThenVibrationsListTheirMilliseconds) {
+  SimHost host;
+  host.Call("vibrate", {std::int64_t{20}});
+  host.Call("internalRating", {});
+  host.Call("vibrate", {std::int64_t{50}});
+  const nlohmann::json dump = DumpState({nullptr, nullptr, &host, nullptr, nullptr});
+  EXPECT_EQ(dump["vibrations"], nlohmann::json({20, 50}));
+  EXPECT_EQ(dump["hostCalls"].size(), 3u);
 }
 
 }  // namespace
