@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/media/AnimatorController.h"
 #include "platform/media/AudioClip.h"
+#include "platform/media/ParticleEffect.h"
 #include "platform/media/SpriteAtlas.h"
 #include "platform/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
@@ -51,6 +52,22 @@ std::shared_ptr<platform::Template> TileTemplate() {
     world.CreateObject("StackRoot", &tile->transform());
     tile->AddComponent<TouchArea>();
     return tile;
+  });
+}
+
+// The stack effect: a small burst of blue sparks rising from the top of a grown stack.
+std::shared_ptr<platform::Template> StackEffectTemplate() {
+  return std::make_shared<platform::Template>([](World& world) {
+    GameObject* effect = world.CreateObject(LastPart(ResourceManager::StackEffect_Path));
+    platform::ParticleEmitter sparks;
+    sparks.burstCount = 16;
+    sparks.lifetime = 0.5f;
+    sparks.spreadAngle = 50.0f;
+    sparks.gravity = 2.0f;
+    sparks.startColor = {0.45f, 0.75f, 1.0f, 1.0f};
+    sparks.endColor = {0.45f, 0.75f, 1.0f, 0.0f};
+    effect->AddComponent<platform::ParticleEffect>(sparks);
+    return effect;
   });
 }
 
@@ -105,7 +122,7 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::Shelf_Path), SingleObject(LastPart(RM::Shelf_Path)));
   for (const std::string_view path : RM::Cubes_Path) resources.Register(std::string(path), SingleObject(LastPart(path)));
   resources.Register(std::string(RM::Tag_Path), SingleObject(LastPart(RM::Tag_Path), kTagOffset));
-  resources.Register(std::string(RM::StackEffect_Path), SingleObject(LastPart(RM::StackEffect_Path)));
+  resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), InterfaceAtlas());
   resources.Register(std::string(RM::BookAtlas_Path), HandbookAtlas());

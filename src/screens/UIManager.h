@@ -12,9 +12,12 @@ class UIManager final : public platform::MonoSingleton<UIManager> {
  public:
   // Opens the pre-rating popup.
   void PreRate() { ++preRateRequests; }
+  // The level is complete: the HUD asks the player to tap.
+  void TapToPress() { ++tapToPressRequests; }
 
   platform::Ref<GameRoot> gameRoot;          // the in-game HUD
   platform::Ref<platform::GameObject> adRoot;  // the overlay shown behind an interstitial
 
-  int preRateRequests = 0;  // how often the pre-rating popup was asked for
+  int preRateRequests = 0;     // how often the pre-rating popup was asked for
+  int tapToPressRequests = 0;  // how often the HUD was told to ask for taps
 };
