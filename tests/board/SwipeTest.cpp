@@ -101,8 +101,9 @@ TEST_F(SwipeTest, GivenOneDrag_ThenItMakesAtMostOneMoveMeasuredFromWhereItBegan)
   EXPECT_TRUE(TileInvariantsHold(board));
 }
 
-// GIVEN a press on the far edge of a tile, where the pointer's ray leaves it into the tile behind
-// THEN the swipe acts on that farther tile, unless it is empty: then on the tile that took the press.
+// GIVEN a press near the far edge of a stack, where the pointer's ray leaves it into the tile
+// behind THEN the swipe acts on that farther tile, unless it is empty: then on the tile that took
+// the press.
 TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheFartherUnlessItIsEmpty) {
   for (const bool fartherEmpty : {false, true}) {
     SCOPED_TRACE(fartherEmpty ? "the farther tile is empty" : "the farther tile carries a stack");
@@ -113,11 +114,13 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheFartherUnles
       farther.JudgeStack(Direction::Right);
       app.RunSeconds(1.0);
     }
-    const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.1f, 0.49f);
+    // On top of the nearer tile's item, just before its far edge: the ray leaves the item through
+    // its back and ends in the farther tile's floor.
+    const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.3f, 0.45f);
     const Vector2 press(platform::Camera::Main()->WorldToScreenPoint(farEdge));
     const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
-    ASSERT_EQ(hits.size(), 2u);
-    ASSERT_EQ(hits.front().object.Get(), &nearer.gameObject());
+    ASSERT_GE(hits.size(), 2u);
+    ASSERT_EQ(hits.front().object->GetComponentInParent<TouchArea>(), &nearer);
     ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
 
     Press(press);
