@@ -37,6 +37,11 @@ class Driver {
   void SetReadiness(const std::vector<std::string>& words);
   void QueueCallback(const std::vector<std::string>& words);
   void Start();
+  // Input and moves, once the game runs.
+  void Swipe(const std::vector<std::string>& words);
+  void Pointer(const std::vector<std::string>& words);
+  void Tap();
+  void UndoOrRetry(const std::string& command);
   void Dump();
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);

@@ -56,6 +56,7 @@ json TileJson(TouchArea& tile) {
       {"addThickness", addThickness},
       {"addCount", tile.additionalCubeCountList},
       {"stack", stack},
+      {"targetTouches", tile.target_touch_num},
   };
 }
 
