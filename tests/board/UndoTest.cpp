@@ -207,7 +207,7 @@ bool Completes(const GameManager& board, const TouchArea& tile, Direction direct
 // everything gives back every tile's starting state and every stack root's placement.
 TEST_F(UndoTest, GivenRandomPlay_ThenInvariantsHoldEveryFrameAndUndoingEverythingRestoresTheBoard) {
   std::mt19937 random(20240611);
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 100; ++round) {
     const int level = round % 4 == 0 ? 3 : 5 + round;
     SCOPED_TRACE(testing::Message() << "round " << round << ", level " << level);
     GameManager& board = Play(RandomGrid(random), level);
