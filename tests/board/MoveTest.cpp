@@ -271,6 +271,31 @@ TEST_F(MoveTest, GivenOverlappingAnimations_ThenEveryStackComesToRestWhereTheBoa
   }
 }
 
+// GIVEN a move THEN a stack effect from the pool plays on top of the grown stack and goes back;
+// GIVEN every effect of the pool in use THEN the next move shows none and goes on.
+TEST_F(MoveTest, GivenNoStackEffectToGive_ThenTheMoveGoesOnWithoutOne) {
+  GameManager& board = Play({"1,1,1,-1"});
+  ObjectManager::EffectPool& pool = ObjectManager::Instance().stackEffectPool;
+  Swiped(board, {0, 0, Direction::Right});
+  ASSERT_EQ(pool.EnableObjList().size(), 1u);
+  platform::ParticleEffect& effect = *pool.EnableObjList().front();
+  EXPECT_EQ(effect.transform().parent(), &TileAt(board, 0, 1)->transform());
+  EXPECT_NEAR(effect.transform().localPosition().y, 0.6f, kTolerance);
+  app.RunSeconds(tuning().effect_interval_time + 0.05);
+  EXPECT_TRUE(effect.isPlaying());
+  Settle();
+  EXPECT_EQ(pool.DisableObjList().size(), 1u);
+  while (pool.Get()) {
+  }
+  ASSERT_EQ(pool.EnableObjList().size(), 10u);
+  Swiped(board, {0, 2, Direction::Left});
+  EXPECT_FALSE(board.stackUpEffectSeq.IsActive());
+  EXPECT_EQ(board.touchRecordList.size(), 2u);
+  Settle();
+  EXPECT_TRUE(AtRest(board));
+  EXPECT_EQ(pool.EnableObjList().size(), 10u);
+}
+
 // GIVEN every object inside the two halves WHEN one suitcase is turned onto the other THEN the level
 // is complete without a stack effect; after the jump the packed stack hangs under car_container,
 // grouped into base, contents and lid, the camera is free of its rig and the suitcase waits for

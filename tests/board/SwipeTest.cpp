@@ -5,6 +5,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/media/Camera.h"
+#include "platform/physics/BoxCollider.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 
@@ -132,6 +133,23 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheFartherUnles
     EXPECT_TRUE(farther.IsEmpty());
     EXPECT_EQ(board.touchRecordList.size(), 1u + (fartherEmpty ? 1u : 0u));
   }
+}
+
+// GIVEN a press whose farthest hit belongs to no tile (a stray collider below the floor) THEN the
+// tile keeps the choice of its last press.
+TEST_F(SwipeTest, GivenAFarthestHitOutsideEveryTile_ThenThePressLeavesTheChoiceAsItWas) {
+  GameManager& board = Play(kPlus);
+  TouchArea& centre = *TileAt(board, 1, 1);
+  TouchArea& left = *TileAt(board, 1, 0);
+  platform::GameObject* stray = app.engine().world().CreateObject("stray");
+  stray->AddComponent<platform::BoxCollider>(platform::Vector3(0.0f), platform::Vector3(20.0f, 0.2f, 20.0f));
+  stray->transform().SetPosition({0.0f, -3.0f, 0.0f});
+  centre.dragTouchArea = &left;
+  const Vector2 press = ScreenPointOf(centre);
+  ASSERT_EQ(platform::EventSystem::HitsAt(press).back().object.Get(), stray);
+  Press(press);
+  EXPECT_EQ(centre.dragTouchArea.Get(), &left);
+  Release(press);
 }
 
 // GIVEN a swipe toward the border or toward an empty tile THEN the stack wobbles and comes back
