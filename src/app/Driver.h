@@ -41,6 +41,11 @@ class Driver {
   // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
   void RequestVideo(const std::vector<std::string>& words);
   void Start();
+  // Input and moves, once the game runs.
+  void Swipe(const std::vector<std::string>& words);
+  void Pointer(const std::vector<std::string>& words);
+  void Tap();
+  void UndoOrRetry(const std::string& command);
   void Dump();
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.

@@ -57,6 +57,7 @@ json TileJson(TouchArea& tile) {
       {"addThickness", addThickness},
       {"addCount", tile.additionalCubeCountList},
       {"stack", stack},
+      {"targetTouches", tile.target_touch_num},
   };
 }
 

@@ -22,12 +22,15 @@ class UIManager final : public platform::MonoSingleton<UIManager> {
   void PreRate() { ++preRateRequests; }
   // Opens the popup that says no video is ready.
   void NotReady() { ++notReadyRequests; }
+  // The level is complete: the HUD asks the player to tap.
+  void TapToPress() { ++tapToPressRequests; }
 
   platform::Ref<GameRoot> gameRoot;            // the in-game HUD
   platform::Ref<CompleteRoot> completeRoot;    // the level complete screen
   platform::Ref<HandbookRoot> handbookRoot;    // the handbook
   platform::Ref<platform::GameObject> adRoot;  // the overlay shown behind an interstitial
 
-  int preRateRequests = 0;   // how often the pre-rating popup was asked for
-  int notReadyRequests = 0;  // how often the not-ready popup was asked for
+  int preRateRequests = 0;     // how often the pre-rating popup was asked for
+  int notReadyRequests = 0;    // how often the not-ready popup was asked for
+  int tapToPressRequests = 0;  // how often the HUD was told to ask for taps
 };
