@@ -7,12 +7,12 @@
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/SceneValues.h"
+#include "content/models/Models.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Camera.h"
 #include "platform/media/DirectionalLight.h"
-#include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleEffect.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
@@ -50,6 +50,7 @@ platform::GameObject* MakeObject(platform::World& world, const char* name, Vecto
 platform::Animator* MakeCar(platform::World& world) {
   platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
   platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
+  models::AttachModel(*body, models::CarMesh(), models::ModelMaterial());
   MakeObject(world, "car_container", {0.0f, 0.0f, 0.0f}, &body->transform());
   // "Take 000": the body at rest, as the car is parked for the next level.
   std::vector<platform::AnimationClip> clips;
@@ -79,7 +80,7 @@ void BuildGameScene() {
   auto* light = lightObject->AddComponent<platform::DirectionalLight>();
 
   auto groundMaterial = std::make_shared<platform::Material>("Ground");
-  MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f})->AddComponent<platform::MeshRenderer>(groundMaterial);
+  models::AttachModel(*MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f}), models::FloorMesh(), groundMaterial);
 
   platform::Animator* car = MakeCar(world);
 
