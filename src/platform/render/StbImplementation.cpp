@@ -1,0 +1,6 @@
+// The implementations of the header-only stb libraries the renderer and the screenshots use,
+// compiled once, without the project's warning set (the code is not ours).
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
