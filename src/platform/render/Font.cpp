@@ -52,6 +52,19 @@ const Glyph& Font::GlyphOf(char32_t codePoint) {
   return glyphs_[codePoint] = glyph;
 }
 
+std::vector<std::uint8_t> Font::Halve(const std::vector<std::uint8_t>& picture, int size) {
+  const int half = size / 2;
+  std::vector<std::uint8_t> halved(static_cast<std::size_t>(half * half));
+  const auto at = [&picture, size](int x, int y) { return static_cast<int>(picture[static_cast<std::size_t>(y * size + x)]); };
+  for (int y = 0; y < half; ++y) {
+    for (int x = 0; x < half; ++x) {
+      const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+      halved[static_cast<std::size_t>(y * half + x)] = static_cast<std::uint8_t>((sum + 2) / 4);
+    }
+  }
+  return halved;
+}
+
 bool Font::Add(char32_t codePoint, Glyph& glyph) {
   const int index = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint));
   int advance = 0;

@@ -34,6 +34,9 @@ class Font final : public GlyphSource {
 
   // Coverage bytes, kPictureSize × kPictureSize, row by row; row 0 is at v = 0.
   const std::vector<std::uint8_t>& picture() const { return picture_; }
+  // A square coverage picture of `size` (even) at half the size, each byte the mean of four: the
+  // next mipmap level, made here because generating them on the GPU is slow on software GL.
+  static std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& picture, int size);
   std::uint64_t version() const { return version_; }
 
  private:

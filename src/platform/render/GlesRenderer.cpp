@@ -282,13 +282,16 @@ void GlesRenderer::UploadFont() {
   glActiveTexture(GL_TEXTURE0 + kFontUnit);
   glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kPictureSize, Font::kPictureSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               font_->picture().data());
+  std::vector<std::uint8_t> level = font_->picture();
+  GLint index = 0;
+  for (int size = Font::kPictureSize; size >= 1; size /= 2, ++index) {
+    if (index > 0) level = Font::Halve(level, size * 2);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenerateMipmap(GL_TEXTURE_2D);
   fontVersion_ = font_->version();
 }
 
