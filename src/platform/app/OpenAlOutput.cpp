@@ -4,6 +4,9 @@
 #include <alc.h>
 #include <alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -24,9 +27,26 @@ struct OpenAlOutput::Device {
   }
 };
 
+namespace {
+
+// The audio libraries tell standard error about every device they fail to open while they look for
+// one; the one line that matters is the log's.
+ALCdevice* OpenQuietly() {
+  const int saved = dup(STDERR_FILENO);
+  const int nothing = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0 && nothing >= 0) dup2(saved, STDERR_FILENO);
+  if (nothing >= 0) close(nothing);
+  if (saved >= 0) close(saved);
+  return device;
+}
+
+}  // namespace
+
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
   auto device = std::make_unique<Device>();
-  device->device = alcOpenDevice(nullptr);
+  device->device = OpenQuietly();
   if (device->device != nullptr) device->context = alcCreateContext(device->device, nullptr);
   if (device->context == nullptr || alcMakeContextCurrent(device->context) == ALC_FALSE) {
     Log::Warning("sound: no audio device opens; the game runs silent");
