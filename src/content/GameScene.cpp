@@ -78,6 +78,9 @@ void BuildGameScene() {
   platform::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
   lightObject->transform().SetLocalEulerAngles({55.0f, -30.0f, 0.0f});
   auto* light = lightObject->AddComponent<platform::DirectionalLight>();
+  // Ambient and direct light add up to about 1 on the floor, so the room colours show as they are.
+  light->SetIntensity(0.62f);
+  light->SetAmbientColor({0.48f, 0.48f, 0.5f, 1.0f});
 
   auto groundMaterial = std::make_shared<platform::Material>("Ground");
   models::AttachModel(*MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f}), models::FloorMesh(), groundMaterial);
