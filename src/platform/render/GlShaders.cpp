@@ -13,14 +13,21 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
 out vec4 vColor;
+out vec3 vDirect;
+out float vFacing;
 out vec4 vShadow;
+// Faces are flat, so the light on a face is the same at its three corners and is worked out here;
+// only the shadow is looked up for every pixel.
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
+  vFacing = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
+  vDirect = uLightColor * vFacing;
+  vColor = aColor * uColor;
   vShadow = uShadowViewProjection * world;
 }
 )";
@@ -28,38 +35,30 @@ void main() {
 const char* const kMeshFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vNormal;
 in vec4 vColor;
+in vec3 vDirect;
+in float vFacing;
 in vec4 vShadow;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform bool uShadows;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
-// The share of the light that reaches this point: nine filtered taps of the shadow map, for
-// soft edges.
-float Lit(float facing) {
-  if (!uShadows) return 1.0;
+// The share of the light that reaches this point: four filtered taps of the shadow map round it,
+// for soft edges.
+float Lit() {
+#ifdef SHADOWS
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
-  float depth = p.z - mix(0.002, 0.0006, facing);
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, depth));
-    }
-  }
-  return lit / 9.0;
+  float depth = p.z - mix(0.002, 0.0006, vFacing);
+  float d = 0.75 * uShadowTexel;
+  float lit = texture(uShadowMap, vec3(p.x - d, p.y - d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y - d, depth)) +
+              texture(uShadowMap, vec3(p.x - d, p.y + d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y + d, depth));
+  return p.z >= 1.0 ? 1.0 : lit * 0.25;
+#else
+  return 1.0;
+#endif
 }
 void main() {
-  vec3 normal = normalize(vNormal);
-  float facing = max(dot(normal, -uLightDirection), 0.0);
-  vec4 base = vColor * uColor;
-  vec3 light = uAmbient + uLightColor * facing * (facing > 0.0 ? Lit(facing) : 1.0);
-  outColor = vec4(base.rgb * light, base.a);
+  outColor = vec4(vColor.rgb * (uAmbient + vDirect * Lit()), vColor.a);
 }
 )";
 
@@ -146,9 +145,14 @@ void main() {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source, const char* name) {
+GLuint Compile(GLenum kind, const char* source, const char* name, const char* defines) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  // The defines go after the first line, which must stay the version line.
+  const std::string text(source);
+  const std::size_t firstLine = text.find('\n') + 1;
+  const std::string full = text.substr(0, firstLine) + defines + text.substr(firstLine);
+  const char* pointer = full.c_str();
+  glShaderSource(shader, 1, &pointer, nullptr);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -170,9 +174,9 @@ void VertexAttribute(GLuint location, GLint components, GLenum type, GLsizei str
                         reinterpret_cast<const void*>(offset));
 }
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* name) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* name, const char* defines) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name, defines);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name, defines);
   program_ = glCreateProgram();
   glAttachShader(program_, vertex);
   glAttachShader(program_, fragment);

@@ -10,7 +10,7 @@
 namespace platform {
 
 // Meshes: flat normals, vertex colour × material colour, lit by the directional light with
-// ambient light and a shadow map.
+// ambient light, and with SHADOWS defined, shadowed by the shadow map.
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
 // Depth only, from the light.
@@ -39,8 +39,9 @@ void VertexAttribute(GLuint location, GLint components, GLenum type, GLsizei str
 
 class GlProgram {
  public:
-  // Compiles and links; throws std::runtime_error with the compiler's log when that fails.
-  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name);
+  // Compiles and links, with `defines` ("#define SHADOWS\n") after each source's version line;
+  // throws std::runtime_error with the compiler's log when that fails.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name, const char* defines = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

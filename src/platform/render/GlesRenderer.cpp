@@ -47,6 +47,7 @@ void EnsureQuadIndices(GLuint buffer, std::size_t quads, std::size_t& capacity) 
 
 GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
     : meshProgram_(kMeshVertexShader, kMeshFragmentShader, "mesh"),
+      shadowedMeshProgram_(kMeshVertexShader, kMeshFragmentShader, "shadowed mesh", "#define SHADOWS\n"),
       shadowProgram_(kShadowVertexShader, kShadowFragmentShader, "shadow"),
       particleProgram_(kParticleVertexShader, kParticleFragmentShader, "particle"),
       interfaceProgram_(kInterfaceVertexShader, kInterfaceFragmentShader, "interface"),
@@ -89,8 +90,8 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenTextures(1, &fontTexture_);
 
-  meshProgram_.Use();
-  glUniform1i(meshProgram_.Uniform("uShadowMap"), kShadowUnit);
+  shadowedMeshProgram_.Use();
+  glUniform1i(shadowedMeshProgram_.Uniform("uShadowMap"), kShadowUnit);
   interfaceProgram_.Use();
   glUniform1i(interfaceProgram_.Uniform("uAtlas"), kAtlasUnit);
   glUniform1i(interfaceProgram_.Uniform("uFont"), kFontUnit);
@@ -210,23 +211,25 @@ void GlesRenderer::DrawMeshes(const CameraPlan& camera) {
   // Fronts run clockwise on the screen in our left-handed frame.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  meshProgram_.Use();
-  SetMatrix(meshProgram_.Uniform("uViewProjection"), camera.projection * camera.view);
   const LightPlan& light = camera.light;
-  glUniform3f(meshProgram_.Uniform("uLightDirection"), light.direction.x, light.direction.y, light.direction.z);
-  glUniform3f(meshProgram_.Uniform("uLightColor"), light.color.r, light.color.g, light.color.b);
-  glUniform3f(meshProgram_.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b);
+  // Shadows are a program of their own: a branch would cost the shadow taps on every pixel anyway
+  // on software GL, which runs both ways of a branch.
   const bool shadows = light.shadowMapSize > 0 && shadowSize_ == light.shadowMapSize;
-  glUniform1i(meshProgram_.Uniform("uShadows"), shadows ? 1 : 0);
+  const GlProgram& program = shadows ? shadowedMeshProgram_ : meshProgram_;
+  program.Use();
+  SetMatrix(program.Uniform("uViewProjection"), camera.projection * camera.view);
+  glUniform3f(program.Uniform("uLightDirection"), light.direction.x, light.direction.y, light.direction.z);
+  glUniform3f(program.Uniform("uLightColor"), light.color.r, light.color.g, light.color.b);
+  glUniform3f(program.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b);
   if (shadows) {
-    glUniform1f(meshProgram_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadowSize_));
-    SetMatrix(meshProgram_.Uniform("uShadowViewProjection"), light.shadowViewProjection);
+    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadowSize_));
+    SetMatrix(program.Uniform("uShadowViewProjection"), light.shadowViewProjection);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   }
-  const GLint model = meshProgram_.Uniform("uModel");
-  const GLint normalMatrix = meshProgram_.Uniform("uNormalMatrix");
-  const GLint color = meshProgram_.Uniform("uColor");
+  const GLint model = program.Uniform("uModel");
+  const GLint normalMatrix = program.Uniform("uNormalMatrix");
+  const GLint color = program.Uniform("uColor");
   const Material* material = nullptr;
   bool first = true;
   for (const MeshDraw& draw : camera.meshes) {

@@ -53,6 +53,7 @@ class GlesRenderer {
   void UploadFont();
 
   GlProgram meshProgram_;
+  GlProgram shadowedMeshProgram_;
   GlProgram shadowProgram_;
   GlProgram particleProgram_;
   GlProgram interfaceProgram_;
