@@ -1,18 +1,17 @@
 // Registering the game's assets and checking its tables.
 #include "content/Content.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "board/TouchArea.h"
 #include "content/Tables.h"
+#include "content/sounds/Sounds.h"
 #include "data/LevelTables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TextAsset.h"
 #include "platform/core/World.h"
 #include "platform/media/AnimatorController.h"
-#include "platform/media/AudioClip.h"
 #include "platform/media/SpriteAtlas.h"
 #include "platform/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
@@ -27,7 +26,6 @@ using platform::World;
 constexpr int kTileLayer = 9;
 // Where the new-type tag sits above the item it is hung on (world units).
 constexpr Vector3 kTagOffset{0.3f, 0.42f, 0.3f};
-constexpr int kSampleRate = 22050;
 
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
@@ -52,11 +50,6 @@ std::shared_ptr<platform::Template> TileTemplate() {
     tile->AddComponent<TouchArea>();
     return tile;
   });
-}
-
-std::shared_ptr<platform::AudioClip> SilentClip(std::string_view path, double seconds) {
-  const auto samples = static_cast<std::size_t>(seconds * kSampleRate);
-  return std::make_shared<platform::AudioClip>(std::string(path), std::vector<std::int16_t>(samples, 0), kSampleRate);
 }
 
 platform::Sprite SpriteOf(std::string name, float width, float height, float border = 0.0f) {
@@ -113,14 +106,7 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));
 
-  const std::pair<std::string_view, double> clips[] = {
-      {RM::SoundFlip_Path, 0.35},     {RM::SoundShake_Path, 0.3},     {RM::SoundBrake_Path, 0.8},
-      {RM::SoundDrop_Path, 0.4},      {RM::SoundClose_Path, 0.25},    {RM::SoundDepart_Path, 1.4},
-      {RM::SoundCompleted_Path, 1.6}, {RM::SoundGem_Path, 0.5},       {RM::SoundGift_Path, 1.2},
-      {RM::SoundGift02_Path, 0.9},    {RM::SoundButton_Path, 0.12},   {RM::SoundWindow01_Path, 0.3},
-      {RM::SoundWindow02_Path, 0.3},  {RM::SoundNext_Path, 0.7},
-  };
-  for (const auto& [path, seconds] : clips) resources.Register(std::string(path), SilentClip(path, seconds));
+  for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);
 
   resources.Register(std::string(kLevelTablePath), std::make_shared<platform::TextAsset>(std::string(LevelTableText())));
   resources.Register(std::string(kTypeOrderTablePath),

@@ -1,7 +1,7 @@
 // The game's content: every asset the resource catalogue names, registered under its resource
-// path, and the two text tables. Until the renderer and the model builders exist the assets are
-// plain: templates build the named object trees the game expects of them, atlases know every
-// sprite by name and native size, and clips are silent, of plausible lengths.
+// path, and the two text tables. The sound clips are synthesised (content/sounds). Until the
+// renderer and the model builders exist the other assets are plain: templates build the named
+// object trees the game expects of them, and atlases know every sprite by name and native size.
 #pragma once
 
 #include <optional>
