@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/sounds/Synth.h"
 #include "presentation/ResourceManager.h"
@@ -156,17 +157,20 @@ Signal Depart() {
   return signal;
 }
 
-// A brass-like note: harmonics rolling off, with a gentle vibrato that sets in after the attack.
+// Brass-like notes sounding together: harmonics rolling off, under one envelope, with a gentle
+// vibrato that sets in after the attack.
 struct Brass {
-  float hz;
+  std::vector<float> hz;
   Swell envelope;
   float gain;
-  Oscillator osc{};
+  std::vector<Oscillator> oscs = std::vector<Oscillator>(hz.size());
   Oscillator vibrato{};
   float operator()(float t) {
     constexpr std::array<float, 5> kBrass = {1.0f, 0.45f, 0.25f, 0.12f, 0.06f};
-    const float depth = std::min(t / 0.15f, 1.0f) * 0.004f;
-    return gain * envelope(t) * osc.Harmonics(hz * (1.0f + depth * vibrato.Sine(5.5f)), kBrass);
+    const float bend = 1.0f + std::min(t / 0.15f, 1.0f) * 0.004f * vibrato.Sine(5.5f);
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < hz.size(); ++i) sum += oscs[i].Harmonics(hz[i] * bend, kBrass);
+    return gain * envelope(t) * sum;
   }
 };
 
@@ -177,13 +181,11 @@ Signal Completed() {
   for (std::size_t i = 0; i < kRun.size(); ++i) {
     const float length = i + 1 < kRun.size() ? 0.12f : 0.2f;
     signal.Add(0.12 * static_cast<double>(i), length + 0.05,
-               Brass{NoteHz(kRun[i]), Swell{0.015f, length - 0.03f, 0.06f}, 0.5f});
+               Brass{{NoteHz(kRun[i])}, Swell{0.015f, length - 0.03f, 0.06f}, 0.5f});
   }
-  for (const float note : {kC5, kE5, kG5, kC6}) {
-    signal.Add(0.56, 1.04, Brass{NoteHz(note), Swell{0.02f, 0.3f, 0.7f}, 0.3f});
-  }
+  signal.Add(0.56, 1.04, Brass{{NoteHz(kC5), NoteHz(kE5), NoteHz(kG5), NoteHz(kC6)}, Swell{0.02f, 0.3f, 0.7f}, 0.3f});
   signal.Add(0.56, 1.0, Tone(Glide{140.0f, 110.0f, 0.15f}, Decay{0.003f, 0.15f}, 0.3f));
-  signal.Add(0.56, 1.0, Bell{NoteHz(kC7), 3.5f, 1.5f, Decay{0.002f, 0.25f}});
+  signal.Add(0.56, 1.0, Bell(NoteHz(kC7), 3.5f, 0.6f, 0.002f, 0.25f));
   return signal;
 }
 
@@ -202,7 +204,7 @@ Signal Gem() {
 }
 
 // A sparkle: a short, soft chime blip.
-Bell Sparkle(float semitones, float decay) { return Bell{NoteHz(semitones), 2.0f, 0.8f, Decay{0.002f, decay}}; }
+Bell Sparkle(float semitones, float decay) { return Bell(NoteHz(semitones), 2.0f, 0.4f, 0.002f, decay); }
 
 // The gift opening: a shimmer of sparkles climbing the pentatonic scale over a rising hum.
 Signal Gift() {
@@ -227,7 +229,7 @@ Signal Gift02() {
   Signal signal(0.9);
   constexpr std::array<float, 4> kChord = {kC6, kE6, kG6, kC7};
   for (std::size_t i = 0; i < kChord.size(); ++i) {
-    signal.Add(0.05 * static_cast<double>(i), 0.85, Bell{NoteHz(kChord[i]), 3.0f, 1.2f, Decay{0.003f, 0.3f}});
+    signal.Add(0.05 * static_cast<double>(i), 0.85, Bell(NoteHz(kChord[i]), 3.0f, 0.5f, 0.003f, 0.3f));
   }
   for (std::size_t i = 0; i < 8; ++i) {
     const float note = kSparkleNotes[kSparkleNotes.size() - 1 - i % kSparkleNotes.size()];
@@ -252,9 +254,9 @@ Signal Window02() { return Swoosh(2400.0f, 450.0f, 0.1f, 0.3f); }
 // The next level: a two-note chime, a fourth apart.
 Signal Next() {
   Signal signal(0.7);
-  signal.Add(0.0, 0.7, Bell{NoteHz(kE5), 2.0f, 1.0f, Decay{0.002f, 0.22f}});
-  signal.Add(0.11, 0.59, Bell{NoteHz(kA5), 2.0f, 1.0f, Decay{0.002f, 0.28f}});
-  signal.Add(0.11, 0.59, [bell = Bell{NoteHz(kE5 + 12.0f), 2.0f, 0.5f, Decay{0.002f, 0.2f}}](float t) mutable {
+  signal.Add(0.0, 0.7, Bell(NoteHz(kE5), 2.0f, 0.45f, 0.002f, 0.22f));
+  signal.Add(0.11, 0.59, Bell(NoteHz(kA5), 2.0f, 0.45f, 0.002f, 0.28f));
+  signal.Add(0.11, 0.59, [bell = Bell(NoteHz(kE5 + 12.0f), 2.0f, 0.3f, 0.002f, 0.2f)](float t) mutable {
     return 0.2f * bell(t);
   });
   return signal;

@@ -41,6 +41,22 @@ void Filter::Tune(float hz, float q) {
   a3_ = g * a2_;
 }
 
+Bell::Bell(float hz, float ratio, float brightness, float attack, float decay) : attack_(attack) {
+  const float partials[3][3] = {{1.0f, 1.0f, 1.0f}, {ratio, brightness, 0.5f}, {2.0f * ratio, brightness * brightness, 1.0f / 3.0f}};
+  for (const auto& [multiple, loudness, life] : partials) {
+    const double partialHz = static_cast<double>(hz * multiple);
+    if (partialHz > 12000.0) continue;
+    const double omega = 2.0 * 3.14159265358979323846 * partialHz / kSampleRate;
+    const double damping = std::exp(-1.0 / (static_cast<double>(decay * life) * kSampleRate));
+    Partial partial;
+    partial.coefficient = static_cast<float>(2.0 * damping * std::cos(omega));
+    partial.dampingSquared = static_cast<float>(damping * damping);
+    partial.previous = 0.0f;
+    partial.current = static_cast<float>(loudness * std::sin(omega));
+    partials_[count_++] = partial;
+  }
+}
+
 std::shared_ptr<platform::AudioClip> Finish(std::string name, Signal signal, float peakDecibels) {
   std::vector<float>& samples = signal.samples();
   const std::size_t fadeIn = std::min(samples.size(), Signal::SampleAt(kFadeInSeconds));

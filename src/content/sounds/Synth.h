@@ -65,9 +65,8 @@ class Signal {
   void Add(double start, double duration, Voice&& voice) {
     const std::size_t first = SampleAt(start);
     const std::size_t last = std::min(samples_.size(), SampleAt(start + duration));
-    for (std::size_t i = first; i < last; ++i) {
-      samples_[i] += voice(static_cast<float>(static_cast<double>(i - first) / kSampleRate));
-    }
+    constexpr float kSecondsPerSample = 1.0f / static_cast<float>(kSampleRate);
+    for (std::size_t i = first; i < last; ++i) samples_[i] += voice(static_cast<float>(i - first) * kSecondsPerSample);
   }
 
   // The index of the sample at `seconds` (0 for negative times).
@@ -235,19 +234,35 @@ class Filter {
   float lowState_ = 0.0f;
 };
 
-// A bell or chime: a sine carrier frequency-modulated at `ratio` × its frequency with a
-// modulation index that decays with the note, so it starts bright and mellows.
-struct Bell {
-  float hz;
-  float ratio;
-  float index;
-  Decay envelope;
-  Oscillator carrier{};
-  Oscillator modulator{};
+// A bell or chime: three decaying partials, at 1, `ratio` and 2 × `ratio` times its frequency,
+// the upper ones `brightness` as loud (and that squared) and dying two and three times as fast, so
+// it starts bright and mellows. Each partial is a two-pole resonator, a few multiplications a
+// sample; partials above 12 kHz are left out.
+class Bell {
+ public:
+  Bell(float hz, float ratio, float brightness, float attack, float decay);
   float operator()(float t) {
-    const float gain = envelope(t);
-    return gain * carrier.Sine(hz, index * gain * modulator.Sine(hz * ratio));
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < count_; ++i) {
+      Partial& partial = partials_[i];
+      const float next = partial.coefficient * partial.current - partial.dampingSquared * partial.previous;
+      sum += partial.current;
+      partial.previous = partial.current;
+      partial.current = next;
+    }
+    return t < attack_ ? sum * SmoothStep(t / attack_) : sum;
   }
+
+ private:
+  struct Partial {
+    float coefficient = 0.0f;     // 2 r cos ω
+    float dampingSquared = 0.0f;  // r²
+    float previous = 0.0f;
+    float current = 0.0f;
+  };
+  float attack_;
+  std::array<Partial, 3> partials_{};
+  std::size_t count_ = 0;
 };
 
 // The finished clip: the first 3 ms faded in and the last 15 ms faded out (no clicks at the ends),
