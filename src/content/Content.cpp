@@ -7,12 +7,12 @@
 #include "board/TouchArea.h"
 #include "content/Tables.h"
 #include "content/sounds/Sounds.h"
+#include "content/sprites/Sprites.h"
 #include "data/LevelTables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TextAsset.h"
 #include "platform/core/World.h"
 #include "platform/media/AnimatorController.h"
-#include "platform/media/SpriteAtlas.h"
 #include "platform/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
 
@@ -52,33 +52,6 @@ std::shared_ptr<platform::Template> TileTemplate() {
   });
 }
 
-platform::Sprite SpriteOf(std::string name, float width, float height, float border = 0.0f) {
-  return {std::move(name), {width, height}, platform::Vector4(border), {0.0f, 0.0f, 1.0f, 1.0f}};
-}
-
-std::shared_ptr<platform::SpriteAtlas> InterfaceAtlas() {
-  return std::make_shared<platform::SpriteAtlas>(
-      LastPart(ResourceManager::UIAtlas_Path),
-      std::vector<platform::Sprite>{
-          SpriteOf("game_round", 28, 28),
-          SpriteOf("game_hand", 181, 140),
-          SpriteOf("game_hand02", 181, 140),
-          SpriteOf("game_clunk", 220, 120),
-          SpriteOf("tujian_diamond", 56, 56),
-          SpriteOf("tujian_bg05", 150, 176, 24),
-          SpriteOf("set_bg03", 124, 60),
-          SpriteOf("set_bg04", 124, 60),
-      });
-}
-
-std::shared_ptr<platform::SpriteAtlas> HandbookAtlas() {
-  std::vector<platform::Sprite> sprites;
-  for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
-    sprites.push_back(SpriteOf("things_" + std::to_string(type), 110, 110));
-  }
-  return std::make_shared<platform::SpriteAtlas>(LastPart(ResourceManager::BookAtlas_Path), std::move(sprites));
-}
-
 // A camera rig's controller with its one 1.5 s clip, which for now holds the rig node's turn about
 // y at 0 (the completion shot's own movement comes with the rig's tuning).
 std::shared_ptr<platform::AnimatorController> CameraRigController(const char* name, const char* clipName) {
@@ -100,8 +73,8 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::Tag_Path), SingleObject(LastPart(RM::Tag_Path), kTagOffset));
   resources.Register(std::string(RM::StackEffect_Path), SingleObject(LastPart(RM::StackEffect_Path)));
 
-  resources.Register(std::string(RM::UIAtlas_Path), InterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), HandbookAtlas());
+  resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
+  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas());
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));

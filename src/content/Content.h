@@ -1,7 +1,7 @@
 // The game's content: every asset the resource catalogue names, registered under its resource
-// path, and the two text tables. The sound clips are synthesised (content/sounds). Until the
-// renderer and the model builders exist the other assets are plain: templates build the named
-// object trees the game expects of them, and atlases know every sprite by name and native size.
+// path, and the two text tables. The sound clips are synthesised (content/sounds) and the atlases
+// painted (content/sprites). Until the renderer and the model builders exist the templates are
+// plain: they build the named object trees the game expects of them.
 #pragma once
 
 #include <optional>
