@@ -1,13 +1,14 @@
 // Registering the game's assets and checking its tables.
 #include "content/Content.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "board/TouchArea.h"
 #include "content/Tables.h"
 #include "content/models/Models.h"
+#include "content/sounds/Sounds.h"
+#include "content/sprites/Sprites.h"
 #include "data/LevelTables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TextAsset.h"
@@ -29,7 +30,6 @@ using platform::World;
 constexpr int kTileLayer = 9;
 // Where the new-type tag sits above the item it is hung on (world units).
 constexpr Vector3 kTagOffset{0.3f, 0.42f, 0.3f};
-constexpr int kSampleRate = 22050;
 
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
@@ -90,38 +90,6 @@ std::shared_ptr<platform::Template> StackEffectTemplate() {
   });
 }
 
-std::shared_ptr<platform::AudioClip> SilentClip(std::string_view path, double seconds) {
-  const auto samples = static_cast<std::size_t>(seconds * kSampleRate);
-  return std::make_shared<platform::AudioClip>(std::string(path), std::vector<std::int16_t>(samples, 0), kSampleRate);
-}
-
-platform::Sprite SpriteOf(std::string name, float width, float height, float border = 0.0f) {
-  return {std::move(name), {width, height}, platform::Vector4(border), {0.0f, 0.0f, 1.0f, 1.0f}};
-}
-
-std::shared_ptr<platform::SpriteAtlas> InterfaceAtlas() {
-  return std::make_shared<platform::SpriteAtlas>(
-      LastPart(ResourceManager::UIAtlas_Path),
-      std::vector<platform::Sprite>{
-          SpriteOf("game_round", 28, 28),
-          SpriteOf("game_hand", 181, 140),
-          SpriteOf("game_hand02", 181, 140),
-          SpriteOf("game_clunk", 220, 120),
-          SpriteOf("tujian_diamond", 56, 56),
-          SpriteOf("tujian_bg05", 150, 176, 24),
-          SpriteOf("set_bg03", 124, 60),
-          SpriteOf("set_bg04", 124, 60),
-      });
-}
-
-std::shared_ptr<platform::SpriteAtlas> HandbookAtlas() {
-  std::vector<platform::Sprite> sprites;
-  for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
-    sprites.push_back(SpriteOf("things_" + std::to_string(type), 110, 110));
-  }
-  return std::make_shared<platform::SpriteAtlas>(LastPart(ResourceManager::BookAtlas_Path), std::move(sprites));
-}
-
 // A camera rig's controller with its one 1.5 s clip, which for now holds the rig node's turn about
 // y at 0 (the completion shot's own movement comes with the rig's tuning).
 std::shared_ptr<platform::AnimatorController> CameraRigController(const char* name, const char* clipName) {
@@ -148,20 +116,13 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::Tag_Path), ModelObject(LastPart(RM::Tag_Path), models::TagMesh(), kTagOffset));
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
-  resources.Register(std::string(RM::UIAtlas_Path), InterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), HandbookAtlas());
+  resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
+  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas());
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));
 
-  const std::pair<std::string_view, double> clips[] = {
-      {RM::SoundFlip_Path, 0.35},     {RM::SoundShake_Path, 0.3},     {RM::SoundBrake_Path, 0.8},
-      {RM::SoundDrop_Path, 0.4},      {RM::SoundClose_Path, 0.25},    {RM::SoundDepart_Path, 1.4},
-      {RM::SoundCompleted_Path, 1.6}, {RM::SoundGem_Path, 0.5},       {RM::SoundGift_Path, 1.2},
-      {RM::SoundGift02_Path, 0.9},    {RM::SoundButton_Path, 0.12},   {RM::SoundWindow01_Path, 0.3},
-      {RM::SoundWindow02_Path, 0.3},  {RM::SoundNext_Path, 0.7},
-  };
-  for (const auto& [path, seconds] : clips) resources.Register(std::string(path), SilentClip(path, seconds));
+  for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);
 
   resources.Register(std::string(kLevelTablePath), std::make_shared<platform::TextAsset>(std::string(LevelTableText())));
   resources.Register(std::string(kTypeOrderTablePath),

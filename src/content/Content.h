@@ -1,8 +1,7 @@
 // The game's content: every asset the resource catalogue names, registered under its resource
-// path, and the two text tables. Until the real models, sprites and sounds exist the assets are
-// stand-ins: templates build the named object trees the game expects of them, showing the simple
-// models of content/models; atlases know every sprite by name and native size, and clips are
-// silent, of plausible lengths.
+// path, and the two text tables. The sound clips are synthesised (content/sounds) and the atlases
+// painted (content/sprites); until the real models exist, templates build the named object trees
+// the game expects of them showing the simple models of content/models.
 #pragma once
 
 #include <optional>

@@ -20,7 +20,7 @@ struct Sprite {
   Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // region of the atlas picture: min u, min v, max u, max v
 };
 
-// RGBA bytes, row by row from the bottom row up.
+// RGBA bytes, straight (not premultiplied) alpha, row by row from the bottom row up.
 struct Picture {
   int width = 0;
   int height = 0;

@@ -1,0 +1,90 @@
+// Shelf packing, painting into place and edge padding.
+#include "content/sprites/AtlasBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
+namespace paint {
+
+namespace {
+
+struct Place {
+  int x = 0;
+  int y = 0;
+};
+
+// Shelves from the bottom up, tallest sprites first, left to right within a shelf. Each sprite
+// takes a cell of its size and the padding on every side, so the paddings never overlap.
+std::vector<Place> PackShelves(const std::vector<SpriteRecipe>& recipes, int width, int* height) {
+  std::vector<std::size_t> order(recipes.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return recipes[a].height > recipes[b].height; });
+  std::vector<Place> places(recipes.size());
+  int x = 0;
+  int shelfBottom = 0;
+  int shelfHeight = 0;
+  for (const std::size_t index : order) {
+    const int cellWidth = recipes[index].width + 2 * kAtlasPadding;
+    if (cellWidth > width) throw std::invalid_argument("sprite " + recipes[index].name + " is wider than its atlas");
+    if (x + cellWidth > width) {
+      shelfBottom += shelfHeight;
+      x = 0;
+      shelfHeight = 0;
+    }
+    places[index] = {x + kAtlasPadding, shelfBottom + kAtlasPadding};
+    x += cellWidth;
+    shelfHeight = std::max(shelfHeight, recipes[index].height + 2 * kAtlasPadding);
+  }
+  *height = (shelfBottom + shelfHeight + 3) / 4 * 4;
+  return places;
+}
+
+// Copies the sprite's bytes into its place and repeats its outermost rows and columns outward
+// across the padding.
+void PutInPlace(platform::Picture& picture, const std::vector<std::uint8_t>& bytes, int width, int height, Place place) {
+  const auto rowBytes = static_cast<std::size_t>(width) * 4;
+  const auto at = [&](int x, int y) {
+    return &picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4];
+  };
+  for (int y = -kAtlasPadding; y < height + kAtlasPadding; ++y) {
+    const std::uint8_t* source = &bytes[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * rowBytes];
+    std::uint8_t* row = at(place.x, place.y + y);
+    std::memcpy(row, source, rowBytes);
+    for (int x = 1; x <= kAtlasPadding; ++x) {
+      std::memcpy(row - 4 * x, source, 4);
+      std::memcpy(row + rowBytes + 4 * static_cast<std::size_t>(x - 1), source + rowBytes - 4, 4);
+    }
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, const std::vector<SpriteRecipe>& recipes, int width) {
+  int height = 0;
+  const std::vector<Place> places = PackShelves(recipes, width, &height);
+  platform::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
+  std::vector<platform::Sprite> sprites;
+  sprites.reserve(recipes.size());
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
+    const SpriteRecipe& recipe = recipes[i];
+    const Place place = places[i];
+    if (recipe.paint) {
+      Canvas canvas(recipe.width, recipe.height);
+      recipe.paint(canvas);
+      PutInPlace(picture, canvas.ToBytes(), recipe.width, recipe.height, place);
+    }
+    const auto x = static_cast<float>(place.x);
+    const auto y = static_cast<float>(place.y);
+    const auto sw = static_cast<float>(recipe.width);
+    const auto sh = static_cast<float>(recipe.height);
+    sprites.push_back({recipe.name, {sw, sh}, recipe.border, {x / w, y / h, (x + sw) / w, (y + sh) / h}});
+  }
+  return std::make_shared<platform::SpriteAtlas>(std::move(name), std::move(sprites), std::move(picture));
+}
+
+}  // namespace paint

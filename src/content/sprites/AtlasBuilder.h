@@ -1,0 +1,34 @@
+// Builds a sprite atlas from painted sprites: packs their rectangles in shelves into one picture,
+// paints each into its place, repeats each sprite's edge pixels into the gap around it (so that
+// filtering at a sprite's edge never reads its neighbour) and sets every sprite's uv to its place.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/sprites/Canvas.h"
+#include "platform/media/SpriteAtlas.h"
+
+namespace paint {
+
+struct SpriteRecipe {
+  std::string name;
+  int width;   // native size, pixels
+  int height;
+  platform::Vector4 border{0.0f};  // nine-slice border: left, bottom, right, top (pixels)
+  // Paints the sprite onto a canvas of its native size; empty for a place kept clear, whose pixels
+  // other content paints later.
+  std::function<void(Canvas&)> paint;
+};
+
+// The margin each sprite keeps on every side, filled with its edge pixels (so two sprites are
+// twice this apart).
+inline constexpr int kAtlasPadding = 2;
+
+// The atlas `name` of every recipe, in the recipes' order, in a picture `width` pixels wide and as
+// high as the shelves need (a multiple of 4).
+std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, const std::vector<SpriteRecipe>& recipes, int width = 1024);
+
+}  // namespace paint

@@ -1,0 +1,30 @@
+// Gathering the sprite sets into the two atlases.
+#include "content/sprites/Sprites.h"
+
+#include "content/sprites/SpriteSets.h"
+#include "presentation/ResourceManager.h"
+
+namespace {
+
+constexpr int kItemPictureSize = 110;
+
+std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+}  // namespace
+
+std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
+  std::vector<paint::SpriteRecipe> recipes = WidgetSprites();
+  for (auto* set : {&IconSprites, &PictureSprites}) {
+    std::vector<paint::SpriteRecipe> more = set();
+    recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
+  return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), recipes);
+}
+
+std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas() {
+  std::vector<paint::SpriteRecipe> recipes;
+  for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
+    recipes.push_back({"things_" + std::to_string(type), kItemPictureSize, kItemPictureSize, {}, {}});
+  }
+  return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), recipes);
+}
