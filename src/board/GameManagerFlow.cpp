@@ -70,7 +70,7 @@ void GameManager::InterstitialCheck(bool levelAllows) {
   if (interstitialIsReady) ++game_interrupt;
   if ((game_interrupt > kInterstitialInterruptions || game_time >= kInterstitialPlaySeconds) && levelAllows) {
     if (UIManager* screens = UIManager::Instance()) {
-      if (platform::GameObject* overlay = screens->adRoot.Get()) overlay->SetActive(true);
+      if (AdRoot* overlay = screens->adRoot.Get()) overlay->gameObject().SetActive(true);
     }
     Platform::ShowAdsInterstitial();
   }

@@ -6,6 +6,7 @@
 
 #include "board/GameManager.h"
 #include "content/Content.h"
+#include "content/GameInterface.h"
 #include "content/SceneValues.h"
 #include "host/Platform.h"
 #include "platform/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "platform/media/ParticleEffect.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
-#include "screens/UIManager.h"
 
 namespace {
 
@@ -91,13 +91,7 @@ void BuildGameScene() {
   tuning->Apply(values.at("tuning"));
   MakeObject(world, "AudioManager")->AddComponent<AudioManager>();
 
-  auto* screens = MakeObject(world, "UIManager")->AddComponent<UIManager>();
-  screens->gameRoot = MakeObject(world, "GameRoot", {0, 0, 0}, &screens->transform())->AddComponent<GameRoot>();
-  screens->completeRoot = MakeObject(world, "CompleteRoot", {0, 0, 0}, &screens->transform())->AddComponent<CompleteRoot>();
-  screens->handbookRoot = MakeObject(world, "HandbookRoot", {0, 0, 0}, &screens->transform())->AddComponent<HandbookRoot>();
-  platform::GameObject* adRoot = MakeObject(world, "AdRoot", {0, 0, 0}, &screens->transform());
-  adRoot->SetActive(false);
-  screens->adRoot = adRoot;
+  BuildInterface(world, values);
 
   auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
   const platform::Resources& resources = engine.resources();
