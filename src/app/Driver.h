@@ -12,6 +12,7 @@
 
 #include "host/Host.h"
 #include "platform/app/HeadlessApp.h"
+#include "platform/core/Math.h"
 #include "platform/store/KeyValueStore.h"
 
 struct DumpSources;
@@ -41,6 +42,10 @@ class Driver {
   // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
   void RequestVideo(const std::vector<std::string>& words);
   void Start();
+  // Presses and releases the primary pointer at a screen point, then runs one frame.
+  void PressAndRelease(const std::string& command, platform::Vector2 point);
+  void Click(const std::string& name);
+  void Tap();
   void Dump();
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
