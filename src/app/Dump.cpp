@@ -78,6 +78,13 @@ void AddBoard(json& dump) {
   }
   dump["tiles"] = tiles;
   dump["record"] = NamesOf(board->touchRecordList);
+  static constexpr const char* kDirectionNames[] = {"Right", "Left", "Up", "Down"};
+  const bool shown = static_cast<bool>(board->guideGroup);
+  dump["guide"] = {
+      {"shown", shown},
+      {"tile", shown ? NameOf(board->guideArea) : ""},
+      {"direction", shown ? kDirectionNames[static_cast<int>(board->guideDirection)] : ""},
+  };
 }
 
 void AddCamera(json& dump) {
