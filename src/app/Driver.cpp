@@ -16,6 +16,7 @@
 #include "host/Platform.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/media/Camera.h"
 #include "platform/media/AudioSource.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
@@ -26,6 +27,10 @@
 namespace flipcase {
 
 namespace {
+
+// A swipe's default length in pixels, and the frames it is dragged over.
+constexpr double kSwipePixels = 60.0;
+constexpr int kSwipeSteps = 4;
 
 void ExpectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
   if (words.size() != count) throw ScriptError(words[0] + ": expected \"" + usage + "\"");
@@ -144,6 +149,16 @@ void Driver::Execute(const std::vector<std::string>& words) {
     const int frames = ParseInt(command, "N", words[1]);
     if (frames < 0) throw ScriptError("frames: N must be 0 or more");
     RunFrames(command, frames);
+  } else if (command == "swipe") {
+    Swipe(words);
+  } else if (command == "pointer") {
+    Pointer(words);
+  } else if (command == "tap") {
+    ExpectWords(words, 1, "tap");
+    Tap();
+  } else if (command == "undo" || command == "retry") {
+    ExpectWords(words, 1, command == "undo" ? "undo" : "retry");
+    UndoOrRetry(command);
   } else if (command == "callback") {
     QueueCallback(words);
   } else if (command == "video") {
@@ -151,9 +166,6 @@ void Driver::Execute(const std::vector<std::string>& words) {
   } else if (command == "click") {
     ExpectWords(words, 2, "click NAME");
     Click(words[1]);
-  } else if (command == "tap") {
-    ExpectWords(words, 1, "tap");
-    Tap();
   } else if (command == "back") {
     ExpectWords(words, 1, "back");
     RunningApp(command);
@@ -280,6 +292,77 @@ void Driver::Start() {
   RunFrames("start", 1);
   const GameManager* board = GameManager::Instance();
   if (board == nullptr || board->touchAreaList.empty()) throw ScriptError("start: the game scene built no level");
+}
+
+void Driver::Swipe(const std::vector<std::string>& words) {
+  if (words.size() != 4 && words.size() != 5) throw ScriptError("swipe: expected \"swipe ROW COL DIR [PIXELS]\"");
+  RunningApp("swipe");
+  const int row = ParseInt("swipe", "ROW", words[1]);
+  const int column = ParseInt("swipe", "COL", words[2]);
+  const std::map<std::string, platform::Vector2> directions = {
+      {"right", {1.0f, 0.0f}}, {"left", {-1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}, {"down", {0.0f, -1.0f}}};
+  const auto direction = directions.find(words[3]);
+  if (direction == directions.end()) {
+    throw ScriptError("swipe: DIR must be right, left, up or down, not \"" + words[3] + "\"");
+  }
+  const double pixels = words.size() == 5 ? ParseNumber("swipe", "PIXELS", words[4]) : kSwipePixels;
+  if (pixels < 0.0) throw ScriptError("swipe: PIXELS must be 0 or more");
+  const GameManager* board = GameManager::Instance();
+  if (board == nullptr) throw ScriptError("swipe: the game scene has no board");
+  const TouchArea* tile = nullptr;
+  for (const platform::Ref<TouchArea>& candidate : board->touchAreaList) {
+    if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
+      tile = candidate.Get();
+    }
+  }
+  if (tile == nullptr) {
+    throw ScriptError("swipe: the level has no tile at row " + words[1] + ", column " + words[2]);
+  }
+  const platform::Camera* camera = platform::Camera::Main();
+  if (camera == nullptr) throw ScriptError("swipe: the scene has no main camera");
+  const platform::Vector3 top = tile->transform().position() + platform::Vector3(0.0f, tile->Thickness(), 0.0f);
+  const platform::Vector2 press(camera->WorldToScreenPoint(top));
+  platform::Input& input = platform::Input::Current();
+  input.PointerDown(press.x, press.y);
+  RunFrames("swipe", 1);
+  const platform::Vector2 step = direction->second * static_cast<float>(pixels / kSwipeSteps);
+  platform::Vector2 at = press;
+  for (int move = 1; move <= kSwipeSteps; ++move) {
+    at = press + step * static_cast<float>(move);
+    input.PointerMove(at.x, at.y);
+    RunFrames("swipe", 1);
+  }
+  input.PointerUp(at.x, at.y);
+  RunFrames("swipe", 1);
+}
+
+void Driver::Pointer(const std::vector<std::string>& words) {
+  ExpectWords(words, 4, "pointer down/move/up X Y");
+  RunningApp("pointer");
+  const auto x = static_cast<float>(ParseNumber("pointer", "X", words[2]));
+  const auto y = static_cast<float>(ParseNumber("pointer", "Y", words[3]));
+  platform::Input& input = platform::Input::Current();
+  if (words[1] == "down") {
+    input.PointerDown(x, y);
+  } else if (words[1] == "move") {
+    input.PointerMove(x, y);
+  } else if (words[1] == "up") {
+    input.PointerUp(x, y);
+  } else {
+    throw ScriptError("pointer: expected down, move or up, not \"" + words[1] + "\"");
+  }
+  RunFrames("pointer", 1);
+}
+
+void Driver::UndoOrRetry(const std::string& command) {
+  RunningApp(command);
+  GameManager* board = GameManager::Instance();
+  if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
+  if (command == "undo") {
+    board->UnDo(false);
+  } else {
+    board->Retry();
+  }
 }
 
 void Driver::RunFrames(const std::string& command, int frames) {

@@ -42,10 +42,14 @@ class Driver {
   // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
   void RequestVideo(const std::vector<std::string>& words);
   void Start();
+  // Input and moves, once the game runs.
+  void Swipe(const std::vector<std::string>& words);
+  void Pointer(const std::vector<std::string>& words);
   // Presses and releases the primary pointer at a screen point, then runs one frame.
   void PressAndRelease(const std::string& command, platform::Vector2 point);
   void Click(const std::string& name);
   void Tap();
+  void UndoOrRetry(const std::string& command);
   void Dump();
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.

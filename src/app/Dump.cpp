@@ -58,6 +58,7 @@ json TileJson(TouchArea& tile) {
       {"addThickness", addThickness},
       {"addCount", tile.additionalCubeCountList},
       {"stack", stack},
+      {"targetTouches", tile.target_touch_num},
   };
 }
 

@@ -31,13 +31,28 @@ int ParseInt(std::string_view command, std::string_view what, const std::string&
   throw ScriptError(std::string(command) + ": " + std::string(what) + " must be an integer, not \"" + text + "\"");
 }
 
-double ParseSeconds(std::string_view command, const std::string& text) {
+namespace {
+
+std::optional<double> TryParseNumber(std::string_view text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) {
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+double ParseSeconds(std::string_view command, const std::string& text) {
+  const std::optional<double> value = TryParseNumber(text);
+  if (!value || *value < 0.0) {
     throw ScriptError(std::string(command) + ": seconds must be a number of 0 or more, not \"" + text + "\"");
   }
-  return value;
+  return *value;
+}
+
+double ParseNumber(std::string_view command, std::string_view what, const std::string& text) {
+  if (const std::optional<double> value = TryParseNumber(text)) return *value;
+  throw ScriptError(std::string(command) + ": " + std::string(what) + " must be a number, not \"" + text + "\"");
 }
 
 }  // namespace flipcase

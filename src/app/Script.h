@@ -24,5 +24,6 @@ std::optional<int> TryParseInt(std::string_view text);
 // Number arguments, refused with a ScriptError that names the command, the argument and the text.
 int ParseInt(std::string_view command, std::string_view what, const std::string& text);
 double ParseSeconds(std::string_view command, const std::string& text);
+double ParseNumber(std::string_view command, std::string_view what, const std::string& text);
 
 }  // namespace flipcase

@@ -1,7 +1,7 @@
 // The board controller: builds each level (resources, pools, progress, tables, device grade, room
 // colour, tiles, type draw, framing and the slide-in of a new level) and keeps the flow of play
-// around the moves the tiles make themselves (the move record, the HUD's undo and reset buttons,
-// the complete state, the next level, interstitials). One per game scene.
+// around the moves the tiles make themselves (the move record, undo and retry, the HUD's undo and
+// reset buttons, the complete state, the next level, interstitials). One per game scene.
 //
 // Level building is in GameManagerSetup.cpp, the flow in GameManagerFlow.cpp, the tutorial hand in
 // GameManagerGuide.cpp.
@@ -47,6 +47,10 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   bool getRestoring() const { return isRestoring; }
   void setRestoring() { isRestoring = false; }
   int getTouchAreaNum() const { return static_cast<int>(touchAreaList.size()); }
+  // Takes back the latest move (isGuide: the tutorial's automatic undo of a refused move).
+  void UnDo(bool isGuide);
+  // Takes back every move of the level, newest first, one flip after another.
+  void Retry();
   void Reset();
   void NextLevel();
   void ResetInterstitial();

@@ -1,5 +1,5 @@
-// The flow of play around the moves: the move record, the HUD's buttons, the complete state, the
-// next level, the scene reload and the pacing of interstitials.
+// The flow of play around the moves: the move record, undo and retry, the HUD's buttons, the
+// complete state, the next level, the scene reload and the pacing of interstitials.
 #include "board/GameManager.h"
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
@@ -15,6 +15,8 @@ namespace {
 constexpr float kInterstitialPlaySeconds = 30.0f;
 // Interruptions after which the next one shows an interstitial.
 constexpr int kInterstitialInterruptions = 3;
+// Undo and retry are logged below this level index.
+constexpr int kLevelsWithUndoEvents = 100;
 
 GameRoot* Hud() {
   UIManager* screens = UIManager::Instance();
@@ -41,6 +43,37 @@ void GameManager::UpdateButton() {
 void GameManager::Complete(TouchArea* touchArea) {
   finishArea = touchArea;
   isGameComplete = true;
+}
+
+void GameManager::UnDo(bool isGuide) {
+  if (isGameComplete || isRestoring || (isGuidePutBack && !isGuide)) return;
+  if (!touchRecordList.empty()) {
+    const platform::Ref<TouchArea> latest = touchRecordList.back();
+    touchRecordList.pop_back();
+    if (TouchArea* tile = latest.Get()) tile->PutBack(false, isGuide, false);
+  }
+  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!touchRecordList.empty(), TestAlone());
+  if (!isGuide && level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level_num);
+}
+
+void GameManager::Retry() {
+  if (isGameComplete || isRestoring || isGuidePutBack) return;
+  InterstitialCheck(true);
+  // The tutorial hand starts over here too once it exists (levels 0 … 4).
+  if (!touchRecordList.empty()) isRestoring = true;
+  while (!touchRecordList.empty()) {
+    const platform::Ref<TouchArea> tile = touchRecordList.back();
+    touchRecordList.pop_back();
+    if (putBackDelagateList.empty() && tile) tile->PutBack(true, false, true);
+    putBackDelagateList.emplace_back([tile](bool isRetry, bool isGuide, bool isRetryFirst) {
+      if (TouchArea* live = tile.Get()) live->PutBack(isRetry, isGuide, isRetryFirst);
+    });
+  }
+  if (GameRoot* hud = Hud()) {
+    hud->UpdateUndoButton(false, false);
+    hud->UpdateResetButton(false);
+  }
+  if (level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level_num);
 }
 
 void GameManager::Reset() { platform::Engine::Current().scenes().Load("GameScene"); }

@@ -2,7 +2,10 @@
 // bottom to top, its height and size) and its undo history (which tiles' stacks it received and
 // how much each added). Each behaviour of the tile lives in its own file: start-up and links
 // here, the reachability walk and neighbour discovery in TouchAreaAccess.cpp, the wobble in
-// TouchAreaSwing.cpp, the return of its object to the pools in TouchAreaRecycle.cpp.
+// TouchAreaSwing.cpp, the return of its object to the pools in TouchAreaRecycle.cpp, the pointer
+// handlers and the resolution of a swipe in TouchAreaSwipe.cpp, the stacking move and the jump
+// into the car in TouchAreaStack.cpp, putting a stack back in TouchAreaPutBack.cpp, the packed
+// suitcase in TouchAreaClose.cpp.
 #pragma once
 
 #include <utility>
@@ -13,10 +16,14 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/input/PointerHandlers.h"
 #include "platform/tween/Tween.h"
 #include "data/Direction.h"
 
-class TouchArea final : public platform::Component {
+class TouchArea final : public platform::Component,
+                        public platform::PointerDownHandler,
+                        public platform::BeginDragHandler,
+                        public platform::DragHandler {
  public:
   static constexpr float AREA_WIDTH = 1.0f;                 // world units along x
   static constexpr float AREA_HEIGHT = 1.0f;                // world units along z
@@ -48,8 +55,38 @@ class TouchArea final : public platform::Component {
   void UpdateAccessCount(std::vector<TouchArea*>& touchAreaList);
   // Returns the tile's own object to its pool, out of sight and without its children.
   void Recycle();
-  // Leans the stack toward `direction` and, with the tuning's bump curve, back upright.
+  // Leans the stack toward `direction` and, with the tuning's bump curve, back upright. A wobble
+  // still running on the stack is completed first.
   void Swing(Direction direction);
+
+  // Pointer events on the tile: the press chooses the tile the swipe acts on (`dragTouchArea`), the
+  // drag runs that tile's swipe.
+  void OnPointerDown(const platform::PointerEvent& event) override;
+  void OnBeginDrag(const platform::PointerEvent& event) override;
+  void OnDrag(const platform::PointerEvent& event) override;
+  // The swipe on this tile: its start at the pointer's screen position (pixels, bottom-left), then
+  // each drag until the pointer is 40 pixels away, when it becomes a direction and JudgeStack runs.
+  void Begin_Drag(platform::Vector2 pointer);
+  void Drag(platform::Vector2 pointer);
+  // A move onto the neighbour toward `direction` when there is a non-empty one, else a wobble.
+  void JudgeStack(Direction direction);
+  // Marks this tile as moving (empty), unless a refused tutorial move is being taken back.
+  void PreStack();
+  // The wobble of a refused tutorial move, ending in its automatic undo.
+  void SwingWrong();
+
+  // The move: `touchArea`'s stack flips onto this tile's, swiped toward `direction`.
+  void StackUp(TouchArea* touchArea, Direction direction);
+  // The stack effect on top of this tile's stack (`last`: at half its height).
+  void PlayStackEffect(bool last);
+  // Takes back this tile's latest arrival: the stack flips back home and both tiles' state is
+  // restored. isRetry: part of a retry's chain; isGuide: the tutorial's automatic undo;
+  // isRetryFirst: the first of a retry's chain.
+  void PutBack(bool isRetry, bool isGuide, bool isRetryFirst);
+  // Groups the packed stack into the base box, one node holding the contents, and the lid box.
+  void GameComplete();
+  // The packed suitcase has landed in the car: three taps will close it.
+  void AllowToPress();
 
   platform::Ref<platform::GameObject> cube;  // the item, or the box ("box") of a suitcase tile
   bool is_closed = false;                    // the other suitcase half lies on this one
@@ -91,6 +128,21 @@ class TouchArea final : public platform::Component {
   platform::Transform* StackRoot() const;
 
  private:
+  // Ends a wobble still running on the stack root at its end pose, upright.
+  void EndSwing();
+  // The last step of the move's flip and of a put-back's flip.
+  void EndFlip(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, platform::Vector3 flipVector);
+  void EndPutBack(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, bool isRetry, bool isGuide);
+  // The landing bump of the stack root; one still running ends first.
+  void Bump();
+  // The completing move: the camera rig, the jump into the car, the car's arrival and brake.
+  void PlayCompletion();
+  void JumpIntoCar();
+  void Land(int object, int count);
+
+  platform::Tween swingTween;      // the wobble running on the stack root, if any
+  platform::Sequence landingBump;  // the landing bump running on the stack root, if any
+
   std::pair<float, float> index{0.0f, 0.0f};
   int type = 0;
   bool is_suitcase = false;

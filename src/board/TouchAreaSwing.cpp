@@ -1,30 +1,24 @@
 // The wobble of a tile's stack toward a direction: a refused swipe, and every tile of a level
 // that has just slid in.
 #include "board/TouchArea.h"
+#include "board/TouchAreaParts.h"
 #include "platform/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
-
-namespace {
-
-platform::Vector3 SwingTarget(Direction direction) {
-  switch (direction) {
-    case Direction::Right: return {0.0f, 0.0f, -30.0f};
-    case Direction::Left: return {0.0f, 0.0f, 30.0f};
-    case Direction::Up: return {30.0f, 0.0f, 0.0f};
-    case Direction::Down: return {-30.0f, 0.0f, 0.0f};
-  }
-  return {0.0f, 0.0f, 0.0f};
-}
-
-}  // namespace
 
 void TouchArea::Swing(Direction direction) {
   platform::Transform* stackRoot = StackRoot();
   if (stackRoot == nullptr) return;
+  // A wobble ends where it began; one started while another still leans would leave the stack
+  // leaning, so the running one ends first.
+  EndSwing();
   const AnimationValue& tuning = *AnimationValue::Instance();
-  // The shorter way round, so a wobble that starts while another is still leaning turns back
-  // through upright instead of spinning once around.
-  platform::tween::LocalRotate(*stackRoot, SwingTarget(direction), tuning.swing_time,
-                              platform::RotateMode::ShortestWay)
-      .SetEase(tuning.curve_swing);
+  // The shorter way round: a stack that rests at 359.99° about an axis leans by 30°, not by 330°.
+  const platform::Vector3 lean = touch_area_parts::TipToward(direction, touch_area_parts::kSwingDegrees);
+  swingTween = platform::tween::LocalRotate(*stackRoot, lean, tuning.swing_time, platform::RotateMode::ShortestWay)
+                   .SetEase(tuning.curve_swing);
+}
+
+void TouchArea::EndSwing() {
+  // With callbacks: the tutorial's wrong-move wobble undoes its move when it ends.
+  if (swingTween.IsActive()) swingTween.Complete(true);
 }

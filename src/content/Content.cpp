@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/media/AnimatorController.h"
 #include "platform/media/AudioClip.h"
+#include "platform/media/ParticleEffect.h"
 #include "platform/media/SpriteAtlas.h"
 #include "platform/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
@@ -39,6 +40,18 @@ std::shared_ptr<platform::Template> SingleObject(std::string name, Vector3 posit
   });
 }
 
+// A piece of a stack (an item, or a suitcase half up to its rim): one object whose collider, on
+// the default layer, fills the height it adds to a stack, so that a press on a stack finds the
+// object the player sees and through it the tile that carries it. The tiles' own ray queries look
+// at the tile layer only and never meet it.
+std::shared_ptr<platform::Template> StackPiece(std::string name, float height) {
+  return std::make_shared<platform::Template>([name = std::move(name), height](World& world) {
+    GameObject* piece = world.CreateObject(name);
+    piece->AddComponent<platform::BoxCollider>(Vector3(0.0f, height / 2.0f, 0.0f), Vector3(1.0f, height, 1.0f));
+    return piece;
+  });
+}
+
 // The tile: the board's tile component on a collider covering its cell on the tile layer, with the
 // stack root as its first child. The collider reaches a little above and below the floor so that
 // a neighbour's ray along the floor enters it through its side, while the tile's own ray, starting
@@ -51,6 +64,22 @@ std::shared_ptr<platform::Template> TileTemplate() {
     world.CreateObject("StackRoot", &tile->transform());
     tile->AddComponent<TouchArea>();
     return tile;
+  });
+}
+
+// The stack effect: a small burst of blue sparks rising from the top of a grown stack.
+std::shared_ptr<platform::Template> StackEffectTemplate() {
+  return std::make_shared<platform::Template>([](World& world) {
+    GameObject* effect = world.CreateObject(LastPart(ResourceManager::StackEffect_Path));
+    platform::ParticleEmitter sparks;
+    sparks.burstCount = 16;
+    sparks.lifetime = 0.5f;
+    sparks.spreadAngle = 50.0f;
+    sparks.gravity = 2.0f;
+    sparks.startColor = {0.45f, 0.75f, 1.0f, 1.0f};
+    sparks.endColor = {0.45f, 0.75f, 1.0f, 0.0f};
+    effect->AddComponent<platform::ParticleEffect>(sparks);
+    return effect;
   });
 }
 
@@ -114,10 +143,12 @@ std::shared_ptr<platform::AnimatorController> CameraRigController(const char* na
 void RegisterContent(platform::Resources& resources) {
   using RM = ResourceManager;
   resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
-  resources.Register(std::string(RM::Shelf_Path), SingleObject(LastPart(RM::Shelf_Path)));
-  for (const std::string_view path : RM::Cubes_Path) resources.Register(std::string(path), SingleObject(LastPart(path)));
+  resources.Register(std::string(RM::Shelf_Path), StackPiece(LastPart(RM::Shelf_Path), TouchArea::SUITCASE_THICKNESS));
+  for (const std::string_view path : RM::Cubes_Path) {
+    resources.Register(std::string(path), StackPiece(LastPart(path), TouchArea::AREA_THICKNESS));
+  }
   resources.Register(std::string(RM::Tag_Path), SingleObject(LastPart(RM::Tag_Path), kTagOffset));
-  resources.Register(std::string(RM::StackEffect_Path), SingleObject(LastPart(RM::StackEffect_Path)));
+  resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), InterfaceAtlas());
   resources.Register(std::string(RM::BookAtlas_Path), HandbookAtlas());

@@ -1,9 +1,14 @@
 // Pointer pass-through: an interface element laid over others that lets the pointer events it
 // receives go on to every other element and 3-D collider under the pointer, so that it does not
-// swallow taps and swipes meant for what lies beneath. Pointer down, up and begin drag are passed
-// as they are; a click is passed as a submit and then a click. Because the element takes the
-// press, the event system gives it the drag that follows, so it also passes every drag step and
-// the end of the drag, to the objects that took the begin drag.
+// swallow taps and swipes meant for what lies beneath. Pointer down and up are passed as they are;
+// a click is passed as a submit and then a click. Each passed event goes to the handler of its
+// kind on the object under the pointer or the nearest of its ancestors (a stack's objects take the
+// pointer for the tile that carries them), once per handling object.
+//
+// Because the element takes the press, the event system gives it the drag that follows; it passes
+// the begin drag to what was under the pointer where the press went down (so a swipe acts on the
+// tile it was pressed on, wherever the pointer has moved by then), and every drag step and the end
+// of the drag to the objects that took the begin drag.
 #pragma once
 
 #include <vector>
@@ -22,6 +27,8 @@ class Test final : public platform::Component,
                    public platform::DragHandler,
                    public platform::EndDragHandler {
  public:
+  using Objects = std::vector<platform::Ref<platform::GameObject>>;
+
   void OnPointerDown(const platform::PointerEvent& data) override;
   void OnPointerUp(const platform::PointerEvent& data) override;
   void OnPointerClick(const platform::PointerEvent& data) override;
@@ -29,11 +36,14 @@ class Test final : public platform::Component,
   void OnDrag(const platform::PointerEvent& data) override;
   void OnEndDrag(const platform::PointerEvent& data) override;
 
-  // Delivers `data` as an event of kind `function` to every object under its pointer position but
-  // the one that received it (and this element); returns those that had a handler for it.
-  std::vector<platform::Ref<platform::GameObject>> PassEvent(const platform::PointerEvent& data,
-                                                             platform::PointerEventKind function);
+  // Delivers `data` as an event of kind `function` to what lies under its pointer position but the
+  // element that received it (and this one); returns the objects whose handlers took it.
+  Objects PassEvent(const platform::PointerEvent& data, platform::PointerEventKind function);
 
  private:
-  std::vector<platform::Ref<platform::GameObject>> dragReceivers_;  // took the current begin drag
+  // Delivers `data` to the handler of `function` on each of `objects` or the nearest ancestor.
+  Objects Deliver(const Objects& objects, const platform::PointerEvent& data, platform::PointerEventKind function);
+
+  Objects pressHits_;      // under the pointer where the current press went down
+  Objects dragReceivers_;  // took the current begin drag
 };

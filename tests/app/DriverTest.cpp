@@ -65,6 +65,14 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
        "error: line 1: callback: the game knows no host callback \"VideoAdsClosed\" (VideoAdsReadyCallBack, "
        "VideoAdsClosedCallBack, VideoAdsSkippedCallBack, InterstitialClosedCallBack, InterstitialLoadedCallBack)\n"},
       {"start\nvideo 4\n", "error: line 2: video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)\n"},
+      {"start\nswipe 5 3 left\n", "error: line 2: swipe: the level has no tile at row 5, column 3\n"},
+      {"start\nswipe 0 2 sideways\n", "error: line 2: swipe: DIR must be right, left, up or down, not \"sideways\"\n"},
+      {"start\nswipe 0 2 left -5\n", "error: line 2: swipe: PIXELS must be 0 or more\n"},
+      {"start\nswipe 0 2\n", "error: line 2: swipe: expected \"swipe ROW COL DIR [PIXELS]\"\n"},
+      {"start\npointer press 1 2\n", "error: line 2: pointer: expected down, move or up, not \"press\"\n"},
+      {"start\npointer down 1 x\n", "error: line 2: pointer: Y must be a number, not \"x\"\n"},
+      {"undo\n", "error: line 1: undo: the game has not started; use \"start\" first\n"},
+      {"tap now\n", "error: line 1: tap: expected \"tap\"\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "board/GameManager.h"
 #include "content/Content.h"
@@ -16,6 +19,7 @@
 #include "platform/app/HeadlessApp.h"
 #include "platform/core/Random.h"
 #include "platform/core/TextAsset.h"
+#include "platform/media/AudioSource.h"
 #include "platform/store/MemoryStore.h"
 #include "presentation/ObjectManager.h"
 
@@ -36,9 +40,34 @@ inline std::string TableOf(const std::string& grid) {
   return table;
 }
 
+// A board of up to six rows of four cell codes (one "-1,0,1,-1" string a row); missing rows
+// hold no tiles.
+inline std::string Grid(std::initializer_list<const char*> rows) {
+  std::string grid;
+  int written = 0;
+  for (const char* row : rows) {
+    grid += std::string(row) + "\n";
+    ++written;
+  }
+  for (; written < 6; ++written) grid += "-1,-1,-1,-1\n";
+  return grid;
+}
+
+// Hears every sound the game starts, by the clip's resource path.
+class SoundLog final : public platform::AudioOutput {
+ public:
+  explicit SoundLog(std::shared_ptr<std::vector<std::string>> heard) : heard_(std::move(heard)) {}
+  void Play(const platform::AudioSource&, const platform::AudioClip& clip, float) override { heard_->push_back(clip.name()); }
+  void Stop(const platform::AudioSource&) override {}
+
+ private:
+  std::shared_ptr<std::vector<std::string>> heard_;
+};
+
 class BoardTest : public testing::Test {
  protected:
   void SetUp() override {
+    app.engine().Service<platform::Audio>().SetOutput(std::make_unique<SoundLog>(sounds));
     Platform::SetHost(host);
     GameData::Instance().SetStore(store);
     RegisterContent(app.engine().resources());
@@ -104,7 +133,13 @@ class BoardTest : public testing::Test {
     return false;
   }
 
+  // How often the sound at `path` started so far.
+  int Heard(std::string_view path) const {
+    return static_cast<int>(std::count(sounds->begin(), sounds->end(), std::string(path)));
+  }
+
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
+  std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
   platform::HeadlessApp app;
 };

@@ -1,0 +1,108 @@
+// Taking a move back: the stack that arrived last flips back onto the tile it came from and both
+// tiles' state is restored exactly; a retry chains these put-backs one after another.
+#include <algorithm>
+
+#include "board/GameManager.h"
+#include "board/TouchArea.h"
+#include "board/TouchAreaParts.h"
+#include "presentation/AnimationValue.h"
+
+namespace {
+
+using platform::Vector3;
+using namespace touch_area_parts;
+
+// How much faster than a move's flip a retry's put-backs flip.
+constexpr float kRetryFlipFactor = 0.6f;
+
+}  // namespace
+
+void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  // Later put-backs of a retry start from the end of the one before, which has ended already.
+  if (!isRetry || isRetryFirst) CompleteRunning(game->stackUpFlipSeq, true);
+  // Only tiles of the move record are put back, and each record entry is one arrival here.
+  if (sourceAreaList.empty()) return;
+  TouchArea* moving = sourceAreaList.back().Get();
+  sourceAreaList.pop_back();
+  platform::Transform* tempParentTransform = moving != nullptr ? moving->StackRoot() : nullptr;
+  if (tempParentTransform == nullptr) return;
+
+  const float tr = thickness;
+  const std::vector<platform::Ref<platform::Transform>>& returning = moving->cubeTransformList;
+  std::erase_if(cubeTransformList, [&returning](const platform::Ref<platform::Transform>& object) {
+    return std::find(returning.begin(), returning.end(), object) != returning.end();
+  });
+
+  tempParentTransform->SetParent(&moving->transform(), true);
+  // A landing bump running on this tile's stack root would otherwise stay in the returning stack.
+  tempParentTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
+  Vector3 target{-180.0f, 0.0f, 0.0f};
+  if (leftArea == moving) {
+    target = {0.0f, 0.0f, 180.0f};
+  } else if (rightArea == moving) {
+    target = {0.0f, 0.0f, -180.0f};
+  } else if (upArea == moving) {
+    target = {180.0f, 0.0f, 0.0f};
+  }
+  const Vector3 away = tempParentTransform->localPosition();
+  platform::GameObject* flipObject =
+      MakeHinge(moving->transform(), {away.x / 2.0f, tr / 2.0f, away.z / 2.0f}, *tempParentTransform);
+
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  float seconds = isRetry ? tuning.flip_time * kRetryFlipFactor : tuning.flip_time;
+  if (isGuide) seconds = tuning.guide_flip_time;
+  const platform::Ref<TouchArea> movingRef(moving);
+  const platform::Ref<platform::GameObject> flipRef(flipObject);
+  game->stackUpFlipSeq = FlipSequence(
+      *flipObject, target, seconds, isGuide ? tuning.curve_guide_flip : tuning.curve_flip_rotation,
+      [this, movingRef, flipRef, isRetry, isGuide] {
+        if (TouchArea* home = movingRef.Get()) EndPutBack(*home, flipRef, isRetry, isGuide);
+      },
+      *this);
+
+  if (is_suitcase && moving->is_suitcase) {
+    is_closed = false;
+  } else {
+    if (moving->cubeCount == 1) ScaleTag(tempParentTransform, 1.0f);
+    if (cubeCount - moving->cubeCount == 1) ScaleTag(StackRoot(), 1.0f);
+  }
+  moving->isEmpty = false;
+  const float added = additionalThicknessList.back();
+  const int arrived = additionalCubeCountList.back();
+  additionalThicknessList.pop_back();
+  additionalCubeCountList.pop_back();
+  cubeCount -= arrived;
+  thickness -= added;
+  PlaySound(ResourceManager::Instance().sound_flip);
+}
+
+void TouchArea::EndPutBack(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, bool isRetry,
+                           bool isGuide) {
+  // The returned stack can be swiped toward nothing while it flips; that wobble would end in the
+  // flipped pose it began from.
+  moving.EndSwing();
+  if (platform::Transform* root = moving.StackRoot()) {
+    root->SetParent(&moving.transform(), true);
+    root->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    root->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  }
+  if (platform::GameObject* hinge = flipObject.Get()) platform::Engine::Current().world().Destroy(hinge);
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  // Cleared before the chain goes on, so that the handle names the next put-back's flip.
+  game->stackUpFlipSeq = {};
+  if (isRetry) {
+    std::vector<GameManager::PutBackDelagate>& chain = game->putBackDelagateList;
+    if (!chain.empty()) chain.erase(chain.begin());
+    if (chain.empty()) {
+      game->setRestoring();
+    } else {
+      const GameManager::PutBackDelagate next = chain.front();
+      next(true, false, false);
+    }
+  }
+  Vibrate(Vibrate_Level::Vibrate_Light);
+  if (isGuide) game->isGuidePutBack = false;
+}

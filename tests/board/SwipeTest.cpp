@@ -1,0 +1,230 @@
+// Swipes fed as raw pointer input through the event system: the tile a press chooses, the
+// 40-pixel threshold and the four directions, refusals, and input while a retry puts moves back.
+#include <algorithm>
+
+#include "BoardChecks.h"
+#include "BoardFixture.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/media/Camera.h"
+#include "platform/physics/BoxCollider.h"
+#include "presentation/AnimationValue.h"
+#include "presentation/ResourceManager.h"
+
+namespace board_testing {
+namespace {
+
+using platform::Vector2;
+
+// A centre tile with a neighbour on each side.
+const std::initializer_list<const char*> kPlus = {"-1,1,-1,-1", "1,1,1,-1", "-1,1,-1,-1"};
+// Beyond the event system's 10 pixels: where a drag begins and the swipe is measured from.
+const Vector2 kLead{0.0f, 11.0f};
+
+class SwipeTest : public BoardTest {
+ protected:
+  GameManager& Play(std::initializer_list<const char*> rows) {
+    UseLevels(Grid(rows));
+    SetProgress(5);
+    return Rebuild();
+  }
+
+  void Press(Vector2 at) {
+    input().PointerDown(at.x, at.y);
+    app.RunFrames(1);
+  }
+  void MoveTo(Vector2 at) {
+    input().PointerMove(at.x, at.y);
+    app.RunFrames(1);
+  }
+  void Release(Vector2 at) {
+    input().PointerUp(at.x, at.y);
+    app.RunFrames(1);
+  }
+  // Presses the tile, begins a drag just past the event system's threshold, then drags `drag`
+  // pixels further (from where the drag began) and lets go.
+  void SwipeOn(const TouchArea& tile, Vector2 drag) {
+    const Vector2 press = ScreenPointOf(tile);
+    Press(press);
+    MoveTo(press + kLead);
+    MoveTo(press + kLead + drag);
+    Release(press + kLead + drag);
+  }
+  static platform::Input& input() { return platform::Input::Current(); }
+};
+
+// GIVEN the centre of a plus WHEN it is dragged (dx, dy) pixels from where the drag began THEN it
+// moves onto the neighbour of the expected direction, or not at all below 40 pixels; a tie counts
+// as horizontal.
+TEST_F(SwipeTest, GivenDragsFromTheBeginPoint_ThenFortyPixelsMakeOneMoveInTheDominantDirection) {
+  struct Case {
+    Vector2 drag;
+    int row;  // the receiving tile, or −1 for no move
+    int column;
+  };
+  const Case cases[] = {
+      {{39.0f, 0.0f}, -1, -1}, {{40.0f, 0.0f}, 1, 2},    {{-40.0f, 0.0f}, 1, 0},    {{0.0f, 40.0f}, 0, 1},
+      {{0.0f, -40.0f}, 2, 1},  {{30.0f, -30.0f}, 1, 2},  {{-30.0f, 30.0f}, 1, 0},   {{10.0f, 45.0f}, 0, 1},
+      {{0.0f, 0.0f}, -1, -1},  {{28.0f, 28.0f}, -1, -1}, {{-200.0f, -90.0f}, 1, 0},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(testing::Message() << "drag " << tested.drag.x << ", " << tested.drag.y);
+    GameManager& board = Play(kPlus);
+    TouchArea& centre = *TileAt(board, 1, 1);
+    SwipeOn(centre, tested.drag);
+    if (tested.row < 0) {
+      EXPECT_FALSE(centre.IsEmpty());
+      EXPECT_TRUE(board.touchRecordList.empty());
+      continue;
+    }
+    EXPECT_TRUE(centre.IsEmpty());
+    ASSERT_EQ(board.touchRecordList.size(), 1u);
+    EXPECT_EQ(board.touchRecordList.front(), TileAt(board, tested.row, tested.column));
+  }
+}
+
+// GIVEN a drag that has made its move WHEN it goes on, however far and wherever THEN nothing more
+// happens; a drag that fell short is measured again from the same begin point.
+TEST_F(SwipeTest, GivenOneDrag_ThenItMakesAtMostOneMoveMeasuredFromWhereItBegan) {
+  GameManager& board = Play(kPlus);
+  TouchArea& centre = *TileAt(board, 1, 1);
+  const Vector2 begin = ScreenPointOf(centre) + kLead;
+  Press(ScreenPointOf(centre));
+  MoveTo(begin);
+  MoveTo(begin + Vector2(20.0f, 0.0f));
+  MoveTo(begin + Vector2(39.0f, 0.0f));
+  EXPECT_TRUE(board.touchRecordList.empty());
+  MoveTo(begin + Vector2(40.0f, 0.0f));
+  EXPECT_EQ(board.touchRecordList.size(), 1u);
+  MoveTo(begin + Vector2(40.0f, 200.0f));
+  MoveTo(begin + Vector2(-300.0f, 0.0f));
+  Release(begin + Vector2(-300.0f, 0.0f));
+  app.RunSeconds(1.0);
+  EXPECT_EQ(board.touchRecordList.size(), 1u);
+  EXPECT_TRUE(TileInvariantsHold(board));
+}
+
+// GIVEN a press near the far edge of a stack, where the pointer's ray leaves it into the tile
+// behind THEN the swipe acts on that farther tile, unless it is empty: then on the tile that took
+// the press.
+TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheFartherUnlessItIsEmpty) {
+  for (const bool fartherEmpty : {false, true}) {
+    SCOPED_TRACE(fartherEmpty ? "the farther tile is empty" : "the farther tile carries a stack");
+    GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1"});
+    TouchArea& farther = *TileAt(board, 0, 0);
+    TouchArea& nearer = *TileAt(board, 1, 0);
+    if (fartherEmpty) {
+      farther.JudgeStack(Direction::Right);
+      app.RunSeconds(1.0);
+    }
+    // On top of the nearer tile's item, just before its far edge: the ray leaves the item through
+    // its back and ends in the farther tile's floor.
+    const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.3f, 0.45f);
+    const Vector2 press(platform::Camera::Main()->WorldToScreenPoint(farEdge));
+    const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
+    // The HUD's tap control lies over the board; the first 3-D hit is the nearer tile's item.
+    const auto firstOnBoard =
+        std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
+    ASSERT_GE(hits.end() - firstOnBoard, 2);
+    ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &nearer);
+    ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
+
+    Press(press);
+    EXPECT_EQ(nearer.dragTouchArea.Get(), fartherEmpty ? &nearer : &farther);
+    MoveTo(press + kLead);
+    MoveTo(press + kLead + Vector2(60.0f, 0.0f));
+    Release(press + kLead + Vector2(60.0f, 0.0f));
+    EXPECT_EQ(nearer.IsEmpty(), fartherEmpty);
+    EXPECT_TRUE(farther.IsEmpty());
+    EXPECT_EQ(board.touchRecordList.size(), 1u + (fartherEmpty ? 1u : 0u));
+  }
+}
+
+// GIVEN a press whose farthest hit belongs to no tile (a stray collider below the floor) THEN the
+// tile keeps the choice of its last press.
+TEST_F(SwipeTest, GivenAFarthestHitOutsideEveryTile_ThenThePressLeavesTheChoiceAsItWas) {
+  GameManager& board = Play(kPlus);
+  TouchArea& centre = *TileAt(board, 1, 1);
+  TouchArea& left = *TileAt(board, 1, 0);
+  platform::GameObject* stray = app.engine().world().CreateObject("stray");
+  stray->AddComponent<platform::BoxCollider>(platform::Vector3(0.0f), platform::Vector3(20.0f, 0.2f, 20.0f));
+  stray->transform().SetPosition({0.0f, -3.0f, 0.0f});
+  centre.dragTouchArea = &left;
+  const Vector2 press = ScreenPointOf(centre);
+  ASSERT_EQ(platform::EventSystem::HitsAt(press).back().object.Get(), stray);
+  Press(press);
+  EXPECT_EQ(centre.dragTouchArea.Get(), &left);
+  Release(press);
+}
+
+// GIVEN a swipe toward the border or toward an empty tile THEN the stack wobbles and comes back
+// upright with the shake sound, and no tile, no record, no event changes.
+TEST_F(SwipeTest, GivenASwipeTowardTheBorderOrAnEmptyTile_ThenOnlyAWobbleAndTheShakeSound) {
+  GameManager& board = Play({"1,1,1,-1"});
+  TileAt(board, 0, 0)->JudgeStack(Direction::Right);
+  app.RunSeconds(1.0);
+  TouchArea& middle = *TileAt(board, 0, 1);
+  TouchArea& right = *TileAt(board, 0, 2);
+  const std::vector<TileSnapshot> before = Snapshot(board);
+  const std::size_t calls = host->calls().size();
+  const struct {
+    TouchArea* tile;
+    Vector2 drag;
+  } refusals[] = {{&middle, {0.0f, 60.0f}}, {&right, {60.0f, 0.0f}}, {&right, {0.0f, -60.0f}}};
+  for (const auto& refusal : refusals) {
+    const int shakes = Heard(ResourceManager::SoundShake_Path);
+    SwipeOn(*refusal.tile, refusal.drag);
+    EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
+    app.RunFrames(3);
+    EXPECT_FALSE(
+        platform::SameRotation(refusal.tile->parentTransform->localRotation(), platform::Quaternion(1, 0, 0, 0)))
+        << "no wobble";
+    app.RunSeconds(1.0);
+  }
+  // Toward the empty tile on the left, which is the middle tile's own left.
+  const int shakes = Heard(ResourceManager::SoundShake_Path);
+  SwipeOn(middle, {-60.0f, 0.0f});
+  EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
+  app.RunSeconds(1.0);
+  EXPECT_TRUE(SameTiles(before, Snapshot(board)));
+  EXPECT_EQ(board.touchRecordList.size(), 1u);
+  EXPECT_EQ(host->calls().size(), calls);
+}
+
+// GIVEN a retry putting moves back WHEN a swipe is tried, or one begun before the retry goes on
+// THEN nothing moves until the last put-back has ended; then swipes work again.
+TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOver) {
+  GameManager& board = Play({"1,1,1,1", "1,1,-1,-1"});
+  TouchArea& a = *TileAt(board, 0, 0);
+  TouchArea& b = *TileAt(board, 1, 0);
+  a.JudgeStack(Direction::Right);
+  app.RunSeconds(1.0);
+  TileAt(board, 0, 2)->JudgeStack(Direction::Right);
+  app.RunSeconds(1.0);
+  const std::vector<TileSnapshot> moved = Snapshot(board);
+
+  // A swipe on (1, 0) begins and has not yet gone far enough when the retry starts.
+  const Vector2 begin = ScreenPointOf(b) + kLead;
+  Press(ScreenPointOf(b));
+  MoveTo(begin);
+  ASSERT_TRUE(b.can_drag);
+  board.Retry();
+  ASSERT_TRUE(board.getRestoring());
+  MoveTo(begin + Vector2(60.0f, 0.0f));
+  Release(begin + Vector2(60.0f, 0.0f));
+  EXPECT_FALSE(b.IsEmpty());
+  SwipeOn(*TileAt(board, 1, 1), {0.0f, 60.0f});
+  EXPECT_FALSE(TileAt(board, 1, 1)->IsEmpty());
+  while (board.getRestoring()) {
+    app.RunFrames(1);
+    ASSERT_TRUE(TileInvariantsHold(board));
+  }
+  EXPECT_TRUE(board.touchRecordList.empty());
+  EXPECT_FALSE(SameTiles(moved, Snapshot(board)));
+  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
+  SwipeOn(b, {60.0f, 0.0f});
+  EXPECT_TRUE(b.IsEmpty());
+}
+
+}  // namespace
+}  // namespace board_testing
