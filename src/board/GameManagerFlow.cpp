@@ -17,6 +17,8 @@ constexpr float kInterstitialPlaySeconds = 30.0f;
 constexpr int kInterstitialInterruptions = 3;
 // Undo and retry are logged below this level index.
 constexpr int kLevelsWithUndoEvents = 100;
+// The tutorial hand starts over at a retry up to this level index.
+constexpr int kLastTutorialLevel = 4;
 
 GameRoot* Hud() {
   UIManager* screens = UIManager::Instance();
@@ -59,8 +61,10 @@ void GameManager::UnDo(bool isGuide) {
 void GameManager::Retry() {
   if (isGameComplete || isRestoring || isGuidePutBack) return;
   InterstitialCheck(true);
-  // The tutorial hand starts over here too once it exists (levels 0 … 4).
-  if (!touchRecordList.empty()) isRestoring = true;
+  if (!touchRecordList.empty()) {
+    isRestoring = true;
+    if (level_num <= kLastTutorialLevel) ResetGuide();
+  }
   while (!touchRecordList.empty()) {
     const platform::Ref<TouchArea> tile = touchRecordList.back();
     touchRecordList.pop_back();

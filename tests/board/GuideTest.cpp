@@ -1,5 +1,5 @@
-// The tutorial hand: where it shows after a level's slide-in, which way it swipes, and that it
-// shows nothing past the tutorial levels.
+// The tutorial hand: where it shows after a level's slide-in, which way it swipes, how it follows
+// the moves and a retry, and that it shows nothing past the tutorial levels.
 #include "BoardFixture.h"
 #include "platform/media/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -60,6 +60,25 @@ TEST_F(GuideTest, GivenTheFirstGuidedTilesNeighbours_ThenTheHandTakesTheFirstSui
       EXPECT_EQ(board.guideDirection, tested.direction);
     }
   }
+}
+
+// GIVEN level index 0 WHEN the first guided tile has moved THEN the hand moves on to the next
+// guided cell, (0, 1), swiping down; WHEN the level is retried THEN 0.1 s after the retry starts
+// the hand is back over (0, 2), which carries its stack again.
+TEST_F(GuideTest, GivenLevel0_ThenTheHandFollowsTheMovesAndStartsOverAtARetry) {
+  GameManager& board = Start();
+  app.RunSeconds(0.2);
+  TileAt(board, 0, 2)->JudgeStack(Direction::Left);
+  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 1));
+  EXPECT_EQ(board.guideDirection, Direction::Down);
+  app.RunSeconds(1.0);
+
+  board.Retry();
+  app.RunSeconds(0.1 - 1.0 / 60.0);
+  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 1));
+  app.RunFrames(1);
+  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 2));
+  EXPECT_EQ(board.guideDirection, Direction::Left);
 }
 
 // GIVEN level index 5 THEN no hint ever shows.
