@@ -51,6 +51,9 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   void UnDo(bool isGuide);
   // Takes back every move of the level, newest first, one flip after another.
   void Retry();
+  // A press on the board's tap control: in the frame the press began, a closing tap of the packed
+  // suitcase while the level is complete.
+  void Press();
   void Reset();
   void NextLevel();
   void ResetInterstitial();

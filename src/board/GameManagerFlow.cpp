@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
@@ -78,6 +79,11 @@ void GameManager::Retry() {
     hud->UpdateResetButton(false);
   }
   if (level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level_num);
+}
+
+void GameManager::Press() {
+  if (!platform::Input::Current().pointerWentDown() || !isGameComplete) return;
+  if (TouchArea* packed = finishArea.Get()) packed->TouchToClose();
 }
 
 void GameManager::Reset() { platform::Engine::Current().scenes().Load("GameScene"); }

@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "board/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/input/PointerDownTrigger.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -114,7 +116,7 @@ class InterfaceBuilder {
     button->AddOnClick([] {
       if (UIManager* screens = UIManager::Instance()) screens->ButtonSound();
     });
-    if (action) button->AddOnClick(std::move(action));
+    button->AddOnClick(std::move(action));
     return button;
   }
 
@@ -211,13 +213,17 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
   builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 28.0f, kInk);
 
   RectTransform* undo = builder.Placed("undoButton", hudNode);
-  hud->undoButton = builder.Control(*undo, "game_undo", nullptr);
+  hud->undoButton = builder.Control(*undo, "game_undo", [] {
+    if (GameManager* board = GameManager::Instance()) board->UnDo(false);
+  });
   hud->undoButton->SetInteractable(false);  // nothing to undo before the first move
   hud->undoButtonCover = builder.Picture(*builder.Element("undoButtonCover", undo->transform()), "game_button_glow", false);
   hud->undoButtonCover->gameObject().SetActive(false);
 
   RectTransform* reset = builder.Placed("resetButton", hudNode);
-  hud->resetButton = builder.Control(*reset, "game_reset", nullptr);
+  hud->resetButton = builder.Control(*reset, "game_reset", [] {
+    if (GameManager* board = GameManager::Instance()) board->Retry();
+  });
   hud->resetButtonCover =
       builder.Picture(*builder.Element("resetButtonCover", reset->transform()), "game_button_glow", false);
   hud->resetButtonCover->gameObject().SetActive(false);
@@ -252,6 +258,9 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
 
   RectTransform* tap = builder.Stretched("tapControl", hudNode);
   InterfaceBuilder::Plain(*tap, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+  tap->gameObject().AddComponent<platform::PointerDownTrigger>()->AddOnPointerDown([] {
+    if (GameManager* board = GameManager::Instance()) board->Press();
+  });
   tap->gameObject().AddComponent<Test>();
   return hud;
 }
