@@ -12,3 +12,18 @@ endif()
 if(FLIPCASE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+if(FLIPCASE_DESKTOP)
+  # The desktop program: GLFW for the window and input, OpenGL ES 3 (through libglvnd), OpenAL Soft,
+  # and the header-only stb libraries for fonts and PNG files.
+  find_package(glfw3 3.3 REQUIRED)
+  find_package(OpenAL REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+  find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+  # The font the interface is drawn with, read at run time.
+  set(FLIPCASE_FONT_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The interface font (DejaVu Sans)")
+  if(NOT EXISTS ${FLIPCASE_FONT_FILE})
+    message(FATAL_ERROR "The interface font ${FLIPCASE_FONT_FILE} is missing; install fonts-dejavu-core (scripts/setup)")
+  endif()
+endif()

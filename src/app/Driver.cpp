@@ -6,11 +6,9 @@
 #include <ostream>
 
 #include "Dump.h"
+#include "GameStart.h"
 #include "Script.h"
 #include "board/GameManager.h"
-#include "content/Content.h"
-#include "content/GameScene.h"
-#include "data/GameData.h"
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
@@ -284,11 +282,7 @@ void Driver::Start() {
   app_ = std::make_unique<platform::HeadlessApp>(device_);
   platform::Engine& engine = app_->engine();
   engine.Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
-  RegisterContent(engine.resources());
-  engine.scenes().Register(GameSceneDefinition());
-  GameData::Instance().SetStore(store_);
-  Platform::SetHost(host_);
-  app_->Start(kGameSceneBuildIndex);
+  StartGame(engine, store_, host_);
   RunFrames("start", 1);
   const GameManager* board = GameManager::Instance();
   if (board == nullptr || board->touchAreaList.empty()) throw ScriptError("start: the game scene built no level");

@@ -7,6 +7,7 @@
 
 #include "board/TouchArea.h"
 #include "content/Tables.h"
+#include "content/models/Models.h"
 #include "data/LevelTables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TextAsset.h"
@@ -32,35 +33,41 @@ constexpr int kSampleRate = 22050;
 
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
-std::shared_ptr<platform::Template> SingleObject(std::string name, Vector3 position = {0.0f, 0.0f, 0.0f}) {
-  return std::make_shared<platform::Template>([name = std::move(name), position](World& world) {
+// One object that shows `mesh`; items, boxes and tags stay single objects, as the pools and the
+// tiles expect (a recycled object loses its children).
+std::shared_ptr<platform::Template> ModelObject(std::string name, std::shared_ptr<platform::Mesh> mesh,
+                                                Vector3 position = {0.0f, 0.0f, 0.0f}) {
+  return std::make_shared<platform::Template>([name = std::move(name), mesh = std::move(mesh), position](World& world) {
     GameObject* object = world.CreateObject(name);
     object->transform().SetLocalPosition(position);
+    models::AttachModel(*object, mesh, models::ModelMaterial());
     return object;
   });
 }
 
-// A piece of a stack (an item, or a suitcase half up to its rim): one object whose collider, on
-// the default layer, fills the height it adds to a stack, so that a press on a stack finds the
+// A piece of a stack (an item, or a suitcase half up to its rim): its model, and a collider on the
+// default layer that fills the height it adds to a stack, so that a press on a stack finds the
 // object the player sees and through it the tile that carries it. The tiles' own ray queries look
 // at the tile layer only and never meet it.
-std::shared_ptr<platform::Template> StackPiece(std::string name, float height) {
-  return std::make_shared<platform::Template>([name = std::move(name), height](World& world) {
+std::shared_ptr<platform::Template> StackPiece(std::string name, std::shared_ptr<platform::Mesh> mesh, float height) {
+  return std::make_shared<platform::Template>([name = std::move(name), mesh = std::move(mesh), height](World& world) {
     GameObject* piece = world.CreateObject(name);
+    models::AttachModel(*piece, mesh, models::ModelMaterial());
     piece->AddComponent<platform::BoxCollider>(Vector3(0.0f, height / 2.0f, 0.0f), Vector3(1.0f, height, 1.0f));
     return piece;
   });
 }
 
-// The tile: the board's tile component on a collider covering its cell on the tile layer, with the
-// stack root as its first child. The collider reaches a little above and below the floor so that
-// a neighbour's ray along the floor enters it through its side, while the tile's own ray, starting
-// inside, never finds it.
+// The tile: the board's tile component and its floor cell on a collider covering the cell on the
+// tile layer, with the stack root as its first child. The collider reaches a little above and
+// below the floor so that a neighbour's ray along the floor enters it through its side, while the
+// tile's own ray, starting inside, never finds it.
 std::shared_ptr<platform::Template> TileTemplate() {
-  return std::make_shared<platform::Template>([](World& world) {
+  return std::make_shared<platform::Template>([cell = models::TileMesh()](World& world) {
     GameObject* tile = world.CreateObject("TouchArea");
     tile->SetLayer(kTileLayer);
     tile->AddComponent<platform::BoxCollider>(Vector3(0.0f), Vector3(1.0f, 0.2f, 1.0f));
+    models::AttachModel(*tile, cell, models::ModelMaterial());
     world.CreateObject("StackRoot", &tile->transform());
     tile->AddComponent<TouchArea>();
     return tile;
@@ -143,11 +150,14 @@ std::shared_ptr<platform::AnimatorController> CameraRigController(const char* na
 void RegisterContent(platform::Resources& resources) {
   using RM = ResourceManager;
   resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
-  resources.Register(std::string(RM::Shelf_Path), StackPiece(LastPart(RM::Shelf_Path), TouchArea::SUITCASE_THICKNESS));
-  for (const std::string_view path : RM::Cubes_Path) {
-    resources.Register(std::string(path), StackPiece(LastPart(path), TouchArea::AREA_THICKNESS));
+  resources.Register(std::string(RM::Shelf_Path),
+                     StackPiece(LastPart(RM::Shelf_Path), models::SuitcaseHalfMesh(), TouchArea::SUITCASE_THICKNESS));
+  for (std::size_t type = 0; type < RM::Cubes_Path.size(); ++type) {
+    const std::string_view path = RM::Cubes_Path[type];
+    resources.Register(std::string(path),
+                       StackPiece(LastPart(path), models::ItemMesh(static_cast<int>(type)), TouchArea::AREA_THICKNESS));
   }
-  resources.Register(std::string(RM::Tag_Path), SingleObject(LastPart(RM::Tag_Path), kTagOffset));
+  resources.Register(std::string(RM::Tag_Path), ModelObject(LastPart(RM::Tag_Path), models::TagMesh(), kTagOffset));
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), InterfaceAtlas());

@@ -1,7 +1,8 @@
 // The game's content: every asset the resource catalogue names, registered under its resource
-// path, and the two text tables. Until the renderer and the model builders exist the assets are
-// plain: templates build the named object trees the game expects of them, atlases know every
-// sprite by name and native size, and clips are silent, of plausible lengths.
+// path, and the two text tables. Until the real models, sprites and sounds exist the assets are
+// stand-ins: templates build the named object trees the game expects of them, showing the simple
+// models of content/models; atlases know every sprite by name and native size, and clips are
+// silent, of plausible lengths.
 #pragma once
 
 #include <optional>

@@ -8,13 +8,13 @@
 #include "content/Content.h"
 #include "content/GameInterface.h"
 #include "content/SceneValues.h"
+#include "content/models/Models.h"
 #include "host/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Camera.h"
 #include "platform/media/DirectionalLight.h"
-#include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleEffect.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
@@ -63,6 +63,7 @@ platform::AnimationClip PressClip(const char* name, float depth) {
 platform::Animator* MakeCar(platform::World& world) {
   platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
   platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
+  models::AttachModel(*body, models::CarMesh(), models::ModelMaterial());
   MakeObject(world, "car_container", {0.0f, 0.0f, 0.0f}, &body->transform());
   std::vector<platform::AnimationClip> clips;
   // "Take 000": the body at rest, as the car is parked for the next level.
@@ -100,9 +101,12 @@ void BuildGameScene() {
   platform::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
   lightObject->transform().SetLocalEulerAngles({55.0f, -30.0f, 0.0f});
   auto* light = lightObject->AddComponent<platform::DirectionalLight>();
+  // Ambient and direct light add up to about 1 on the floor, so the room colours show as they are.
+  light->SetIntensity(0.62f);
+  light->SetAmbientColor({0.48f, 0.48f, 0.5f, 1.0f});
 
   auto groundMaterial = std::make_shared<platform::Material>("Ground");
-  MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f})->AddComponent<platform::MeshRenderer>(groundMaterial);
+  models::AttachModel(*MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f}), models::FloorMesh(), groundMaterial);
 
   platform::Animator* car = MakeCar(world);
 

@@ -1,6 +1,8 @@
 // A colour as four floats, red, green, blue and alpha, each 0 … 1 (linear, not premultiplied).
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 struct Color {
@@ -16,6 +18,12 @@ struct Color {
 constexpr Color Lerp(const Color& from, const Color& to, float t) {
   return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
           from.a + (to.a - from.a) * t};
+}
+
+// A channel as a byte, 0 … 255, for pictures and vertex colours; kept within 0 … 1 first.
+constexpr std::uint8_t ChannelByte(float channel) {
+  const float clamped = channel < 0.0f ? 0.0f : channel > 1.0f ? 1.0f : channel;
+  return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
 }
 
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};

@@ -34,4 +34,10 @@ void DelayedCalls::RunDue(double now) {
   std::erase_if(calls_, [](const Call& call) { return !call.target; });
 }
 
+std::optional<double> DelayedCalls::nextDueTime() const {
+  const auto next = std::find_if(calls_.begin(), calls_.end(), [](const Call& call) { return bool(call.target); });
+  if (next == calls_.end()) return std::nullopt;
+  return next->dueTime;
+}
+
 }  // namespace platform

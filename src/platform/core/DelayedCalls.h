@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class DelayedCalls {
   bool IsPending(const Component& target, std::string_view name) const;
   // Runs every call due at `now` (scaled seconds).
   void RunDue(double now);
+  // The scaled time of the earliest call whose component is still there; nothing when none waits.
+  std::optional<double> nextDueTime() const;
 
  private:
   struct Call {

@@ -50,6 +50,12 @@ std::shared_ptr<SceneLoad> Scenes::StartBackgroundLoad(const SceneDefinition* sc
   return backgroundLoads_.back();
 }
 
+bool Scenes::isLoading() const {
+  return pendingLoad_.has_value() || std::any_of(backgroundLoads_.begin(), backgroundLoads_.end(), [](const auto& load) {
+           return load->preparedSteps_ < load->scene_.preparation.size() || load->allowActivation_;
+         });
+}
+
 void Scenes::FinishFrame() {
   for (const auto& load : backgroundLoads_) {
     const std::size_t steps = load->scene_.preparation.size();

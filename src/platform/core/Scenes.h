@@ -62,6 +62,11 @@ class Scenes {
   std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
   std::shared_ptr<SceneLoad> LoadInBackground(int buildIndex);
 
+  // Whether a load will change the scene at a coming frame's end without anyone's say: one asked for,
+  // or a background load still preparing or allowed to activate (one held back waits for its
+  // caller and does not count).
+  bool isLoading() const;
+
   const std::string& activeName() const { return activeName_; }
   int activeBuildIndex() const { return activeBuildIndex_; }
 

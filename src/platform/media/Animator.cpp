@@ -1,6 +1,7 @@
 // Playing controller clips on the game clock.
 #include "platform/media/Animator.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,10 @@ bool Animator::Play(std::string_view clipName) {
   Pose();
   return true;
 }
+
+void Animator::OnEnable() { ComponentRegistry<Animator>::Join(*this); }
+
+void Animator::OnDisable() { ComponentRegistry<Animator>::Leave(*this); }
 
 void Animator::OnUpdate() {
   if (clip_ != nullptr) Pose();

@@ -1,7 +1,8 @@
 // Plays the clips of an animation controller on its object's tree, one at a time, on the scaled
 // game clock. Playing a clip poses the tree at its first frame at once; each per-frame step poses
 // it at the time since Play; when the clip's length has passed the tree is left at its last frame
-// and the animator stops writing, so tweens may move those objects afterwards.
+// and the animator stops writing, so tweens may move those objects afterwards. Live animators are in
+// ComponentRegistry<Animator>.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,8 @@ class Animator final : public Component {
   const std::string& clipName() const { return clipName_; }
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
 
  private:

@@ -84,6 +84,21 @@ TEST_F(DelayedCallsTest, UnknownOperationIsRefusedWithALogLine) {
   EXPECT_TRUE(Log::Contains("no operation named \"Missing\""));
 }
 
+// GIVEN calls of two components WHEN the one due first is destroyed THEN the next due time is the
+// other's; WHEN that one has run THEN nothing is due.
+TEST_F(DelayedCallsTest, NextDueTimeSkipsCallsOfDestroyedComponents) {
+  Caller* doomed = app.engine().world().CreateObject("doomed")->AddComponent<Caller>();
+  doomed->Register("Close");
+  caller->Register("ShowComplete");
+  doomed->CallLater("Close", 0.5f);
+  caller->CallLater("ShowComplete", 1.5f);
+  EXPECT_EQ(app.engine().delayedCalls().nextDueTime(), std::optional<double>(0.5));
+  app.engine().world().DestroyImmediate(&doomed->gameObject());
+  EXPECT_EQ(app.engine().delayedCalls().nextDueTime(), std::optional<double>(1.5));
+  app.RunSeconds(1.5);
+  EXPECT_EQ(app.engine().delayedCalls().nextDueTime(), std::nullopt);
+}
+
 TEST(TimeTest, ScaledTimeFollowsTheScaleAndUnscaledTimeDoesNot) {
   HeadlessApp app;
   Time& time = app.engine().time();

@@ -1,0 +1,90 @@
+// What one frame of the desktop program costs at 1080 × 1920 in the game's busiest moment: the
+// level with the most tiles, every item type in play, the car beside the board, every board effect
+// bursting twice a second, the sim host's banner, shadows at the light's setting; the game's step,
+// the renderer and the present together, on Mesa's software renderer when there is no GPU. Needs a
+// display of that size: xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench
+#include <benchmark/benchmark.h>
+
+#include "GameStart.h"
+#include "board/GameManager.h"
+#include "content/Tables.h"
+#include "data/LevelTables.h"
+#include "host/HostCallbacks.h"
+#include "host/WindowedSimHost.h"
+#include "platform/app/DesktopApp.h"
+#include "platform/store/MemoryStore.h"
+#include "presentation/ResourceManager.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The index of the shipped level with the most tiles.
+int BusiestLevel() {
+  const std::vector<LevelGrid> levels = ReadLevelTable(LevelTableText());
+  int busiest = 0;
+  int most = 0;
+  for (std::size_t index = 0; index < levels.size(); ++index) {
+    int tiles = 0;
+    for (const LevelRow& row : levels[index]) {
+      for (const int code : row) tiles += code >= 0 ? 1 : 0;
+    }
+    if (tiles > most) {
+      most = tiles;
+      busiest = static_cast<int>(index);
+    }
+  }
+  return busiest;
+}
+
+// The program with the busiest level, opened once, as the game is, and kept for every run.
+platform::DesktopApp* BusiestGame(std::string& problem) {
+  static std::unique_ptr<platform::DesktopApp> app;
+  static std::shared_ptr<WindowedSimHost> host;
+  if (app) return app.get();
+  platform::DesktopApp::Settings settings;
+  settings.width = 1080;
+  settings.height = 1920;
+  settings.fontFile = FLIPCASE_FONT_FILE;
+  settings.sound = false;
+  app = platform::DesktopApp::Open(settings, problem);
+  if (!app) return nullptr;
+  auto store = std::make_shared<platform::MemoryStore>();
+  store->SetInt("level_num", BusiestLevel());
+  for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
+    store->SetInt("type_unlocked_" + std::to_string(type), 1);
+  }
+  host = std::make_shared<WindowedSimHost>(std::filesystem::path());
+  app->SetBetweenFrames([] { host->BetweenFrames(DeliverHostCallback); });
+  flipcase::StartGame(app->engine(), store, host);
+  for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
+  return app.get();
+}
+
+void BM_BusiestFrame(benchmark::State& state) {
+  std::string problem;
+  platform::DesktopApp* app = BusiestGame(problem);
+  if (app == nullptr) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  GameManager* board = GameManager::Instance();
+  if (platform::Animator* car = board->car.Get()) car->transform().SetPosition({0.0f, 0.0f, -4.0f});
+  const std::vector<platform::Ref<platform::ParticleEffect>> effects = {
+      board->stopEffect, board->closeeffect, board->closeeffect_2, board->closeeffect_3,
+      board->startEffect, board->moveEffect, board->putEffect};
+  long frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 30 == 0) {
+      for (const auto& effect : effects) {
+        if (platform::ParticleEffect* burst = effect.Get()) burst->Play();
+      }
+    }
+    app->RunFixedFrame(kFrameSeconds);
+  }
+  state.counters["tiles"] = static_cast<double>(board->touchAreaList.size());
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "DesktopGame.h"
+
+#include <fstream>
+#include <iostream>
+#include <limits>
+
+#include "GameStart.h"
+#include "PlayScript.h"
+#include "host/HostCallbacks.h"
+#include "host/Platform.h"
+#include "host/WindowedSimHost.h"
+#include "platform/app/DesktopApp.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+
+namespace flipcase {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::filesystem::path ProgressFile(const DesktopOptions& options) {
+  if (!options.dataDir.empty()) return options.dataDir / "progress.db";
+  return platform::DefaultProgressPath();
+}
+
+std::shared_ptr<platform::KeyValueStore> OpenStore(const std::filesystem::path& file) {
+  if (file.empty()) {
+    platform::Log::Warning("progress: there is no home folder; progress is kept only until the game ends");
+    return std::make_shared<platform::MemoryStore>();
+  }
+  return platform::SqliteStore::Open(file);
+}
+
+// Renders the fixed frames, the last one into the screenshot when one is asked for.
+int RenderFrames(platform::DesktopApp& app, const DesktopOptions& options) {
+  for (int frame = 1; frame <= options.frames && !app.finished(); ++frame) {
+    const bool last = frame == options.frames;
+    if (!app.RunFixedFrame(kFrameSeconds, last ? options.screenshot : std::filesystem::path())) return 1;
+  }
+  return 0;
+}
+
+int Play(platform::DesktopApp& app, const DesktopOptions& options) {
+  if (!options.script.empty()) {
+    std::ifstream script(options.script);
+    if (!script) {
+      std::cerr << "flipcase: cannot read the play script " << options.script.string() << std::endl;
+      return 1;
+    }
+    return FollowPlayScript(app, script, std::cerr);
+  }
+  if (options.frames > 0) return RenderFrames(app, options);
+  app.Run();
+  return 0;
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options) {
+  platform::Log::SetEcho(true);
+  if (options.seed) platform::Random::Seed(*options.seed);
+  platform::DesktopApp::Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fontFile = FLIPCASE_FONT_FILE;
+  // Runs without a player stay silent.
+  settings.sound = options.frames == 0 && options.script.empty();
+  std::string problem;
+  std::unique_ptr<platform::DesktopApp> app = platform::DesktopApp::Open(settings, problem);
+  if (!app) {
+    std::cerr << "flipcase: cannot open a window: " << problem << std::endl;
+    return 1;
+  }
+  const std::filesystem::path progress = ProgressFile(options);
+  std::shared_ptr<WindowedSimHost> host;
+  if (options.simHost) {
+    host = std::make_shared<WindowedSimHost>(progress.empty() ? std::filesystem::path()
+                                                              : progress.parent_path() / "analytics.jsonl");
+    app->SetBetweenFrames([&host] { host->BetweenFrames(DeliverHostCallback); });
+    app->SetWakeTimer([&host] { return host->SecondsUntilNeeded(); });
+  }
+  StartGame(app->engine(), OpenStore(progress), host);
+  const int status = Play(*app, options);
+  // The game's plain singletons outlive the window; leave them no host of ours.
+  Platform::SetHost(nullptr);
+  return status;
+}
+
+}  // namespace flipcase

@@ -1,0 +1,44 @@
+// The stand-in models the game's templates and scene carry until the real furniture, suitcase and
+// car models exist: each item a block of its type's colour, the suitcase half an open box, the
+// tile a floor cell, the new-type tag, the car and the floor. Built from simple shapes, flat-shaded
+// and vertex-coloured, drawn with one shared white material (the floor with the room's material).
+// Origins at the bottom centre; world units.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/media/Material.h"
+#include "platform/media/Mesh.h"
+
+namespace models {
+
+// Item sizes: every item fits 0.9 × 0.3 × 0.9 (its stacking height is 0.3).
+inline constexpr float kItemWidth = 0.78f;
+// The suitcase half: its floor's top and its rim's top, world units above its bottom.
+inline constexpr float kSuitcaseFloor = 0.18f;
+inline constexpr float kSuitcaseRim = 0.48f;
+inline constexpr float kSuitcaseWidth = 0.94f;
+
+// A colour of its own for each item type, bright and distinct from its neighbours in the order.
+platform::Color ItemColor(int type);
+
+std::shared_ptr<platform::Mesh> ItemMesh(int type);
+std::shared_ptr<platform::Mesh> SuitcaseHalfMesh();
+// The floor cell under a tile, its top at height 0.
+std::shared_ptr<platform::Mesh> TileMesh();
+std::shared_ptr<platform::Mesh> TagMesh();
+// A pick-up truck facing +x; its load bed, 0.5 high, is centred on its origin and holds a suitcase.
+std::shared_ptr<platform::Mesh> CarMesh();
+// A square of floor, 80 units across, its top at height 0.
+std::shared_ptr<platform::Mesh> FloorMesh();
+
+// The one white material the models share, so that they draw in one batch.
+std::shared_ptr<platform::Material> ModelMaterial();
+
+// Gives `object` a mesh filter with `mesh` and a mesh renderer with `material`.
+void AttachModel(platform::GameObject& object, std::shared_ptr<platform::Mesh> mesh,
+                 std::shared_ptr<platform::Material> material);
+
+}  // namespace models

@@ -1,0 +1,192 @@
+#include "host/WindowedSimHost.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using platform::Vector2;
+
+constexpr platform::Color kShade{0.07f, 0.08f, 0.12f, 0.94f};
+constexpr platform::Color kInk{0.96f, 0.96f, 0.98f, 1.0f};
+constexpr platform::Color kDim{0.7f, 0.72f, 0.8f, 1.0f};
+
+// An element under `parent` at `position` from the anchor point `anchor` of the parent, its pivot
+// there too.
+platform::RectTransform* Element(platform::World& world, const char* name, platform::Transform& parent, Vector2 anchor,
+                                 Vector2 position, Vector2 size) {
+  platform::RectTransform* rect = platform::CreateInterfaceObject(world, name, &parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+// An element under `parent` that fills it.
+platform::RectTransform* Filling(platform::World& world, const char* name, platform::Transform& parent) {
+  platform::RectTransform* rect = platform::CreateInterfaceObject(world, name, &parent);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+  return rect;
+}
+
+platform::Text* Label(platform::RectTransform& rect, std::string text, float fontSize, platform::Color color) {
+  auto* label = rect.gameObject().AddComponent<platform::Text>();
+  label->SetText(std::move(text));
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetTakesPointerInput(false);
+  return label;
+}
+
+// A canvas of the host's own, above everything made before it and kept across scenes.
+platform::Canvas* HostCanvas(const char* name) {
+  platform::World& world = platform::Engine::Current().world();
+  platform::Canvas* canvas = platform::Canvas::Create(world, name);
+  world.KeepAcrossScenes(&canvas->gameObject());
+  return canvas;
+}
+
+std::string ArgumentText(const HostArgument& argument) {
+  if (const auto* text = std::get_if<std::string>(&argument)) return *text;
+  return std::to_string(std::get<std::int64_t>(argument));
+}
+
+}  // namespace
+
+WindowedSimHost::WindowedSimHost(std::filesystem::path analyticsFile) : analyticsFile_(std::move(analyticsFile)) {
+  sim_.videoReady = true;
+  sim_.interstitialReady = true;
+}
+
+void WindowedSimHost::Call(std::string_view method, const std::vector<HostArgument>& arguments) {
+  sim_.Call(method, arguments);
+  if (method == "flurryLogEventMap") {
+    LogAnalytics(arguments);
+  } else if (method == "internalShowVideoAds") {
+    Show(Overlay::Video);
+  } else if (method == "internalShowAdsInterstitial") {
+    Show(Overlay::Interstitial);
+  } else if (method == "internalShowAdsBanner") {
+    ShowBanner();
+  } else if (method == "vibrate") {
+    platform::Log::Info("sim host: vibrate " + (arguments.empty() ? std::string("?") : ArgumentText(arguments[0])) + " ms");
+  } else {
+    platform::Log::Info("sim host: " + std::string(method));
+  }
+}
+
+bool WindowedSimHost::Ask(std::string_view method) { return sim_.Ask(method); }
+
+double WindowedSimHost::Now() const {
+  return platform::Engine::IsRunning() ? platform::Engine::Current().time().unscaledTime() : shownAt_;
+}
+
+double WindowedSimHost::SecondsLeft() const {
+  const double length = overlay_ == Overlay::Video ? kVideoSeconds : kInterstitialSeconds;
+  return std::max(0.0, shownAt_ + length - Now());
+}
+
+void WindowedSimHost::Show(Overlay overlay) {
+  if (!platform::Engine::IsRunning() || overlay_ != Overlay::None) return;
+  overlay_ = overlay;
+  shownAt_ = Now();
+  platform::World& world = platform::Engine::Current().world();
+  platform::Canvas* canvas = HostCanvas("SimHostOverlay");
+  overlayRoot_ = &canvas->gameObject();
+  platform::RectTransform* shade = Filling(world, "shade", canvas->transform());
+  shade->gameObject().AddComponent<platform::Image>()->SetColor(kShade);
+  const bool video = overlay == Overlay::Video;
+  Label(*Element(world, "title", shade->transform(), {0.5f, 0.5f}, {0, 170}, {680, 80}),
+        video ? "Rewarded video" : "Interstitial", 56.0f, kInk);
+  Label(*Element(world, "note", shade->transform(), {0.5f, 0.5f}, {0, 100}, {680, 50}), "shown by the sim host", 30.0f,
+        kDim);
+  countdown_ = Label(*Element(world, "countdown", shade->transform(), {0.5f, 0.5f}, {0, -60}, {400, 200}), "", 150.0f, kInk);
+  if (video) {
+    platform::RectTransform* skip = Element(world, "simSkipButton", shade->transform(), {1, 1}, {-36, -36}, {200, 84});
+    skip->gameObject().AddComponent<platform::Image>()->SetColor({0.96f, 0.96f, 0.98f, 0.95f});
+    skip->gameObject().AddComponent<platform::Button>()->AddOnClick([this] { Close("VideoAdsSkippedCallBack"); });
+    Label(*Filling(world, "label", skip->transform()), "Skip", 40.0f, {0.1f, 0.1f, 0.15f, 1.0f});
+  }
+  countdown_->SetText(std::to_string(static_cast<int>(std::ceil(SecondsLeft()))));
+}
+
+void WindowedSimHost::Close(const char* callback) {
+  if (overlay_ == Overlay::None) return;
+  overlay_ = Overlay::None;
+  if (platform::GameObject* root = overlayRoot_.Get()) platform::Engine::Current().world().Destroy(root);
+  overlayRoot_.Reset();
+  countdown_.Reset();
+  queued_.emplace_back(callback, "sim");
+}
+
+void WindowedSimHost::ShowBanner() {
+  if (bannerRoot_ || !platform::Engine::IsRunning()) return;
+  platform::World& world = platform::Engine::Current().world();
+  platform::Canvas* canvas = HostCanvas("SimHostBanner");
+  bannerRoot_ = &canvas->gameObject();
+  platform::RectTransform* strip = platform::CreateInterfaceObject(world, "banner", &canvas->transform());
+  strip->SetAnchors({0, 0}, {1, 0});
+  strip->SetPivot({0.5f, 0.0f});
+  strip->SetSizeDelta({0, kBannerHeight});
+  strip->SetAnchoredPosition({0, 0});
+  auto* image = strip->gameObject().AddComponent<platform::Image>();
+  image->SetColor({0.16f, 0.17f, 0.22f, 0.92f});
+  image->SetTakesPointerInput(false);
+  Label(*Filling(world, "label", strip->transform()), "banner (sim host)", 28.0f, kDim);
+}
+
+void WindowedSimHost::LogAnalytics(const std::vector<HostArgument>& arguments) {
+  if (analyticsFile_.empty()) return;
+  if (!analytics_.is_open()) {
+    analytics_.open(analyticsFile_, std::ios::app);
+    if (!analytics_) {
+      platform::Log::Warning("sim host: cannot write analytics to " + analyticsFile_.string() + "; events are not kept");
+      analyticsFile_.clear();
+      return;
+    }
+  }
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  nlohmann::json line = {{"time", std::chrono::duration<double>(now).count()}};
+  const char* fields[] = {"category", "name", "value"};
+  for (std::size_t index = 0; index < arguments.size() && index < 3; ++index) line[fields[index]] = ArgumentText(arguments[index]);
+  analytics_ << line.dump() << '\n' << std::flush;
+}
+
+void WindowedSimHost::BetweenFrames(const Delivery& deliver) {
+  if (overlay_ != Overlay::None) {
+    const double left = SecondsLeft();
+    // Within the clock's tolerance, as for delayed calls: a 3 s video ends on frame 180.
+    if (left <= platform::DelayedCalls::kTolerance) {
+      Close(overlay_ == Overlay::Video ? "VideoAdsClosedCallBack" : "InterstitialClosedCallBack");
+    } else if (platform::Text* countdown = countdown_.Get()) {
+      countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
+    }
+  }
+  const auto queued = std::move(queued_);
+  queued_.clear();
+  for (const auto& [name, text] : queued) {
+    if (!deliver(name, text)) platform::Log::Info("sim host: the game knows no callback " + name + " yet");
+  }
+}
+
+double WindowedSimHost::SecondsUntilNeeded() const {
+  if (!queued_.empty()) return 0.0;
+  if (overlay_ == Overlay::None) return std::numeric_limits<double>::infinity();
+  // The countdown shows whole seconds up: it changes when the time left falls to a whole number.
+  const double left = SecondsLeft();
+  return std::min(left, left - std::ceil(left) + 1.0);
+}

@@ -1,0 +1,75 @@
+// The sim host of the desktop program: a development host that behaves as the real one does, so
+// that ads and analytics can be tried without one. It records every call and answers the
+// readiness questions from its settings, as SimHost does, and on top:
+// - a rewarded video ("internalShowVideoAds") is a full-screen overlay for 3 s with a countdown
+//   and a skip control; skipping gives VideoAdsSkippedCallBack, the end VideoAdsClosedCallBack;
+// - an interstitial ("internalShowAdsInterstitial") is an overlay for 2 s, then
+//   InterstitialClosedCallBack;
+// - the banner ("internalShowAdsBanner") is a thin strip at the bottom of the screen;
+// - analytics events ("flurryLogEventMap") are appended as JSON lines to a file;
+// - vibration, rating and the host's loading screen go to the log.
+// The overlays are interface objects on a canvas of the host's own in the running engine, kept
+// across scenes and drawn over the game's interface (canvases draw in root order, and the host's
+// is made when shown); they take the pointer, so the game behind them gets none. Time runs on
+// the engine's unscaled clock. Callbacks wait in a queue until BetweenFrames hands them over.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/Host.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+class WindowedSimHost final : public Host {
+ public:
+  static constexpr double kVideoSeconds = 3.0;
+  static constexpr double kInterstitialSeconds = 2.0;
+  static constexpr float kBannerHeight = 64.0f;  // design units
+
+  // Delivers one callback (name, text) to the game; false when the game knows no such callback.
+  using Delivery = std::function<bool(std::string_view name, std::string_view text)>;
+
+  // Appends analytics events to `analyticsFile` (made when absent); an empty path keeps none.
+  explicit WindowedSimHost(std::filesystem::path analyticsFile);
+
+  void Call(std::string_view method, const std::vector<HostArgument>& arguments) override;
+  bool Ask(std::string_view method) override;
+  std::string Describe() const override { return "WindowedSimHost"; }
+
+  // What was called, and the readiness settings (both ready at first).
+  SimHost& sim() { return sim_; }
+
+  // Between frames: ends the overlays whose time is up and hands every queued callback to
+  // `deliver`, in order.
+  void BetweenFrames(const Delivery& deliver);
+  // Real seconds until an overlay needs drawing again (its countdown or its end); infinity
+  // when none shows.
+  double SecondsUntilNeeded() const;
+
+ private:
+  enum class Overlay { None, Video, Interstitial };
+
+  void Show(Overlay overlay);
+  void Close(const char* callback);
+  void ShowBanner();
+  void LogAnalytics(const std::vector<HostArgument>& arguments);
+  double Now() const;
+  double SecondsLeft() const;
+
+  SimHost sim_;
+  std::filesystem::path analyticsFile_;
+  std::ofstream analytics_;
+  std::vector<std::pair<std::string, std::string>> queued_;
+  Overlay overlay_ = Overlay::None;
+  double shownAt_ = 0.0;  // unscaled engine time, seconds
+  platform::Ref<platform::GameObject> overlayRoot_;
+  platform::Ref<platform::Text> countdown_;
+  platform::Ref<platform::GameObject> bannerRoot_;
+};

@@ -1,0 +1,218 @@
+#include "platform/app/DesktopApp.h"
+
+#define GLFW_INCLUDE_ES3
+#include <GLFW/glfw3.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/app/FrameActivity.h"
+#include "platform/app/OpenAlOutput.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/media/AudioSource.h"
+#include "platform/render/GlesRenderer.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;  // the pace while something moves
+// Longest frame step while something moves: a stall (a window being dragged) does not make
+// animations jump further. After a sleep, the frame carries the whole sleep instead, so the
+// game's clocks keep to real time.
+constexpr double kMaxFrameSeconds = 0.1;
+// Waits shorter than this are not worth a sleep.
+constexpr double kShortestWait = 0.001;
+
+std::string LastGlfwError() {
+  const char* description = nullptr;
+  glfwGetError(&description);
+  return description != nullptr ? description : "no reason given";
+}
+
+DesktopApp& AppOf(GLFWwindow* window) { return *static_cast<DesktopApp*>(glfwGetWindowUserPointer(window)); }
+
+}  // namespace
+
+std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::string& problem) {
+  if (glfwInit() == GLFW_FALSE) {
+    problem = "no display to open a window on (" + LastGlfwError() + "); set DISPLAY, or run under xvfb-run";
+    return nullptr;
+  }
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  GLFWwindow* window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+  if (window == nullptr) {
+    // Where the native API offers no OpenGL ES context, EGL may.
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+  }
+  if (window == nullptr) {
+    problem = "cannot open a window with an OpenGL ES 3.0 context (" + LastGlfwError() + ")";
+    glfwTerminate();
+    return nullptr;
+  }
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+  try {
+    return std::unique_ptr<DesktopApp>(new DesktopApp(window, settings));
+  } catch (const std::runtime_error& error) {
+    problem = error.what();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return nullptr;
+  }
+}
+
+DesktopApp::DesktopApp(GLFWwindow* window, const Settings& settings) : window_(window), settings_(settings) {
+  renderer_ = std::make_unique<GlesRenderer>(settings.fontFile);
+  DeviceInfo device;
+  glfwGetFramebufferSize(window_, &device.screenWidth, &device.screenHeight);
+  device.kind = DeviceKind::Desktop;
+  engine_ = std::make_unique<Engine>(device);
+  InstallCallbacks();
+}
+
+DesktopApp::~DesktopApp() {
+  // The engine's objects and its sound output go while the context is still there.
+  engine_.reset();
+  renderer_.reset();
+  glfwDestroyWindow(window_);
+  glfwTerminate();
+}
+
+void DesktopApp::InstallCallbacks() {
+  glfwSetWindowUserPointer(window_, this);
+  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* window, int width, int height) {
+    DesktopApp& app = AppOf(window);
+    app.engine_->device().screenWidth = width;
+    app.engine_->device().screenHeight = height;
+    app.redrawPending_ = true;
+  });
+  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* window) { AppOf(window).redrawPending_ = true; });
+  glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
+    if (button == GLFW_MOUSE_BUTTON_LEFT) AppOf(window).FeedPointer(action);
+  });
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double, double) {
+    // Only a held button moves the pointer: hovering wakes nothing.
+    if (AppOf(window).pointerHeld_) AppOf(window).FeedPointer(-1);
+  });
+  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int) {
+    if (key != GLFW_KEY_ESCAPE || action != GLFW_PRESS) return;
+    Input::Current().KeyDown(Key::Escape);
+    AppOf(window).inputPending_ = true;
+  });
+}
+
+void DesktopApp::FeedPointer(int action) {
+  double x = 0.0;
+  double y = 0.0;
+  glfwGetCursorPos(window_, &x, &y);
+  int windowWidth = 1;
+  int windowHeight = 1;
+  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+  const DeviceInfo& device = engine_->device();
+  // Window coordinates from the top-left to framebuffer pixels from the bottom-left.
+  const auto pixelX = static_cast<float>(x * device.screenWidth / std::max(windowWidth, 1));
+  const auto pixelY = static_cast<float>(device.screenHeight - y * device.screenHeight / std::max(windowHeight, 1));
+  Input& input = Input::Current();
+  if (action == GLFW_PRESS) {
+    pointerHeld_ = true;
+    input.PointerDown(pixelX, pixelY);
+  } else if (action == GLFW_RELEASE) {
+    pointerHeld_ = false;
+    input.PointerUp(pixelX, pixelY);
+  } else {
+    input.PointerMove(pixelX, pixelY);
+  }
+  inputPending_ = true;
+}
+
+bool DesktopApp::finished() const { return glfwWindowShouldClose(window_) == GLFW_TRUE || engine_->quitRequested(); }
+
+double DesktopApp::SecondsUntilNeeded() {
+  double wait = SecondsUntilNextFrame(*engine_);
+  if (wakeTimer_) wait = std::min(wait, wakeTimer_());
+  return wait;
+}
+
+void DesktopApp::Run() {
+  double last = glfwGetTime();
+  bool slept = false;
+  while (!finished()) {
+    if (betweenFrames_) betweenFrames_();
+    glfwPollEvents();
+    if (!inputPending_ && !redrawPending_) {
+      const double wait = SecondsUntilNeeded();
+      if (wait > kShortestWait) {
+        // The sound device also wants to hear when its last sound has ended, to pause.
+        const double sleep = std::min(wait, sound_ != nullptr ? sound_->PauseWhenQuiet() : wait);
+        if (std::isinf(sleep)) {
+          glfwWaitEvents();
+        } else {
+          glfwWaitEventsTimeout(sleep);
+        }
+        slept = true;
+        continue;
+      }
+    }
+    const double start = glfwGetTime();
+    const double seconds = slept ? start - last : std::min(start - last, kMaxFrameSeconds);
+    last = start;
+    slept = false;
+    inputPending_ = false;
+    engine_->RunFrame(seconds);
+    Draw();
+    OpenSoundOnce();
+    // While something moves, frames come at the display's pace (vsync) or, without one, at 60 a
+    // second; input that arrives meanwhile waits for the next frame, as it would anyway.
+    for (double left = start + kFrameSeconds - glfwGetTime(); left > kShortestWait && !finished();
+         left = start + kFrameSeconds - glfwGetTime()) {
+      glfwWaitEventsTimeout(left);
+    }
+  }
+}
+
+bool DesktopApp::RunFixedFrame(double seconds, const std::filesystem::path& screenshot) {
+  if (betweenFrames_) betweenFrames_();
+  glfwPollEvents();
+  inputPending_ = false;
+  engine_->RunFrame(seconds);
+  const bool saved = Draw(screenshot);
+  OpenSoundOnce();
+  return saved;
+}
+
+bool DesktopApp::Draw(const std::filesystem::path& screenshot) {
+  int width = 0;
+  int height = 0;
+  glfwGetFramebufferSize(window_, &width, &height);
+  redrawPending_ = false;
+  if (width <= 0 || height <= 0) return screenshot.empty();  // minimised
+  renderer_->Render(width, height);
+  bool saved = true;
+  if (!screenshot.empty()) {
+    const std::vector<std::uint8_t> pixels = GlesRenderer::ReadPixels(width, height);
+    saved = stbi_write_png(screenshot.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+    if (!saved) Log::Error("screenshot: cannot write " + screenshot.string());
+  }
+  glfwSwapBuffers(window_);
+  return saved;
+}
+
+void DesktopApp::OpenSoundOnce() {
+  if (soundTried_ || !settings_.sound) return;
+  soundTried_ = true;
+  std::unique_ptr<OpenAlOutput> output = OpenAlOutput::Open();
+  sound_ = output.get();
+  if (output) engine_->Service<Audio>().SetOutput(std::move(output));
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// The desktop backend: a GLFW window in portrait with an OpenGL ES 3 context, the engine, the GLES3
+// renderer and OpenAL sound. The mouse is the primary pointer (in framebuffer pixels from the
+// bottom-left), Escape the back key, and closing the window ends the program. The game sees the
+// framebuffer size as its screen size, also after the window is resized.
+//
+// Run() plays on the real clock and draws only when something changes: while nothing moves (no
+// tween, clip, particle, scene load or input) it presents no frames and sleeps in GLFW's event wait,
+// until input arrives or the next delayed call is due. Fixed frames (scripts, screenshots) run on a
+// clock of their own and draw each one. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+struct GLFWwindow;
+
+namespace platform {
+
+class GlesRenderer;
+class OpenAlOutput;
+
+class DesktopApp {
+ public:
+  struct Settings {
+    int width = 540;   // window size, screen coordinates
+    int height = 960;
+    std::string title = "Flipcase";
+    std::filesystem::path fontFile;
+    bool sound = true;  // open an audio device (after the first frame is shown)
+  };
+
+  // Opens the window, its context, the renderer and the engine; nullptr, with the reason in
+  // `problem` (one line), when there is no display or no OpenGL ES 3 context.
+  static std::unique_ptr<DesktopApp> Open(const Settings& settings, std::string& problem);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  Engine& engine() { return *engine_; }
+
+  // Runs before every frame, between frames (the host's callbacks are delivered there).
+  void SetBetweenFrames(std::function<void()> step) { betweenFrames_ = std::move(step); }
+  // Another reason to draw: real seconds until it needs a frame (0 now, infinity never), asked
+  // whenever the loop would sleep (the host's overlays count down this way).
+  void SetWakeTimer(std::function<double()> timer) { wakeTimer_ = std::move(timer); }
+
+  // Plays until the window is closed or the game asks to quit.
+  void Run();
+  // Runs and draws one frame of `seconds`; with `screenshot`, writes what it drew there as a PNG
+  // and returns false, after a log line, when the file cannot be written.
+  bool RunFixedFrame(double seconds, const std::filesystem::path& screenshot = {});
+  // Whether the window was closed or the game asked to quit.
+  bool finished() const;
+
+ private:
+  DesktopApp(GLFWwindow* window, const Settings& settings);
+  void InstallCallbacks();
+  // Draws the engine's frame and presents it; with `screenshot`, saves it first.
+  bool Draw(const std::filesystem::path& screenshot = {});
+  // Real seconds until a frame is needed when nothing is pending.
+  double SecondsUntilNeeded();
+  void OpenSoundOnce();
+  void FeedPointer(int action);
+
+  GLFWwindow* window_;
+  Settings settings_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<GlesRenderer> renderer_;
+  OpenAlOutput* sound_ = nullptr;  // owned by the engine's Audio service
+  bool soundTried_ = false;
+  bool pointerHeld_ = false;
+  bool inputPending_ = false;   // input has arrived since the last frame
+  bool redrawPending_ = true;   // the window must be drawn again (first frame, resize, expose)
+  std::function<void()> betweenFrames_;
+  std::function<double()> wakeTimer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/render/Font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Space kept round each glyph, so that filtering and smaller mipmap levels do not bleed between
+// neighbours.
+constexpr int kPadding = 4;
+
+}  // namespace
+
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  auto info = std::make_unique<stbtt_fontinfo>();
+  if (data.empty() || stbtt_InitFont(info.get(), data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
+    Log::Error("font: cannot read " + file.string() + "; texts are not drawn (install fonts-dejavu-core)");
+    return nullptr;
+  }
+  return std::unique_ptr<Font>(new Font(std::move(data), std::move(info)));
+}
+
+Font::Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info)
+    : data_(std::move(data)), info_(std::move(info)), picture_(static_cast<std::size_t>(kPictureSize * kPictureSize), 0) {
+  // stb_truetype keeps a pointer into the data it was given; the vector's buffer moved with it.
+  info_->data = data_.data();
+  scale_ = stbtt_ScaleForMappingEmToPixels(info_.get(), kPixelSize);
+  int ascent = 0;
+  int descent = 0;
+  int lineGap = 0;
+  stbtt_GetFontVMetrics(info_.get(), &ascent, &descent, &lineGap);
+  ascent_ = static_cast<float>(ascent) * scale_;
+  descent_ = static_cast<float>(descent) * scale_;
+}
+
+Font::~Font() = default;
+
+const Glyph& Font::GlyphOf(char32_t codePoint) {
+  if (const auto found = glyphs_.find(codePoint); found != glyphs_.end()) return found->second;
+  const bool known = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint)) != 0;
+  Glyph glyph;
+  if ((!known || !Add(codePoint, glyph)) && codePoint != U'?') return glyphs_[codePoint] = GlyphOf(U'?');
+  return glyphs_[codePoint] = glyph;
+}
+
+std::vector<std::uint8_t> Font::Halve(const std::vector<std::uint8_t>& picture, int size) {
+  const int half = size / 2;
+  std::vector<std::uint8_t> halved(static_cast<std::size_t>(half * half));
+  const auto at = [&picture, size](int x, int y) { return static_cast<int>(picture[static_cast<std::size_t>(y * size + x)]); };
+  for (int y = 0; y < half; ++y) {
+    for (int x = 0; x < half; ++x) {
+      const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+      halved[static_cast<std::size_t>(y * half + x)] = static_cast<std::uint8_t>((sum + 2) / 4);
+    }
+  }
+  return halved;
+}
+
+bool Font::Add(char32_t codePoint, Glyph& glyph) {
+  const int index = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint));
+  int advance = 0;
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(info_.get(), index, &advance, &bearing);
+  glyph.advance = static_cast<float>(advance) * scale_;
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  stbtt_GetGlyphBitmapBox(info_.get(), index, scale_, scale_, &x0, &y0, &x1, &y1);
+  const int width = x1 - x0;
+  const int height = y1 - y0;
+  if (width <= 0 || height <= 0) return true;  // a space: it only advances
+  if (shelfX_ + width + kPadding > kPictureSize) {
+    shelfX_ = 0;
+    shelfY_ += shelfHeight_ + kPadding;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + height + kPadding > kPictureSize) {
+    if (!fullReported_) Log::Warning("font: the glyph picture is full; further new characters are drawn as '?'");
+    fullReported_ = true;
+    return false;
+  }
+  const int x = shelfX_ + kPadding;
+  const int y = shelfY_ + kPadding;
+  stbtt_MakeGlyphBitmap(info_.get(), &picture_[static_cast<std::size_t>(y * kPictureSize + x)], width, height,
+                        kPictureSize, scale_, scale_, index);
+  shelfX_ += width + kPadding;
+  shelfHeight_ = std::max(shelfHeight_, height);
+  ++version_;
+  // The bitmap's first row (its top) is at picture row y, the smallest v.
+  const auto fraction = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(kPictureSize); };
+  glyph.offset = {static_cast<float>(x0), static_cast<float>(-y1)};
+  glyph.size = {static_cast<float>(width), static_cast<float>(height)};
+  glyph.uv = {fraction(x), fraction(y + height), fraction(x + width), fraction(y)};
+  return true;
+}
+
+}  // namespace platform

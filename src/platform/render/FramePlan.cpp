@@ -1,0 +1,131 @@
+#include "platform/render/FramePlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/media/Camera.h"
+#include "platform/media/DirectionalLight.h"
+#include "platform/media/MeshFilter.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/ParticleEffect.h"
+
+namespace platform {
+
+namespace {
+
+// The light as `camera` draws it, with its shadow map fitted to the camera's view.
+LightPlan PlanLight(const Camera& camera) {
+  LightPlan plan;
+  const DirectionalLight* light = DirectionalLight::Main();
+  if (light == nullptr) return plan;
+  const Color color = light->color();
+  const float intensity = light->intensity();
+  plan.color = {color.r * intensity, color.g * intensity, color.b * intensity, 1.0f};
+  plan.ambient = light->ambientColor();
+  const Vector3 direction = light->direction();
+  if (glm::length(direction) < 1e-6f) return plan;
+  plan.direction = glm::normalize(direction);
+  plan.shadowMapSize = ShadowMapSize(light->shadows());
+  if (plan.shadowMapSize > 0) {
+    const float far = std::min(camera.farClipPlane(), kShadowDistance);
+    const Matrix4 shadowed =
+        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView()), camera.aspect(), camera.nearClipPlane(), far);
+    plan.shadowViewProjection = FitShadow(plan.direction, shadowed * camera.viewMatrix());
+  }
+  return plan;
+}
+
+// Every live mesh renderer the camera shows, grouped by material (groups in order of first
+// appearance, so the order is stable from frame to frame).
+std::vector<MeshDraw> PlanMeshes(const Camera& camera, const std::vector<Renderer*>& renderers) {
+  std::vector<MeshDraw> draws;
+  for (Renderer* renderer : renderers) {
+    if (dynamic_cast<MeshRenderer*>(renderer) == nullptr || !camera.Renders(renderer->gameObject())) continue;
+    const auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
+    if (filter == nullptr || !filter->mesh() || filter->mesh()->triangles().empty()) continue;
+    const Material* material = renderer->sharedMaterial().get();
+    draws.push_back({filter->mesh(), material, material != nullptr ? material->color() : kWhite,
+                     renderer->transform().localToWorldMatrix()});
+  }
+  std::vector<const Material*> groups;
+  for (const MeshDraw& draw : draws) {
+    if (std::find(groups.begin(), groups.end(), draw.material) == groups.end()) groups.push_back(draw.material);
+  }
+  std::stable_sort(draws.begin(), draws.end(), [&groups](const MeshDraw& a, const MeshDraw& b) {
+    return std::find(groups.begin(), groups.end(), a.material) < std::find(groups.begin(), groups.end(), b.material);
+  });
+  return draws;
+}
+
+// Every live particle the camera shows as a quad facing it, effects in sorting order.
+std::vector<ParticleVertex> PlanParticles(const Camera& camera, const std::vector<Renderer*>& renderers) {
+  std::vector<const ParticleEffect*> effects;
+  for (Renderer* renderer : renderers) {
+    const auto* effect = dynamic_cast<const ParticleEffect*>(renderer);
+    if (effect != nullptr && camera.Renders(effect->gameObject())) effects.push_back(effect);
+  }
+  std::stable_sort(effects.begin(), effects.end(),
+                   [](const ParticleEffect* a, const ParticleEffect* b) { return a->sortingOrder() < b->sortingOrder(); });
+  const Vector3 right = camera.transform().right();
+  const Vector3 up = camera.transform().up();
+  constexpr Vector2 kCorners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  std::vector<ParticleVertex> vertices;
+  for (const ParticleEffect* effect : effects) {
+    for (const Particle& particle : effect->particles()) {
+      const float half = particle.size * 0.5f;
+      for (const Vector2 corner : kCorners) {
+        vertices.push_back({particle.position + (right * corner.x + up * corner.y) * half, corner, particle.color});
+      }
+    }
+  }
+  return vertices;
+}
+
+}  // namespace
+
+Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection) {
+  const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f, 1.0f, 0.0f);
+  const Matrix4 lightView = glm::lookAtLH(Vector3(0.0f), direction, up);
+  const Matrix4 toWorld = glm::inverse(viewProjection);
+  Vector3 low(INFINITY);
+  Vector3 high(-INFINITY);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector4 clip((corner & 1) != 0 ? 1.0f : -1.0f, (corner & 2) != 0 ? 1.0f : -1.0f, (corner & 4) != 0 ? 1.0f : -1.0f, 1.0f);
+    const Vector4 world = toWorld * clip;
+    const Vector3 light = Vector3(lightView * (world / world.w));
+    low = glm::min(low, light);
+    high = glm::max(high, light);
+  }
+  return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - kShadowCasterReach, high.z) * lightView;
+}
+
+FramePlan PlanFrame(int width, int height) {
+  FramePlan plan;
+  if (width <= 0 || height <= 0) return plan;
+  const std::vector<Renderer*>& renderers = ComponentRegistry<Renderer>::Current().items();
+  for (const Camera* camera : Camera::AllCameras()) {
+    CameraPlan pass;
+    const Vector4 rect = camera->rect();
+    const auto pixels = [](float fraction, int size) { return static_cast<int>(std::lround(fraction * static_cast<float>(size))); };
+    pass.x = pixels(rect.x, width);
+    pass.y = pixels(rect.y, height);
+    pass.width = pixels(rect.x + rect.z, width) - pass.x;
+    pass.height = pixels(rect.y + rect.w, height) - pass.y;
+    if (pass.width <= 0 || pass.height <= 0) continue;
+    pass.clearsColor = camera->clear() == Camera::Clear::Background;
+    pass.background = camera->backgroundColor();
+    pass.overInterface = camera->drawsOverInterface();
+    pass.view = camera->viewMatrix();
+    pass.projection = camera->projectionMatrix();
+    pass.position = camera->transform().position();
+    pass.light = PlanLight(*camera);
+    pass.meshes = PlanMeshes(*camera, renderers);
+    pass.particles = PlanParticles(*camera, renderers);
+    plan.cameras.push_back(std::move(pass));
+  }
+  return plan;
+}
+
+}  // namespace platform

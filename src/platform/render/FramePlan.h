@@ -1,0 +1,74 @@
+// What one frame of the 3-D scene draws, worked out from the running engine without touching GL:
+// for each camera in drawing order its viewport, clear, matrices and light (with the shadow map's
+// projection fitted to what the camera sees), its opaque meshes grouped by material, and its
+// particles as camera-facing quads in sorting order. The GL renderer draws a plan as it is; tests
+// read it. Valid until the end of the frame (it points at materials it does not own).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/media/Material.h"
+#include "platform/media/Mesh.h"
+
+namespace platform {
+
+// One mesh renderer: a mesh drawn at a place with a material's colour.
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  const Material* material = nullptr;  // what draws are grouped by
+  Color color;                         // the material's colour, times the vertex colours
+  Matrix4 model{1.0f};                 // local to world
+};
+
+// One corner of a particle's quad; four per particle, in the order of an ImageQuad.
+struct ParticleVertex {
+  Vector3 position{0.0f};  // world units
+  Vector2 corner{0.0f};    // −1 … 1 across the quad, for its round shape
+  Color color;
+};
+
+// The scene's directional light as one camera draws it.
+struct LightPlan {
+  Vector3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+  Color color = kBlack;                   // colour × intensity; black without a light
+  Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
+  int shadowMapSize = 0;                  // pixels; 0 draws no shadows
+  Matrix4 shadowViewProjection{1.0f};     // world to the shadow map's clip space
+};
+
+struct CameraPlan {
+  int x = 0;  // viewport, pixels from the bottom-left of the screen
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool clearsColor = true;  // clear to the background, or keep what is drawn (depth cleared)
+  Color background = kBlack;
+  bool overInterface = false;  // drawn after the interface
+  Matrix4 view{1.0f};
+  Matrix4 projection{1.0f};
+  Vector3 position{0.0f};  // of the camera, world units
+  LightPlan light;
+  std::vector<MeshDraw> meshes;            // grouped by material, in the order they went live within a group
+  std::vector<ParticleVertex> particles;   // four a particle, in sorting order
+};
+
+struct FramePlan {
+  std::vector<CameraPlan> cameras;  // in drawing order
+};
+
+// How far from a camera shadows are drawn (the shadow map covers its view up to this depth).
+inline constexpr float kShadowDistance = 16.0f;  // world units
+
+// The plan of the running engine's current frame on a screen of `width` × `height` pixels.
+FramePlan PlanFrame(int width, int height);
+
+// The world-to-clip matrix of a shadow map for light travelling along `direction` (unit length)
+// that covers the whole view volume of `viewProjection`, reaching kShadowCasterReach back toward
+// the light so that casters above the view still cast into it.
+inline constexpr float kShadowCasterReach = 30.0f;  // world units
+Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection);
+
+}  // namespace platform

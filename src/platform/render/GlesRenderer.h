@@ -1,0 +1,78 @@
+// The GLES3 renderer: draws the running engine's frame into the current framebuffer. For each
+// camera in drawing order it clears to the camera's background (or keeps what is drawn), renders
+// the light's shadow map when shadows are on, draws the meshes the camera shows (flat normals,
+// vertex colour × material colour, directional light, ambient light, shadows) grouped by material,
+// then its particles; the interface follows in one batched pass, then the cameras drawn over the
+// interface (the gift camera). Meshes and textures stay on the GPU until they change or are freed.
+// It sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
+// context for its whole life, on the thread that made it.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/render/FramePlan.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlCaches.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/InterfaceBatch.h"
+
+namespace platform {
+
+class GlesRenderer {
+ public:
+  // Compiles the shaders (throws std::runtime_error when they do not) and reads the interface font
+  // from `fontFile` (without it texts are left out, after a log line).
+  explicit GlesRenderer(const std::filesystem::path& fontFile);
+  ~GlesRenderer();
+  GlesRenderer(const GlesRenderer&) = delete;
+  GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+  // Draws the running engine's current frame on a framebuffer of `width` × `height` pixels.
+  void Render(int width, int height);
+
+  // The framebuffer's pixels, RGBA, rows from the top down.
+  static std::vector<std::uint8_t> ReadPixels(int width, int height);
+
+  // Counts, for tests and benchmarks: mesh uploads so far, draw calls in the last frame.
+  std::uint64_t meshUploads() const { return meshes_.uploads(); }
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  void DrawCamera(const CameraPlan& camera, int screenWidth, int screenHeight);
+  void DrawShadowMap(const CameraPlan& camera);
+  void DrawMeshes(const CameraPlan& camera);
+  void DrawParticles(const CameraPlan& camera);
+  void DrawInterface(const InterfaceMesh& mesh, int width, int height);
+  // Makes the shadow map `size` pixels square if it is not.
+  void EnsureShadowMap(int size);
+  void UploadFont();
+
+  GlProgram meshProgram_;
+  GlProgram shadowedMeshProgram_;
+  GlProgram shadowProgram_;
+  GlProgram particleProgram_;
+  GlProgram interfaceProgram_;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  std::unique_ptr<Font> font_;
+  GLuint fontTexture_ = 0;
+  std::uint64_t fontVersion_ = 0;
+  GLuint whiteTexture_ = 0;
+  GLuint shadowTexture_ = 0;
+  GLuint shadowFramebuffer_ = 0;
+  int shadowSize_ = 0;
+  GLuint particleArray_ = 0;
+  GLuint particleBuffer_ = 0;
+  GLuint interfaceArray_ = 0;
+  GLuint interfaceBuffer_ = 0;
+  GLuint quadIndexBuffer_ = 0;  // 0-1-2, 2-3-0 for each of quadCapacity_ quads
+  std::size_t quadCapacity_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/render/InterfaceBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/media/Material.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+
+// The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as
+// U+FFFD, one byte at a time.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  const auto byte = [&text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+  const unsigned char lead = byte(at);
+  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    ++at;
+    return 0xFFFD;
+  }
+  char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (int index = 1; index < length; ++index) {
+    const unsigned char next = byte(at + static_cast<std::size_t>(index));
+    if ((next & 0xC0u) != 0x80u) {
+      ++at;
+      return 0xFFFD;
+    }
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  at += static_cast<std::size_t>(length);
+  return code;
+}
+
+
+class MeshWriter {
+ public:
+  explicit MeshWriter(InterfaceMesh& mesh) : mesh_(mesh) {}
+
+  // Appends one quad (corners in ImageQuad order), opening a new batch when the atlas or the clip
+  // changes.
+  void Quad(const std::array<Vector2, 4>& positions, const std::array<Vector2, 4>& uvs, Color color, float amount,
+            InterfaceVertexKind kind, const std::shared_ptr<const SpriteAtlas>& atlas, const std::optional<Rect>& clip) {
+    const bool needsAtlas = kind == InterfaceVertexKind::Image;
+    InterfaceBatch* batch = mesh_.batches.empty() ? nullptr : &mesh_.batches.back();
+    if (batch == nullptr || batch->clip != clip || (needsAtlas && batch->atlas && batch->atlas != atlas)) {
+      mesh_.batches.push_back({nullptr, clip, mesh_.vertices.size() / 4, 0});
+      batch = &mesh_.batches.back();
+    }
+    if (needsAtlas) batch->atlas = atlas;
+    ++batch->quadCount;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      InterfaceVertex vertex;
+      vertex.position = positions[corner];
+      vertex.uv = uvs[corner];
+      vertex.color[0] = ChannelByte(color.r);
+      vertex.color[1] = ChannelByte(color.g);
+      vertex.color[2] = ChannelByte(color.b);
+      vertex.color[3] = ChannelByte(color.a);
+      vertex.amount = amount;
+      vertex.kind = static_cast<float>(kind);
+      mesh_.vertices.push_back(vertex);
+    }
+  }
+
+ private:
+  InterfaceMesh& mesh_;
+};
+
+void WriteImage(MeshWriter& writer, const DrawItem& item) {
+  // An atlas whose picture was never painted draws its sprites as plain rectangles.
+  const bool painted = item.atlas && !item.atlas->picture().rgba.empty();
+  const float amount = item.material ? item.material->GetFloat("_Amount", 0.0f) : 0.0f;
+  for (const ImageQuad& quad : item.quads) {
+    std::array<Vector2, 4> positions;
+    std::array<Vector2, 4> uvs;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      positions[corner] = quad[corner].position;
+      uvs[corner] = quad[corner].uv;
+    }
+    writer.Quad(positions, uvs, item.color, amount, painted ? InterfaceVertexKind::Image : InterfaceVertexKind::Plain,
+                painted ? item.atlas : nullptr, item.clip);
+  }
+}
+
+void WriteText(MeshWriter& writer, const DrawItem& item, GlyphSource& font) {
+  const float fontSize = item.text->fontSize();
+  const float scale = fontSize / font.pixelSize();
+  const auto toScreen = [&item](float x, float y) { return Vector2(item.localToScreen * Vector4(x, y, 0.0f, 1.0f)); };
+  for (const TextLine& line : item.lines) {
+    // The glyphs' extent, ascent to descent, centred in the line box.
+    const float baseline = line.box.center().y - (font.ascent() + font.descent()) * 0.5f * scale;
+    float pen = line.box.xMin();
+    for (std::size_t at = 0; at < line.text.size();) {
+      const Glyph& glyph = font.GlyphOf(NextCodePoint(line.text, at));
+      if (glyph.size.x > 0.0f && glyph.size.y > 0.0f) {
+        const float left = pen + glyph.offset.x * scale;
+        const float bottom = baseline + glyph.offset.y * scale;
+        const float right = left + glyph.size.x * scale;
+        const float top = bottom + glyph.size.y * scale;
+        writer.Quad({toScreen(left, bottom), toScreen(left, top), toScreen(right, top), toScreen(right, bottom)},
+                    {Vector2(glyph.uv.x, glyph.uv.y), Vector2(glyph.uv.x, glyph.uv.w), Vector2(glyph.uv.z, glyph.uv.w),
+                     Vector2(glyph.uv.z, glyph.uv.y)},
+                    item.color, 0.0f, InterfaceVertexKind::Glyph, nullptr, item.clip);
+      }
+      pen += glyph.advance * scale;
+    }
+  }
+}
+
+}  // namespace
+
+float LineWidth(GlyphSource& font, std::string_view line, float fontSize) {
+  float advance = 0.0f;
+  for (std::size_t at = 0; at < line.size();) advance += font.GlyphOf(NextCodePoint(line, at)).advance;
+  return advance * fontSize / font.pixelSize();
+}
+
+InterfaceMesh BuildInterfaceMesh(const std::vector<DrawItem>& items, GlyphSource* font) {
+  InterfaceMesh mesh;
+  MeshWriter writer(mesh);
+  for (const DrawItem& item : items) {
+    if (item.image != nullptr) WriteImage(writer, item);
+    if (item.text != nullptr && font != nullptr) WriteText(writer, item, *font);
+  }
+  return mesh;
+}
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+// The desktop's sim host: video and interstitial overlays timed on the engine's clock with their
+// callbacks, the skip control, the banner, and analytics kept as JSON lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/WindowedSimHost.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using platform::GameObject;
+
+GameObject* FindNamed(platform::Transform& node, std::string_view name) {
+  if (node.gameObject().name() == name) return &node.gameObject();
+  for (int child = 0; child < node.childCount(); ++child) {
+    if (GameObject* found = FindNamed(*node.GetChild(child), name)) return found;
+  }
+  return nullptr;
+}
+
+class WindowedSimHostTest : public testing::Test {
+ protected:
+  GameObject* Find(std::string_view name) {
+    for (GameObject* root : app.engine().world().RootObjects()) {
+      if (GameObject* found = FindNamed(root->transform(), name)) return found;
+    }
+    return nullptr;
+  }
+  // Frames of 1/60 s with the host's step between them, as the desktop program runs them.
+  void Run(double seconds) {
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 60.0)); ++frame) {
+      host.BetweenFrames([this](std::string_view name, std::string_view) {
+        delivered.emplace_back(name);
+        return true;
+      });
+      app.RunFrames(1);
+    }
+  }
+  void Click(const GameObject& object) {
+    const platform::Vector2 centre = object.GetComponent<platform::RectTransform>()->WorldRect().center();
+    platform::Input::Current().PointerDown(centre.x, centre.y);
+    platform::Input::Current().PointerUp(centre.x, centre.y);
+  }
+
+  platform::HeadlessApp app{platform::DeviceInfo{1080, 1920}};
+  WindowedSimHost host{{}};
+  std::vector<std::string> delivered;
+};
+
+struct OverlayCase {
+  const char* method;
+  double seconds;
+  const char* callback;
+};
+
+// GIVEN the game asks for a video, or for an interstitial WHEN time passes THEN an overlay counts
+// down its seconds, and just when they are up it goes and its callback comes, once.
+TEST_F(WindowedSimHostTest, OverlaysCountDownThenCallBackOnce) {
+  for (const OverlayCase& c : {OverlayCase{"internalShowVideoAds", 3.0, "VideoAdsClosedCallBack"},
+                               OverlayCase{"internalShowAdsInterstitial", 2.0, "InterstitialClosedCallBack"}}) {
+    SCOPED_TRACE(c.method);
+    delivered.clear();
+    host.Call(c.method, {});
+    ASSERT_NE(Find("SimHostOverlay"), nullptr);
+    EXPECT_EQ(Find("countdown")->GetComponent<platform::Text>()->text(), std::to_string(static_cast<int>(c.seconds)));
+    Run(c.seconds - 1.0 / 60.0);
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(Find("countdown")->GetComponent<platform::Text>()->text(), "1");
+    Run(2.0 / 60.0);
+    EXPECT_EQ(delivered, std::vector<std::string>{c.callback});
+    EXPECT_EQ(Find("SimHostOverlay"), nullptr);
+    Run(2.0);
+    EXPECT_EQ(delivered.size(), 1u);
+  }
+}
+
+// GIVEN a video showing over a game button WHEN the player clicks where that button is and then
+// the skip control THEN the game's button hears nothing, and only the skipped callback comes.
+TEST_F(WindowedSimHostTest, TheVideoBlocksTheGameAndSkippingGivesTheSkippedCallback) {
+  platform::Canvas* game = platform::Canvas::Create(app.engine().world(), "GameCanvas");
+  platform::RectTransform* behind = platform::CreateInterfaceObject(app.engine().world(), "behind", &game->transform());
+  behind->SetAnchors({0, 0}, {1, 1});
+  behind->SetSizeDelta({0, 0});
+  behind->gameObject().AddComponent<platform::Image>();
+  int gameClicks = 0;
+  behind->gameObject().AddComponent<platform::Button>()->AddOnClick([&gameClicks] { ++gameClicks; });
+
+  host.Call("internalShowVideoAds", {});
+  Run(0.5);
+  Click(*Find("shade"));
+  Run(0.1);
+  EXPECT_EQ(gameClicks, 0);
+  Click(*Find("simSkipButton"));
+  Run(5.0);
+  EXPECT_EQ(delivered, std::vector<std::string>{"VideoAdsSkippedCallBack"});
+  EXPECT_EQ(Find("SimHostOverlay"), nullptr);
+  Click(behind->gameObject());
+  Run(0.1);
+  EXPECT_EQ(gameClicks, 1);
+}
+
+// GIVEN nothing shown, then a video a quarter of a second in WHEN asked when to draw again THEN
+// never, then when the countdown next changes.
+TEST_F(WindowedSimHostTest, ItWantsFramesOnlyForTheCountdown) {
+  EXPECT_TRUE(std::isinf(host.SecondsUntilNeeded()));
+  host.Call("internalShowVideoAds", {});
+  Run(0.25);
+  EXPECT_NEAR(host.SecondsUntilNeeded(), 0.75, 1e-6);
+}
+
+// GIVEN the banner asked for at every scene start WHEN the scene is loaded again THEN one banner
+// strip stays at the bottom of the screen.
+TEST_F(WindowedSimHostTest, TheBannerIsOneStripAtTheBottomThatOutlivesScenes) {
+  app.engine().scenes().Register({"GameScene", 1, [] {}});
+  host.Call("internalShowAdsBanner", {});
+  app.engine().scenes().Load("GameScene");
+  Run(1.0 / 60.0);
+  host.Call("internalShowAdsBanner", {});
+  int banners = 0;
+  for (GameObject* root : app.engine().world().RootObjects()) banners += root->name() == "SimHostBanner" ? 1 : 0;
+  EXPECT_EQ(banners, 1);
+  const platform::Rect strip = Find("banner")->GetComponent<platform::RectTransform>()->WorldRect();
+  EXPECT_FLOAT_EQ(strip.y, 0.0f);
+  EXPECT_FLOAT_EQ(strip.width, 1080.0f);
+  EXPECT_FLOAT_EQ(strip.height, WindowedSimHost::kBannerHeight * 1.5f);
+  EXPECT_EQ(Find("label")->GetComponent<platform::RectTransform>()->WorldRect(), strip);
+}
+
+// GIVEN an analytics file WHEN two events are logged THEN it holds one JSON line each, with the
+// category, name and value, after what it held before.
+TEST(WindowedSimHostAnalyticsTest, EventsAreAppendedAsJsonLines) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "analytics.jsonl";
+  std::ofstream(file) << "{\"earlier\":true}\n";
+  {
+    WindowedSimHost host(file);
+    host.Call("flurryLogEventMap", {std::string("Level"), std::string("level_play_1_50"), std::string("level_1")});
+    host.Call("flurryLogEventMap", {std::string("Resource"), std::string("resource_book"), std::string("book_0")});
+  }
+  std::ifstream read(file);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(read, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1]["category"], "Level");
+  EXPECT_EQ(lines[1]["name"], "level_play_1_50");
+  EXPECT_EQ(lines[1]["value"], "level_1");
+  EXPECT_EQ(lines[2]["value"], "book_0");
+  EXPECT_TRUE(lines[2]["time"].is_number());
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The plan of a frame's 3-D scene: cameras in order with their viewports, the meshes each shows
+// grouped by material, particles facing the camera, and shadow maps that cover the view.
+#include <gtest/gtest.h>
+
+#include "platform/app/HeadlessApp.h"
+#include "platform/core/LayerMask.h"
+#include "platform/media/Camera.h"
+#include "platform/media/DirectionalLight.h"
+#include "platform/media/MeshFilter.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/render/FramePlan.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<Mesh> Triangle() {
+  auto mesh = std::make_shared<Mesh>("triangle");
+  mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  mesh->SetTriangles({0, 1, 2});
+  return mesh;
+}
+
+class FramePlanTest : public testing::Test {
+ protected:
+  GameObject* Drawn(const char* name, const std::shared_ptr<Material>& material, int layer = 0) {
+    GameObject* object = world.CreateObject(name);
+    object->SetLayer(layer);
+    object->AddComponent<MeshFilter>(mesh);
+    object->AddComponent<MeshRenderer>(material);
+    return object;
+  }
+  Camera* MakeCamera(const char* name, float depth) {
+    GameObject* object = world.CreateObject(name);
+    object->transform().SetPosition({0, 5, -5});
+    object->transform().SetLocalEulerAngles({45, 0, 0});
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetDepth(depth);
+    return camera;
+  }
+
+  HeadlessApp app{DeviceInfo{1080, 1920}};
+  World& world = app.engine().world();
+  std::shared_ptr<Mesh> mesh = Triangle();
+};
+
+// GIVEN a main camera and a gift camera drawn over the interface in the right half, and renderers
+// on the default layer and the gift layer with two materials WHEN the frame is planned THEN the
+// cameras come by depth with their pixel viewports and clears, each shows only its layers, and
+// draws are grouped by material in order of first appearance.
+TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
+  auto wood = std::make_shared<Material>("wood", Color{0.6f, 0.4f, 0.2f, 1.0f});
+  auto cloth = std::make_shared<Material>("cloth");
+  Camera* gift = MakeCamera("gift", 5.0f);
+  gift->SetCullingMask(LayerMask::Named("Gift"));
+  gift->SetClear(Camera::Clear::DepthOnly);
+  gift->SetDrawsOverInterface(true);
+  gift->SetRect({0.5f, 0.25f, 0.5f, 0.5f});
+  Camera* main = MakeCamera("main", 0.0f);
+  main->SetCullingMask(~LayerMask::Named("Gift"));
+  main->SetBackgroundColor({0.9f, 0.8f, 0.7f, 1.0f});
+  const GameObject* first = Drawn("wood chair", wood);
+  Drawn("cloth sofa", cloth);
+  Drawn("wood table", wood);
+  Drawn("prize", cloth, LayerMask::NameToLayer("Gift"));
+  world.CreateObject("no mesh")->AddComponent<MeshRenderer>(wood);
+
+  const FramePlan plan = PlanFrame(1080, 1920);
+  ASSERT_EQ(plan.cameras.size(), 2u);
+  const CameraPlan& scene = plan.cameras[0];
+  EXPECT_EQ(std::vector<int>({scene.x, scene.y, scene.width, scene.height}), std::vector<int>({0, 0, 1080, 1920}));
+  EXPECT_TRUE(scene.clearsColor);
+  EXPECT_EQ(scene.background, (Color{0.9f, 0.8f, 0.7f, 1.0f}));
+  EXPECT_FALSE(scene.overInterface);
+  std::vector<const Material*> materials;
+  for (const MeshDraw& draw : scene.meshes) materials.push_back(draw.material);
+  EXPECT_EQ(materials, (std::vector<const Material*>{wood.get(), wood.get(), cloth.get()}));
+  EXPECT_EQ(scene.meshes[0].color, wood->color());
+  EXPECT_EQ(scene.meshes[0].model, first->transform().localToWorldMatrix());
+
+  const CameraPlan& over = plan.cameras[1];
+  EXPECT_EQ(std::vector<int>({over.x, over.y, over.width, over.height}), std::vector<int>({540, 480, 540, 960}));
+  EXPECT_FALSE(over.clearsColor);
+  EXPECT_TRUE(over.overInterface);
+  ASSERT_EQ(over.meshes.size(), 1u);
+  EXPECT_EQ(over.meshes[0].material, cloth.get());
+}
+
+// GIVEN two particle effects with sorting orders 2 and 1 WHEN planned THEN the particles of order 1
+// come first, four corners each, every quad square to the camera (its corners at one depth).
+TEST_F(FramePlanTest, ParticlesAreQuadsFacingTheCameraInSortingOrder) {
+  const Camera* camera = MakeCamera("main", 0.0f);
+  ParticleEmitter late;
+  late.burstCount = 3;
+  late.startColor = {1, 0, 0, 1};
+  ParticleEmitter early = late;
+  early.burstCount = 2;
+  early.startColor = {0, 0, 1, 1};
+  auto* lateEffect = world.CreateObject("late")->AddComponent<ParticleEffect>(late);
+  lateEffect->SetSortingOrder(2);
+  auto* earlyEffect = world.CreateObject("early")->AddComponent<ParticleEffect>(early);
+  earlyEffect->SetSortingOrder(1);
+  lateEffect->Play();
+  earlyEffect->Play();
+
+  const FramePlan plan = PlanFrame(1080, 1920);
+  ASSERT_EQ(plan.cameras.size(), 1u);
+  const std::vector<ParticleVertex>& vertices = plan.cameras[0].particles;
+  ASSERT_EQ(vertices.size(), 4u * 5u);
+  EXPECT_EQ(vertices.front().color, early.startColor);
+  EXPECT_EQ(vertices.back().color, late.startColor);
+  const Matrix4 view = camera->viewMatrix();
+  for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+    const float depth = (view * Vector4(vertices[quad].position, 1.0f)).z;
+    for (std::size_t corner = 1; corner < 4; ++corner) {
+      EXPECT_NEAR((view * Vector4(vertices[quad + corner].position, 1.0f)).z, depth, 1e-4f);
+    }
+    EXPECT_NEAR(glm::distance(vertices[quad].position, vertices[quad + 2].position), late.size * std::sqrt(2.0f), 1e-4f);
+  }
+}
+
+// GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size,
+// and its projection holds every corner of the camera's view up to the shadow distance and a point
+// well above the view toward the light.
+TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
+  const Camera* camera = MakeCamera("main", 0.0f);
+  GameObject* lightObject = world.CreateObject("sun");
+  lightObject->transform().SetLocalEulerAngles({55, -30, 0});
+  auto* light = lightObject->AddComponent<DirectionalLight>();
+  for (const LightShadows shadows : {LightShadows::Off, LightShadows::Low, LightShadows::Medium, LightShadows::High}) {
+    light->SetShadows(shadows);
+    const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
+    EXPECT_EQ(plan.shadowMapSize, ShadowMapSize(shadows));
+  }
+  const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
+  EXPECT_NEAR(glm::length(plan.direction - light->direction()), 0.0f, 1e-5f);
+  const Matrix4 viewVolume =
+      glm::inverse(glm::perspectiveLH_NO(glm::radians(camera->fieldOfView()), camera->aspect(), camera->nearClipPlane(),
+                                         kShadowDistance) * camera->viewMatrix());
+  const auto inShadowMap = [&plan](Vector3 point) {
+    const Vector4 clip = plan.shadowViewProjection * Vector4(point, 1.0f);
+    return std::abs(clip.x) <= 1.0001f && std::abs(clip.y) <= 1.0001f && std::abs(clip.z) <= 1.0001f;
+  };
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector4 corner4 =
+        viewVolume * Vector4(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f, 1.0f);
+    EXPECT_TRUE(inShadowMap(Vector3(corner4 / corner4.w))) << "corner " << corner;
+  }
+  const Vector3 aboveTheBoard = Vector3(0, 0, 0) - light->direction() * 10.0f;
+  EXPECT_TRUE(inShadowMap(aboveTheBoard));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,111 @@
+// The interface pass's vertex data: image quads and text glyphs in draw order, with their kind,
+// colour and "_Amount", in runs that share an atlas and a clipping rectangle.
+#include <gtest/gtest.h>
+
+#include "platform/render/InterfaceBatch.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFixture.h"
+
+namespace platform {
+namespace {
+
+// Ten-pixel glyphs: every letter advances 6 and shows a 5 × 7 picture; a space advances 3 and shows
+// nothing.
+class BlockFont final : public GlyphSource {
+ public:
+  float pixelSize() const override { return 10.0f; }
+  float ascent() const override { return 8.0f; }
+  float descent() const override { return -2.0f; }
+  const Glyph& GlyphOf(char32_t codePoint) override {
+    asked.push_back(codePoint);
+    return codePoint == U' ' ? space_ : letter_;
+  }
+
+  std::u32string asked;
+
+ private:
+  Glyph letter_{6.0f, {0.0f, 0.0f}, {5.0f, 7.0f}, {0.0f, 0.0f, 0.5f, 0.5f}};
+  Glyph space_{3.0f, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
+};
+
+std::shared_ptr<SpriteAtlas> PaintedAtlas(const char* name) {
+  Picture picture{1, 1, {255, 255, 255, 255}};
+  return std::make_shared<SpriteAtlas>(name, std::vector<Sprite>{{"card", {10, 10}, Vector4(0.0f), {0, 0, 1, 1}}},
+                                       std::move(picture));
+}
+
+// GIVEN images from atlas A, a plain rectangle, atlas A again, atlas B, and an unpainted atlas,
+// one of them under a greying material WHEN built THEN there is a quad each in draw order, plain
+// ones of kind Plain, and two batches: one for atlas A (with the plain ones) and one for atlas B.
+TEST(InterfaceBatchTest, ImagesRunTogetherUntilTheAtlasChanges) {
+  UiScene ui;
+  const auto atlasA = PaintedAtlas("a");
+  const auto atlasB = PaintedAtlas("b");
+  const auto unpainted = std::make_shared<SpriteAtlas>("stand-in", std::vector<Sprite>{{"card", {10, 10}}});
+  ui.ImageElement("first", {10, 10})->SetSprite(atlasA, "card");
+  ui.ImageElement("plain", {10, 10})->SetColor({1, 0, 0, 1});
+  Image* grey = ui.ImageElement("grey", {10, 10});
+  grey->SetSprite(atlasA, "card");
+  auto material = std::make_shared<Material>("card");
+  material->SetFloat("_Amount", 1.0f);
+  grey->SetMaterial(material);
+  ui.ImageElement("other atlas", {10, 10})->SetSprite(atlasB, "card");
+  ui.ImageElement("stand-in", {10, 10})->SetSprite(unpainted, "card");
+
+  const InterfaceMesh mesh = BuildInterfaceMesh(InterfaceDrawList(ui.world), nullptr);
+  ASSERT_EQ(mesh.vertices.size(), 5u * 4u);
+  const auto kindOf = [&mesh](std::size_t quad) { return static_cast<InterfaceVertexKind>(mesh.vertices[quad * 4].kind); };
+  EXPECT_EQ(kindOf(0), InterfaceVertexKind::Image);
+  EXPECT_EQ(kindOf(1), InterfaceVertexKind::Plain);
+  EXPECT_EQ(kindOf(4), InterfaceVertexKind::Plain);
+  EXPECT_EQ(mesh.vertices[4].color[0], 255);
+  EXPECT_EQ(mesh.vertices[4].color[1], 0);
+  EXPECT_FLOAT_EQ(mesh.vertices[2 * 4].amount, 1.0f);
+  EXPECT_FLOAT_EQ(mesh.vertices[0].amount, 0.0f);
+  ASSERT_EQ(mesh.batches.size(), 2u);
+  EXPECT_EQ(mesh.batches[0].atlas, atlasA);
+  EXPECT_EQ(mesh.batches[0].quadCount, 3u);
+  EXPECT_EQ(mesh.batches[1].atlas, atlasB);
+  EXPECT_EQ(mesh.batches[1].firstQuad, 3u);
+  EXPECT_EQ(mesh.batches[1].quadCount, 2u);
+}
+
+// GIVEN a one-line text "Hi yo" of font size 20 centred in a 200 × 40 element at the canvas centre
+// (1.5 pixels a design unit) WHEN built THEN it has a glyph quad for each letter but the space,
+// the pen advancing 12 design units a letter and 6 for the space, the glyphs centred on the line.
+TEST(InterfaceBatchTest, TextsBecomeGlyphQuadsAlongTheirLines) {
+  UiScene ui;
+  Text::SetMeasure([](std::string_view line, float size) {
+    BlockFont font;
+    return LineWidth(font, line, size);
+  });
+  auto* text = ui.Element("title", {200, 40})->gameObject().AddComponent<Text>();
+  text->SetText("Hi yo");
+  text->SetFontSize(20.0f);
+  BlockFont font;
+
+  const InterfaceMesh mesh = BuildInterfaceMesh(InterfaceDrawList(ui.world), &font);
+  Text::SetMeasure(nullptr);
+  EXPECT_EQ(font.asked, U"Hi yo");
+  ASSERT_EQ(mesh.vertices.size(), 4u * 4u);
+  // The line is 2 × 12 + 6 + 2 × 12 = 54 design units wide, so it starts 27 left of the centre;
+  // the glyphs (descent −4 to ascent 16 at this size) are centred: the baseline is 6 below it.
+  const Vector2 firstBottomLeft = ScreenPoint({-27.0f, -6.0f});
+  ExpectNear(mesh.vertices[0].position, firstBottomLeft);
+  ExpectNear(mesh.vertices[2].position, ScreenPoint({-27.0f + 10.0f, -6.0f + 14.0f}));
+  ExpectNear(mesh.vertices[2 * 4].position, ScreenPoint({-27.0f + 30.0f, -6.0f}));
+  EXPECT_EQ(static_cast<InterfaceVertexKind>(mesh.vertices[0].kind), InterfaceVertexKind::Glyph);
+  ExpectNear(mesh.vertices[2].uv, {0.5f, 0.5f});
+  ASSERT_EQ(mesh.batches.size(), 1u);
+}
+
+// GIVEN UTF-8 with a two-byte letter, a four-byte one and a stray continuation byte WHEN measured
+// THEN each letter counts once and the stray byte as one replacement character.
+TEST(InterfaceBatchTest, LinesAreReadAsUtf8) {
+  BlockFont font;
+  EXPECT_FLOAT_EQ(LineWidth(font, "\xC3\xA9 \xF0\x9F\x98\x80\x80", 10.0f), 6.0f + 3.0f + 6.0f + 6.0f);
+  EXPECT_EQ(font.asked, (std::u32string{U'\u00E9', U' ', U'\U0001F600', U'\uFFFD'}));
+}
+
+}  // namespace
+}  // namespace platform
