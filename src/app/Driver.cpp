@@ -1,6 +1,7 @@
 // The driver's commands.
 #include "Driver.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -17,6 +18,8 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/UIManager.h"
 
 namespace flipcase {
@@ -47,6 +50,24 @@ class SoundRecorder final : public platform::AudioOutput {
  private:
   std::shared_ptr<std::vector<std::string>> sounds_;
 };
+
+// The topmost active control (a button) named `name`: the last one in draw order.
+const platform::RectTransform* FindControl(platform::World& world, const std::string& name) {
+  const platform::RectTransform* found = nullptr;
+  std::vector<const platform::Transform*> open;
+  for (const platform::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
+  std::reverse(open.begin(), open.end());
+  while (!open.empty()) {
+    const platform::Transform* node = open.back();
+    open.pop_back();
+    const platform::GameObject& object = node->gameObject();
+    if (!object.activeInHierarchy()) continue;
+    const auto* rect = object.GetComponent<platform::RectTransform>();
+    if (object.name() == name && rect != nullptr && object.GetComponent<platform::Button>() != nullptr) found = rect;
+    for (int child = node->childCount() - 1; child >= 0; --child) open.push_back(node->GetChild(child));
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -140,6 +161,13 @@ void Driver::Execute(const std::vector<std::string>& words) {
     QueueCallback(words);
   } else if (command == "video") {
     RequestVideo(words);
+  } else if (command == "click") {
+    ExpectWords(words, 2, "click NAME");
+    Click(words[1]);
+  } else if (command == "back") {
+    ExpectWords(words, 1, "back");
+    RunningApp(command);
+    platform::Input::Current().KeyDown(platform::Key::Escape);
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -224,6 +252,26 @@ void Driver::RequestVideo(const std::vector<std::string>& words) {
   Platform::ShowVideoAds();
 }
 
+void Driver::PressAndRelease(const std::string& command, platform::Vector2 point) {
+  RunningApp(command);
+  platform::Input& input = platform::Input::Current();
+  input.PointerDown(point.x, point.y);
+  input.PointerUp(point.x, point.y);
+  RunFrames(command, 1);
+}
+
+void Driver::Click(const std::string& name) {
+  RunningApp("click");
+  const platform::RectTransform* control = FindControl(app_->engine().world(), name);
+  if (control == nullptr) throw ScriptError("click: no active interface control is named \"" + name + "\"");
+  PressAndRelease("click", control->WorldRect().center());
+}
+
+void Driver::Tap() {
+  const platform::DeviceInfo& device = RunningApp("tap").engine().device();
+  PressAndRelease("tap", {static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f});
+}
+
 void Driver::DeliverCallbacks() {
   for (const auto& [name, text] : callbacks_) DeliverHostCallback(name, text);
   callbacks_.clear();
@@ -298,17 +346,6 @@ void Driver::Pointer(const std::vector<std::string>& words) {
     throw ScriptError("pointer: expected down, move or up, not \"" + words[1] + "\"");
   }
   RunFrames("pointer", 1);
-}
-
-void Driver::Tap() {
-  platform::HeadlessApp& app = RunningApp("tap");
-  const platform::DeviceInfo& device = app.engine().device();
-  const float x = static_cast<float>(device.screenWidth) / 2.0f;
-  const float y = static_cast<float>(device.screenHeight) / 2.0f;
-  platform::Input& input = platform::Input::Current();
-  input.PointerDown(x, y);
-  input.PointerUp(x, y);
-  RunFrames("tap", 1);
 }
 
 void Driver::UndoOrRetry(const std::string& command) {

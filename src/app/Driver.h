@@ -12,6 +12,7 @@
 
 #include "host/Host.h"
 #include "platform/app/HeadlessApp.h"
+#include "platform/core/Math.h"
 #include "platform/store/KeyValueStore.h"
 
 struct DumpSources;
@@ -44,6 +45,9 @@ class Driver {
   // Input and moves, once the game runs.
   void Swipe(const std::vector<std::string>& words);
   void Pointer(const std::vector<std::string>& words);
+  // Presses and releases the primary pointer at a screen point, then runs one frame.
+  void PressAndRelease(const std::string& command, platform::Vector2 point);
+  void Click(const std::string& name);
   void Tap();
   void UndoOrRetry(const std::string& command);
   void Dump();

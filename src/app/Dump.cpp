@@ -2,6 +2,7 @@
 #include "Dump.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "board/GameManager.h"
 #include "host/Platform.h"
@@ -78,6 +79,13 @@ void AddBoard(json& dump) {
   }
   dump["tiles"] = tiles;
   dump["record"] = NamesOf(board->touchRecordList);
+  static constexpr const char* kDirectionNames[] = {"Right", "Left", "Up", "Down"};
+  const bool shown = static_cast<bool>(board->guideGroup);
+  dump["guide"] = {
+      {"shown", shown},
+      {"tile", shown ? NameOf(board->guideArea) : ""},
+      {"direction", shown ? kDirectionNames[static_cast<int>(board->guideDirection)] : ""},
+  };
 }
 
 void AddCamera(json& dump) {
@@ -91,14 +99,46 @@ void AddCamera(json& dump) {
   };
 }
 
-void AddHud(json& dump) {
-  UIManager* screens = UIManager::Instance();
-  const GameRoot* hud = screens != nullptr ? screens->gameRoot.Get() : nullptr;
-  if (hud == nullptr) return;
+template <class Widget>
+bool Shown(const platform::Ref<Widget>& widget) {
+  if constexpr (std::is_same_v<Widget, platform::GameObject>) {
+    return widget && widget->activeSelf();
+  } else {
+    return widget && widget->gameObject().activeSelf();
+  }
+}
+
+void AddHud(json& dump, const GameRoot& hud) {
+  const platform::Button* undo = hud.undoButton.Get();
   dump["hud"] = {
-      {"undoInteractable", hud->undoInteractable},
-      {"undoPulse", hud->undoPulse},
-      {"resetPulse", hud->resetPulse},
+      {"levelText", hud.levelText ? hud.levelText->text() : ""},
+      {"undoInteractable", undo != nullptr && undo->interactable()},
+      {"undoPulse", hud.undoButtonSeq.IsActive()},
+      {"resetPulse", hud.resetButtonSeq.IsActive()},
+      {"bottomGroup", Shown(hud.bottomGroup)},
+      {"handbookButton", Shown(hud.handbookButton)},
+      {"tipImage", Shown(hud.tipImage)},
+      {"pressImage", Shown(hud.pressImage)},
+  };
+}
+
+// Each screen of the screen manager by its field name: shown or not.
+void AddScreens(json& dump) {
+  const UIManager* screens = UIManager::Instance();
+  if (screens == nullptr) return;
+  if (const GameRoot* hud = screens->gameRoot.Get()) AddHud(dump, *hud);
+  dump["screens"] = {
+      {"gameRoot", Shown(screens->gameRoot)},
+      {"completeRoot", Shown(screens->completeRoot)},
+      {"settingsRoot", Shown(screens->settingsRoot)},
+      {"handbookRoot", Shown(screens->handbookRoot)},
+      {"exitPopRoot", Shown(screens->exitPopRoot)},
+      {"ratePopRoot", Shown(screens->ratePopRoot)},
+      {"preRatePopRoot", Shown(screens->preRatePopRoot)},
+      {"feedbackPopRoot", Shown(screens->feedbackPopRoot)},
+      {"notReadyPopRoot", Shown(screens->notReadyPopRoot)},
+      {"giftPopRoot", Shown(screens->giftPopRoot)},
+      {"adRoot", Shown(screens->adRoot)},
   };
 }
 
@@ -129,7 +169,7 @@ nlohmann::json DumpState(const DumpSources& sources) {
   if (engine != nullptr) {
     AddBoard(dump);
     AddCamera(dump);
-    AddHud(dump);
+    AddScreens(dump);
   }
   json store = json::object();
   if (sources.store != nullptr) {

@@ -3,7 +3,8 @@
 // around the moves the tiles make themselves (the move record, undo and retry, the HUD's undo and
 // reset buttons, the complete state, the next level, interstitials). One per game scene.
 //
-// Level building is in GameManagerSetup.cpp, the flow in GameManagerFlow.cpp.
+// Level building is in GameManagerSetup.cpp, the flow in GameManagerFlow.cpp, the tutorial hand in
+// GameManagerGuide.cpp.
 #pragma once
 
 #include <array>
@@ -50,6 +51,9 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   void UnDo(bool isGuide);
   // Takes back every move of the level, newest first, one flip after another.
   void Retry();
+  // A press on the board's tap control: in the frame the press began, a closing tap of the packed
+  // suitcase while the level is complete.
+  void Press();
   void Reset();
   void NextLevel();
   void ResetInterstitial();
@@ -95,9 +99,22 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   bool isGuidePutBack = false;
   std::vector<PutBackDelagate> putBackDelagateList;
 
-  // The tutorial hand: the cells to move, in order, and their tiles.
+  // The tutorial hand: the cells to move, in order, and their tiles; the hint shown now (its root
+  // under the HUD, its loop and the five dots' appearance, empty before the first hint), and the
+  // tile and swipe it shows.
   std::vector<Cell> guideIndexList;
   std::vector<platform::Ref<TouchArea>> guideTouchAreaList;
+  platform::Ref<platform::GameObject> guideGroup;
+  platform::Sequence guideSeq;
+  std::vector<platform::Sequence> guidePointColorSeqs;
+  std::vector<platform::Sequence> guidePointScaleSeqs;
+  platform::Ref<TouchArea> guideArea;
+  Direction guideDirection = Direction::Right;
+
+  // Refills the guide lists for the level and shows the hint again 0.1 s later.
+  void ResetGuide();
+  // Removes the hint and shows the one for the first guided tile still carrying its stack.
+  void JudgeGuide();
 
   // Interstitial pacing.
   bool interstitialIsReady = false;
@@ -123,6 +140,9 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   // The index into the room colours for `level`.
   int RoomColorIndex(int level) const;
   void FillGuideIndexList();
+  void FillGuideTouchAreaList();
+  // Builds and starts the hint over `touchArea`, swiping toward `direction`.
+  void Guide(TouchArea& touchArea, Direction direction);
   void LayOutTiles(float offset);
   void LinkTile(TouchArea& tile, int row, int column);
   // Frames the board with the camera and starts the transition to it.

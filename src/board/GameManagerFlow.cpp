@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
@@ -17,6 +18,8 @@ constexpr float kInterstitialPlaySeconds = 30.0f;
 constexpr int kInterstitialInterruptions = 3;
 // Undo and retry are logged below this level index.
 constexpr int kLevelsWithUndoEvents = 100;
+// The tutorial hand starts over at a retry up to this level index.
+constexpr int kLastTutorialLevel = 4;
 
 GameRoot* Hud() {
   UIManager* screens = UIManager::Instance();
@@ -59,8 +62,10 @@ void GameManager::UnDo(bool isGuide) {
 void GameManager::Retry() {
   if (isGameComplete || isRestoring || isGuidePutBack) return;
   InterstitialCheck(true);
-  // The tutorial hand starts over here too once it exists (levels 0 … 4).
-  if (!touchRecordList.empty()) isRestoring = true;
+  if (!touchRecordList.empty()) {
+    isRestoring = true;
+    if (level_num <= kLastTutorialLevel) ResetGuide();
+  }
   while (!touchRecordList.empty()) {
     const platform::Ref<TouchArea> tile = touchRecordList.back();
     touchRecordList.pop_back();
@@ -74,6 +79,11 @@ void GameManager::Retry() {
     hud->UpdateResetButton(false);
   }
   if (level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level_num);
+}
+
+void GameManager::Press() {
+  if (!platform::Input::Current().pointerWentDown() || !isGameComplete) return;
+  if (TouchArea* packed = finishArea.Get()) packed->TouchToClose();
 }
 
 void GameManager::Reset() { platform::Engine::Current().scenes().Load("GameScene"); }
@@ -103,7 +113,7 @@ void GameManager::InterstitialCheck(bool levelAllows) {
   if (interstitialIsReady) ++game_interrupt;
   if ((game_interrupt > kInterstitialInterruptions || game_time >= kInterstitialPlaySeconds) && levelAllows) {
     if (UIManager* screens = UIManager::Instance()) {
-      if (platform::GameObject* overlay = screens->adRoot.Get()) overlay->SetActive(true);
+      if (AdRoot* overlay = screens->adRoot.Get()) overlay->gameObject().SetActive(true);
     }
     Platform::ShowAdsInterstitial();
   }

@@ -57,7 +57,7 @@ platform::Ref<platform::GameObject> TakeFrom(ObjectManager::ObjectPool& pool, co
 
 }  // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() { RegisterCall("JudgeGuide", [this] { JudgeGuide(); }); }
 
 void GameManager::OnWake() {
   ResourceManager::Instance().Load();
@@ -151,7 +151,6 @@ void GameManager::initLevel(bool firstIn) {
   data.setFirstEnterLevel(n);
   FillGuideIndexList();
 
-  guideTouchAreaList.clear();
   position_x_max = position_x_min = position_z_max = position_z_min = 100.0f;
   touchAreaList.clear();
   typeChosenList.clear();
@@ -160,17 +159,22 @@ void GameManager::initLevel(bool firstIn) {
   suitcaseAreaList.clear();
 
   LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
-  for (const Cell& cell : guideIndexList) {
-    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
-      if (tile && tile->Index() == cell) guideTouchAreaList.push_back(tile);
-    }
-  }
+  FillGuideTouchAreaList();
   for (const int type : typeChosenList) data.setTypeNew(type);
   FrameAndTransition();
 }
 
 void GameManager::FillGuideIndexList() {
   guideIndexList = GuidedCells(level_num);
+}
+
+void GameManager::FillGuideTouchAreaList() {
+  guideTouchAreaList.clear();
+  for (const Cell& cell : guideIndexList) {
+    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+      if (tile && tile->Index() == cell) guideTouchAreaList.push_back(tile);
+    }
+  }
 }
 
 void GameManager::LayOutTiles(float offset) {
@@ -365,4 +369,5 @@ void GameManager::TransitionStepB() {
       if (tile) tile->Swing(Direction::Left);
     }
   }
+  CallLater("JudgeGuide", 0.1f);
 }

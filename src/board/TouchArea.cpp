@@ -1,6 +1,8 @@
 // A tile's creation and start-up.
 #include "board/TouchArea.h"
 
+TouchArea::TouchArea() { RegisterCall("ShowComplete", [this] { ShowComplete(); }); }
+
 void TouchArea::Init(int x, int y, bool isSuitcase) {
   index = {static_cast<float>(x), static_cast<float>(y)};
   is_suitcase = isSuitcase;

@@ -5,7 +5,7 @@
 // TouchAreaSwing.cpp, the return of its object to the pools in TouchAreaRecycle.cpp, the pointer
 // handlers and the resolution of a swipe in TouchAreaSwipe.cpp, the stacking move and the jump
 // into the car in TouchAreaStack.cpp, putting a stack back in TouchAreaPutBack.cpp, the packed
-// suitcase in TouchAreaClose.cpp.
+// suitcase and its closing taps in TouchAreaClose.cpp.
 #pragma once
 
 #include <utility>
@@ -31,6 +31,8 @@ class TouchArea final : public platform::Component,
   static constexpr float SUITCASE_THICKNESS = 0.48f;        // rim of a suitcase half
   static constexpr float SUITCASE_INSIDE_THICKNESS = 0.18f; // floor inside a suitcase half
   static constexpr float CAR_INSIDE_HEIGHT = 0.5f;          // the car's load floor, local height
+
+  TouchArea();
 
   // Row x and column y; called by level setup right after the tile is made.
   void Init(int x, int y, bool isSuitcase);
@@ -87,6 +89,11 @@ class TouchArea final : public platform::Component,
   void GameComplete();
   // The packed suitcase has landed in the car: three taps will close it.
   void AllowToPress();
+  // One closing tap: the car's next clip, a shake of the suitcase, and after 0.18 s the effect,
+  // vibration, camera punch, clunk and sound. Ignored unless the suitcase is ready and taps remain.
+  void TouchToClose();
+  // Opens the level-complete screen (a delayed call "ShowComplete", 1.5 s after the car leaves).
+  void ShowComplete();
 
   platform::Ref<platform::GameObject> cube;  // the item, or the box ("box") of a suitcase tile
   bool is_closed = false;                    // the other suitcase half lies on this one
@@ -139,6 +146,8 @@ class TouchArea final : public platform::Component,
   void PlayCompletion();
   void JumpIntoCar();
   void Land(int object, int count);
+  // The end of a closing tap's shake: after the last, the car drives off.
+  void EndShake();
 
   platform::Tween swingTween;      // the wobble running on the stack root, if any
   platform::Sequence landingBump;  // the landing bump running on the stack root, if any

@@ -1,9 +1,16 @@
-// The packed suitcase: grouped for its jump into the car, then made ready for the closing taps.
+// The packed suitcase: grouped for its jump into the car, made ready for the closing taps, pressed
+// shut by three taps, and driven off, after which the level-complete screen opens.
+#include <algorithm>
 #include <cmath>
 
+#include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
 #include "platform/core/Engine.h"
+#include "platform/media/Camera.h"
+#include "platform/media/MediaTweens.h"
+#include "presentation/AnimationValue.h"
+#include "screens/UIManager.h"
 
 namespace {
 
@@ -11,6 +18,33 @@ namespace {
 constexpr float kUprightDegrees = 0.1f;
 // Taps it takes to press the suitcase shut.
 constexpr int kClosingTaps = 3;
+// From a tap to its effect, and the two halves of the camera's punch, seconds.
+constexpr float kTapEffectDelay = 0.18f;
+constexpr float kPunchTime = 0.1f;
+constexpr float kRestingFieldOfView = 60.0f;
+// How far each tap's shake turns the suitcase, degrees.
+constexpr float kShakeDegrees = 5.0f;
+// From the car's departure to the level-complete screen, seconds.
+constexpr float kCompleteDelay = 1.5f;
+
+// What the k-th tap plays: the car's clip, the effect, the field of view the camera punches to,
+// and the shake's axis (+1 the stack root's right, -1 minus its right, 0 minus its forward).
+struct ClosingTap {
+  const char* clip;
+  platform::Ref<platform::ParticleEffect> GameManager::*effect;
+  float fieldOfView;
+  int axis;
+};
+constexpr ClosingTap kClosingTapTable[kClosingTaps] = {
+    {"Take 001", &GameManager::closeeffect, 55.0f, 1},
+    {"Take 002", &GameManager::closeeffect_2, 65.0f, -1},
+    {"Take 003", &GameManager::closeeffect_3, 65.0f, 0},
+};
+
+GameRoot* Hud() {
+  UIManager* screens = UIManager::Instance();
+  return screens != nullptr ? screens->gameRoot.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -44,4 +78,61 @@ void TouchArea::AllowToPress() {
   target_touch_num = kClosingTaps;
   current_touch_num = 0;
   press_num = 0;
+}
+
+void TouchArea::TouchToClose() {
+  GameManager* game = GameManager::Instance();
+  if (!is_closed || game == nullptr || !game->getGameComplete() || target_touch_num <= 0 ||
+      current_touch_num >= target_touch_num) {
+    return;
+  }
+  const int k = ++current_touch_num;
+  if (GameRoot* hud = Hud()) hud->Press(k >= target_touch_num);
+  const ClosingTap& tap = kClosingTapTable[std::min(k, kClosingTaps) - 1];
+  if (platform::Animator* car = game->car.Get()) car->Play(tap.clip);
+
+  const platform::Ref<platform::ParticleEffect> effect = game->*tap.effect;
+  const bool effects = game->getPhoneLevel() > 0;
+  const float punch = tap.fieldOfView;
+  platform::tween::NewSequence()
+      .AppendInterval(kTapEffectDelay)
+      .AppendCallback([effect, effects, punch] {
+        if (platform::ParticleEffect* burst = effect.Get(); burst != nullptr && effects) burst->Play();
+        touch_area_parts::Vibrate(Vibrate_Level::Vibrate_Medium);
+        if (platform::Camera* camera = platform::Camera::Main()) {
+          platform::tween::NewSequence()
+              .Append(platform::tween::FieldOfView(*camera, punch, kPunchTime))
+              .Append(platform::tween::FieldOfView(*camera, kRestingFieldOfView, kPunchTime))
+              .SetTarget(*camera);
+        }
+        if (GameRoot* hud = Hud()) hud->Clunk();
+        touch_area_parts::PlaySound(ResourceManager::Instance().sound_close);
+      })
+      .SetTarget(*this);
+
+  platform::Transform* root = StackRoot();
+  if (root == nullptr) return;
+  const platform::Vector3 axis = tap.axis == 0 ? -root->forward() : root->right() * static_cast<float>(tap.axis);
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  platform::tween::WorldRotateBy(*root, axis, kShakeDegrees, tuning.goods_shake_time)
+      .SetEase(tuning.curve_googs_shake)
+      .SetDelay(tuning.goods_shake_delay_time)
+      .OnComplete([this] { EndShake(); });
+}
+
+void TouchArea::EndShake() {
+  ++press_num;
+  if (press_num < target_touch_num) return;
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  if (platform::Animator* car = game->car.Get()) car->Play("Take 004");
+  if (platform::ParticleEffect* start = game->startEffect.Get(); start != nullptr && game->getPhoneLevel() > 0) {
+    start->Play();
+  }
+  touch_area_parts::PlaySound(ResourceManager::Instance().sound_depart);
+  CallLater("ShowComplete", kCompleteDelay);
+}
+
+void TouchArea::ShowComplete() {
+  if (UIManager* screens = UIManager::Instance()) screens->Complete();
 }

@@ -143,6 +143,7 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
     PlayStackEffect(false);
   }
 
+  game->JudgeGuide();
   game->UpdateButton();
   PlaySound(ResourceManager::Instance().sound_flip);
 }

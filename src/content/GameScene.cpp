@@ -6,6 +6,7 @@
 
 #include "board/GameManager.h"
 #include "content/Content.h"
+#include "content/GameInterface.h"
 #include "content/SceneValues.h"
 #include "content/models/Models.h"
 #include "host/Platform.h"
@@ -17,7 +18,6 @@
 #include "platform/media/ParticleEffect.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
-#include "screens/UIManager.h"
 
 namespace {
 
@@ -47,18 +47,37 @@ platform::GameObject* MakeObject(platform::World& world, const char* name, Vecto
   return object;
 }
 
+// A clip moving the car's body along one axis through `keys`.
+platform::AnimationClip BodyClip(const char* name, platform::ClipProperty property, std::vector<platform::Keyframe> keys) {
+  return {name, std::vector<platform::ClipChannel>{{"Body", property, platform::Curve(std::move(keys))}}};
+}
+
+// A closing tap: the body dips under the press by `depth` world units and springs back.
+platform::AnimationClip PressClip(const char* name, float depth) {
+  return BodyClip(name, platform::ClipProperty::PositionY,
+                  {{0.0f, 0.0f, 0.0f, 0.0f}, {0.08f, -depth, 0.0f, 0.0f}, {0.2f, depth * 0.3f, 0.0f, 0.0f},
+                   {0.32f, 0.0f, 0.0f, 0.0f}});
+}
+
 // The car and the clips its animator plays; it waits out of sight until a level is complete.
 platform::Animator* MakeCar(platform::World& world) {
   platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
   platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
   models::AttachModel(*body, models::CarMesh(), models::ModelMaterial());
   MakeObject(world, "car_container", {0.0f, 0.0f, 0.0f}, &body->transform());
-  // "Take 000": the body at rest, as the car is parked for the next level.
   std::vector<platform::AnimationClip> clips;
+  // "Take 000": the body at rest, as the car is parked for the next level.
   clips.emplace_back("Take 000", std::vector<platform::ClipChannel>{
                                      {"Body", platform::ClipProperty::PositionX, platform::Curve({{0, 0, 0, 0}})},
+                                     {"Body", platform::ClipProperty::PositionY, platform::Curve({{0, 0, 0, 0}})},
                                      {"Body", platform::ClipProperty::PositionZ, platform::Curve({{0, 0, 0, 0}})},
                                  });
+  // "Take 001" … "Take 003": the three closing taps, each pressing a little deeper.
+  clips.push_back(PressClip("Take 001", 0.05f));
+  clips.push_back(PressClip("Take 002", 0.07f));
+  clips.push_back(PressClip("Take 003", 0.09f));
+  // "Take 004": the car drives on the way it came, gathering speed, and out of sight.
+  clips.push_back(BodyClip("Take 004", platform::ClipProperty::PositionZ, {{0.0f, 0.0f, 0.0f, 0.0f}, {1.6f, -16.0f, -20.0f, -20.0f}}));
   return car->AddComponent<platform::Animator>(
       std::make_shared<platform::AnimatorController>("Car", std::move(clips)));
 }
@@ -95,13 +114,7 @@ void BuildGameScene() {
   tuning->Apply(values.at("tuning"));
   MakeObject(world, "AudioManager")->AddComponent<AudioManager>();
 
-  auto* screens = MakeObject(world, "UIManager")->AddComponent<UIManager>();
-  screens->gameRoot = MakeObject(world, "GameRoot", {0, 0, 0}, &screens->transform())->AddComponent<GameRoot>();
-  screens->completeRoot = MakeObject(world, "CompleteRoot", {0, 0, 0}, &screens->transform())->AddComponent<CompleteRoot>();
-  screens->handbookRoot = MakeObject(world, "HandbookRoot", {0, 0, 0}, &screens->transform())->AddComponent<HandbookRoot>();
-  platform::GameObject* adRoot = MakeObject(world, "AdRoot", {0, 0, 0}, &screens->transform());
-  adRoot->SetActive(false);
-  screens->adRoot = adRoot;
+  BuildInterface(world, values);
 
   auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
   const platform::Resources& resources = engine.resources();

@@ -1,12 +1,16 @@
-// The level complete screen as the host bridge reaches it so far: it records each reward of a
-// watched multiplying video. The complete screen itself replaces this record when it is built.
+// The level complete screen. So far it is shown and hidden and records each reward of a watched
+// multiplying video; the reward, its count-up and the continue control come with the screen's
+// contents.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "screens/BaseRoot.h"
 
-class CompleteRoot final : public platform::Component {
+class CompleteRoot final : public BaseRoot {
  public:
-  // Pays the multiplied level reward after its video (here: counts the payments).
+  void Open() override { gameObject().SetActive(true); }
+  void Close() override { gameObject().SetActive(false); }
+
+  // Pays the multiplied level reward after its video (so far: counts the payments).
   void CliamReward() { ++cliamRewards; }
 
   int cliamRewards = 0;

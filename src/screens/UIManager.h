@@ -1,36 +1,65 @@
-// The screen manager, reached by the board and the host bridge: so far the operations they call.
-// Moving on to the next level is real; the rest records what was asked so that the driver's dump
-// and the tests can see it, and the screens themselves replace these records when they are built.
+// The screen manager of the game scene: holds every screen, opens and closes them for the board,
+// the screens themselves and the host bridge, and answers the back key by closing the topmost open
+// popup or side screen (or offering the exit popup when none is open). It lives on the interface
+// root, whose direct children are the screens, the last drawn on top.
 #pragma once
 
-#include "board/GameManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/MonoSingleton.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/AdRoot.h"
 #include "screens/CompleteRoot.h"
 #include "screens/GameRoot.h"
+#include "screens/GiftPopRoot.h"
 #include "screens/HandbookRoot.h"
+#include "screens/PopRoots.h"
+#include "screens/SettingsRoot.h"
 
 class UIManager final : public platform::MonoSingleton<UIManager> {
  public:
-  // Moves on to the next level (from the complete screen, or after a skip-level video). Closing
-  // the complete screen and restarting the HUD join this once those screens exist.
-  void NextLevel() {
-    if (GameManager* board = GameManager::Instance()) board->NextLevel();
-  }
-  // Opens the pre-rating popup.
-  void PreRate() { ++preRateRequests; }
+  // Moves on to the next level (from the complete screen, or after a skip-level video): the board
+  // builds it, the complete screen closes and the HUD starts it.
+  void NextLevel();
+  // The suitcase is packed: the HUD drops the bottom group and the tip and asks for taps.
+  void TapToPress();
+  // The level is closed: the complete screen opens.
+  void Complete();
+  void ShowSettingsRoot();
+  void ShowHandbook();
+  void Rate();
+  void PreRate();
+  void Feedback();
+  void Exit();
+  // Opens the gift popup presenting item type `type`.
+  void Gift(int type);
   // Opens the popup that says no video is ready.
-  void NotReady() { ++notReadyRequests; }
-  // The level is complete: the HUD asks the player to tap.
-  void TapToPress() { ++tapToPressRequests; }
+  void NotReady();
+  // The refusal shake of a control: a short turn left, right and back, about z.
+  void ButtonWrong(platform::Transform& tweenTransform);
+  // The click sound of every button.
+  void ButtonSound();
 
-  platform::Ref<GameRoot> gameRoot;            // the in-game HUD
-  platform::Ref<CompleteRoot> completeRoot;    // the level complete screen
-  platform::Ref<HandbookRoot> handbookRoot;    // the handbook
-  platform::Ref<platform::GameObject> adRoot;  // the overlay shown behind an interstitial
+  platform::Ref<GameRoot> gameRoot;
+  platform::Ref<CompleteRoot> completeRoot;
+  platform::Ref<SettingsRoot> settingsRoot;
+  platform::Ref<HandbookRoot> handbookRoot;
+  platform::Ref<ExitPopRoot> exitPopRoot;
+  platform::Ref<RatePopRoot> ratePopRoot;
+  platform::Ref<PreRatePopRoot> preRatePopRoot;
+  platform::Ref<FeedbackPopRoot> feedbackPopRoot;
+  platform::Ref<NotReadyPopRoot> notReadyPopRoot;
+  platform::Ref<GiftPopRoot> giftPopRoot;
+  platform::Ref<AdRoot> adRoot;
+  platform::Ref<platform::RectTransform> rectTransform;  // the interface root, taken at start
 
-  int preRateRequests = 0;     // how often the pre-rating popup was asked for
-  int notReadyRequests = 0;    // how often the not-ready popup was asked for
-  int tapToPressRequests = 0;  // how often the HUD was told to ask for taps
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  // The screen the back key closes: the last active child of the interface root that is a popup
+  // or a side screen; nullptr when there is none.
+  BaseRoot* TopmostClosable() const;
 };

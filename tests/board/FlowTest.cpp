@@ -66,7 +66,7 @@ TEST_F(BoardTest, GivenAnInterstitialReady_ThenTheFourthLevelChangeRequestsOne) 
   EXPECT_EQ(CallsOf("internalShowAdsInterstitial"), 0);
   board.NextLevel();
   EXPECT_EQ(CallsOf("internalShowAdsInterstitial"), 1);
-  EXPECT_TRUE(UIManager::Instance()->adRoot->activeSelf());
+  EXPECT_TRUE(UIManager::Instance()->adRoot->gameObject().activeSelf());
   EXPECT_TRUE(Logged("Ads_Show", "Ads_show_interstitial", "Ads_show_interstitial"));
   board.NextLevel();
   EXPECT_EQ(CallsOf("internalShowAdsInterstitial"), 2);

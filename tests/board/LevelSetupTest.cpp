@@ -96,7 +96,7 @@ TEST_F(BoardTest, GivenTheRatingLevels_ThenThePromptOpensOnTheirFirstEntryUnless
     SetProgress(tested.level);
     store->SetInt("has_rate", tested.rated ? 1 : 0);
     Rebuild();
-    EXPECT_EQ(UIManager::Instance()->preRateRequests, tested.prompt ? 1 : 0);
+    EXPECT_EQ(UIManager::Instance()->preRatePopRoot->gameObject().activeSelf(), tested.prompt);
   }
 }
 
@@ -164,9 +164,9 @@ TEST_F(BoardTest, GivenNoTwoTilesTouching_ThenTheBoardIsDeadlockedUntilComplete)
   EXPECT_TRUE(board.TestAlone());
   board.UpdateButton();
   const GameRoot& hud = *UIManager::Instance()->gameRoot;
-  EXPECT_FALSE(hud.undoInteractable);
-  EXPECT_TRUE(hud.undoPulse);
-  EXPECT_TRUE(hud.resetPulse);
+  EXPECT_FALSE(hud.undoButton->interactable());
+  EXPECT_FALSE(hud.undoButtonSeq.IsActive());  // a control that cannot be used does not pulse
+  EXPECT_TRUE(hud.resetButtonSeq.IsActive());
   board.Complete(TileAt(board, 0, 0));
   EXPECT_FALSE(board.TestDeadLock());
 }

@@ -310,7 +310,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   Swiped(board, {0, 0, Direction::Right});
   EXPECT_TRUE(board.getGameComplete());
   EXPECT_EQ(board.finishArea.Get(), &base);
-  EXPECT_EQ(UIManager::Instance()->tapToPressRequests, 1);
+  EXPECT_TRUE(UIManager::Instance()->gameRoot->pressImage->gameObject().activeSelf());  // the HUD asks for taps
   EXPECT_EQ(ObjectManager::Instance().stackEffectPool.EnableObjList().size(), effectsInUse);
   EXPECT_EQ(base.target_touch_num, 0);
   platform::Transform& camera = platform::Camera::Main()->transform();

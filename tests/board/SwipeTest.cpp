@@ -1,5 +1,7 @@
 // Swipes fed as raw pointer input through the event system: the tile a press chooses, the
 // 40-pixel threshold and the four directions, refusals, and input while a retry puts moves back.
+#include <algorithm>
+
 #include "BoardChecks.h"
 #include "BoardFixture.h"
 #include "platform/input/EventSystem.h"
@@ -120,8 +122,11 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheFartherUnles
     const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.3f, 0.45f);
     const Vector2 press(platform::Camera::Main()->WorldToScreenPoint(farEdge));
     const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
-    ASSERT_GE(hits.size(), 2u);
-    ASSERT_EQ(hits.front().object->GetComponentInParent<TouchArea>(), &nearer);
+    // The HUD's tap control lies over the board; the first 3-D hit is the nearer tile's item.
+    const auto firstOnBoard =
+        std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
+    ASSERT_GE(hits.end() - firstOnBoard, 2);
+    ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &nearer);
     ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
 
     Press(press);

@@ -55,7 +55,7 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
   EXPECT_TRUE(board.getRestoring());
   EXPECT_TRUE(board.touchRecordList.empty());
   EXPECT_TRUE(Logged("Level", "level_retry_1_50", "level_6"));
-  EXPECT_FALSE(UIManager::Instance()->gameRoot->undoInteractable);
+  EXPECT_FALSE(UIManager::Instance()->gameRoot->undoButton->interactable());
   // The tile each put-back gives a stack back to, newest move first, and when it does.
   const std::pair<int, int> returning[] = {{0, 2}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
   std::vector<std::pair<int, int>> order;

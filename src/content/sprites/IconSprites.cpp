@@ -54,24 +54,44 @@ auto Cross(Vector2 centre, float reach, float thickness) {
                Capsule{centre + Vector2(-reach, reach), centre + Vector2(reach, -reach), thickness});
 }
 
+// A control of the in-game HUD, `size` pixels square: a raised round face in `colors` with the
+// 64-pixel glyph of an icon in white at its middle.
+template <class Glyph>
+SpriteRecipe HudButton(std::string name, int size, palette::Raised colors, Glyph glyph) {
+  const float half = static_cast<float>(size) / 2.0f;
+  return {std::move(name), size, size, {}, [colors, glyph, half](Canvas& canvas) {
+            PaintRaised(canvas, Circle{{half, half + 3.0f}, half - 12.0f}, colors, 5.0f);
+            PaintIcon(canvas, Move(glyph, {half - 32.0f, half - 29.0f}));
+          }};
+}
+
 }  // namespace
 
 std::vector<SpriteRecipe> IconSprites() {
   std::vector<SpriteRecipe> icons;
-  icons.push_back(Icon("icon_undo", CurvedArrow({34.0f, 28.0f}, 15.0f, -50.0f, 175.0f)));
-  icons.push_back(Icon("icon_retry", CurvedArrow(kMiddle, 16.0f, 110.0f, 400.0f)));
-  icons.push_back(Icon("icon_skip", Union(Grow(Polygon({{12.0f, 18.0f}, {12.0f, 46.0f}, {30.0f, 32.0f}}), 2.0f),
-                                          Grow(Polygon({{30.0f, 18.0f}, {30.0f, 46.0f}, {48.0f, 32.0f}}), 2.0f),
-                                          RoundedBox{{52.0f, 32.0f}, {3.5f, 15.0f}, 2.0f})));
-  icons.push_back(Icon("icon_handbook", Minus(RoundedBox{kMiddle, {18.0f, 22.0f}, 5.0f},
-                                              Union(Capsule{{22.0f, 13.0f}, {22.0f, 51.0f}, 1.8f},
-                                                    RoundedBox{{36.0f, 40.0f}, {8.0f, 3.0f}, 3.0f}))));
+  const auto undo = CurvedArrow({34.0f, 28.0f}, 15.0f, -50.0f, 175.0f);
+  const auto retry = CurvedArrow(kMiddle, 16.0f, 110.0f, 400.0f);
+  const auto skip = Union(Grow(Polygon({{12.0f, 18.0f}, {12.0f, 46.0f}, {30.0f, 32.0f}}), 2.0f),
+                          Grow(Polygon({{30.0f, 18.0f}, {30.0f, 46.0f}, {48.0f, 32.0f}}), 2.0f),
+                          RoundedBox{{52.0f, 32.0f}, {3.5f, 15.0f}, 2.0f});
+  const auto handbook = Minus(RoundedBox{kMiddle, {18.0f, 22.0f}, 5.0f},
+                              Union(Capsule{{22.0f, 13.0f}, {22.0f, 51.0f}, 1.8f}, RoundedBox{{36.0f, 40.0f}, {8.0f, 3.0f}, 3.0f}));
+  icons.push_back(Icon("icon_undo", undo));
+  icons.push_back(Icon("icon_retry", retry));
+  icons.push_back(Icon("icon_skip", skip));
+  icons.push_back(Icon("icon_handbook", handbook));
+  icons.push_back(HudButton("game_undo", 128, palette::kOrange, undo));
+  icons.push_back(HudButton("game_reset", 128, palette::kBlue, retry));
+  icons.push_back(HudButton("game_handbook", 96, palette::kPurple, handbook));
+  icons.push_back(HudButton("pop_close", 80, palette::kPink, Cross(kMiddle, 13.0f, 5.0f)));
   {
     Many<Turned<RoundedBox>> teeth;
     for (int i = 0; i < 8; ++i) {
       teeth.Add(Turn(RoundedBox{{32.0f, 50.0f}, {5.5f, 6.0f}, 2.0f}, kMiddle, 45.0f * static_cast<float>(i)));
     }
-    icons.push_back(Icon("icon_settings", Minus(Union(Circle{kMiddle, 15.0f}, teeth), Circle{kMiddle, 6.5f})));
+    const auto settings = Minus(Union(Circle{kMiddle, 15.0f}, teeth), Circle{kMiddle, 6.5f});
+    icons.push_back(Icon("icon_settings", settings));
+    icons.push_back(HudButton("game_settings", 88, palette::kGrey, settings));
   }
   icons.push_back(Icon("icon_sound_on", Union(Speaker(), Arc{{30.0f, 32.0f}, 11.0f, 5.0f, -45.0f, 45.0f},
                                               Arc{{30.0f, 32.0f}, 20.0f, 5.0f, -45.0f, 45.0f})));

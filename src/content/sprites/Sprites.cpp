@@ -10,6 +10,24 @@ constexpr int kItemPictureSize = 110;
 
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
+// The screens' own names for pieces painted once under a common name: the same picture again.
+constexpr std::pair<const char*, const char*> kSameAs[] = {
+    {"pop_board", "common_panel"},  {"side_board", "common_panel"},          {"pop_cover", "common_dim"},
+    {"game_button_glow", "common_btn_glow"},
+};
+
+void AddCopies(std::vector<paint::SpriteRecipe>& recipes) {
+  for (const auto& [name, original] : kSameAs) {
+    for (std::size_t index = 0; index < recipes.size(); ++index) {
+      if (recipes[index].name != original) continue;
+      paint::SpriteRecipe copy = recipes[index];
+      copy.name = name;
+      recipes.push_back(std::move(copy));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
@@ -18,6 +36,7 @@ std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
     std::vector<paint::SpriteRecipe> more = set();
     recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
+  AddCopies(recipes);
   return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), recipes);
 }
 

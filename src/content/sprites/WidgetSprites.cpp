@@ -8,12 +8,13 @@ namespace {
 
 using namespace paint;
 
-// A rounded button, 96 × 100: face, lip, shadow and a gloss on its upper half. The border keeps the
-// corners, the lip and the gloss; the middle stretches evenly.
-SpriteRecipe Button(std::string name, palette::Raised colors) {
-  return {std::move(name), 96, 100, {30, 44, 30, 34}, [colors](Canvas& canvas) {
-            PaintRaised(canvas, RoundedBox{{48.0f, 56.0f}, {44.0f, 40.0f}, 26.0f}, colors, 6.0f);
-            canvas.Fill(RoundedBox{{48.0f, 80.0f}, {34.0f, 11.0f}, 11.0f}, palette::kGloss);
+// A rounded button, `width` × 100 (96 unless wider): face, lip, shadow and a gloss on its upper
+// half. The border keeps the corners, the lip and the gloss; the middle stretches evenly.
+SpriteRecipe Button(std::string name, palette::Raised colors, int width = 96) {
+  const float half = static_cast<float>(width) / 2.0f;
+  return {std::move(name), width, 100, {30, 44, 30, 34}, [colors, half](Canvas& canvas) {
+            PaintRaised(canvas, RoundedBox{{half, 56.0f}, {half - 4.0f, 40.0f}, 26.0f}, colors, 6.0f);
+            canvas.Fill(RoundedBox{{half, 80.0f}, {half - 14.0f, 11.0f}, 11.0f}, palette::kGloss);
           }};
 }
 
@@ -41,6 +42,7 @@ std::vector<SpriteRecipe> WidgetSprites() {
       Button("common_btn_pink", palette::kPink),
       Button("common_btn_purple", palette::kPurple),
       Button("common_btn_grey", palette::kGrey),
+      Button("game_skip", palette::kGreen, 240),  // the HUD's skip-level control, its word on top
   };
 
   // A glowing outline around a button's face, laid over a control to draw the eye to it.

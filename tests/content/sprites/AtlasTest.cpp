@@ -137,8 +137,9 @@ TEST_F(AtlasTest, GivenTheInterfaceSprites_WhenPainted_ThenEachShowsAndNoneIsCut
       }
     }
     EXPECT_GE(strongest, 100);  // some are translucent: the counter pill, the rays
-    // Only the backdrop, one colour stretched over the screen, fills its sprite to the edge.
-    if (sprite.name != "common_dim") {
+    // Only the backdrop (under either name), one colour stretched over the screen, fills its sprite
+    // to the edge.
+    if (sprite.name != "common_dim" && sprite.name != "pop_cover") {
       EXPECT_LE(strongestAtEdge, 12);
     }
     // A nine-sliced sprite keeps something in the middle to stretch.

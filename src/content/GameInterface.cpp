@@ -1,0 +1,306 @@
+// Laying out the game scene's interface and binding its controls.
+#include "content/GameInterface.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "board/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/PointerDownTrigger.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presentation/ResourceManager.h"
+#include "screens/FollowAlpha.h"
+#include "screens/Test.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+using platform::Color;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vector2;
+
+constexpr Color kInk{0.27f, 0.24f, 0.33f, 1.0f};     // dark text on the light room and panels
+constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
+constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while the suitcase is tapped
+
+// What every builder step needs: the world, the interface atlas and the scene's layout values.
+class InterfaceBuilder {
+ public:
+  InterfaceBuilder(platform::World& world, const nlohmann::json& layout)
+      : world_(world),
+        atlas_(platform::Engine::Current().resources().Load<platform::SpriteAtlas>(ResourceManager::UIAtlas_Path)),
+        layout_(layout) {}
+
+  // A new element under `parent`, centred, 100 × 100.
+  RectTransform* Element(const std::string& name, platform::Transform& parent) {
+    return platform::CreateInterfaceObject(world_, name, &parent);
+  }
+
+  // A new element stretched over the whole of `parent`.
+  RectTransform* Stretched(const std::string& name, platform::Transform& parent) {
+    RectTransform* rect = Element(name, parent);
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+  }
+
+  // A new element under `parent` placed by the layout entry of its name: [anchor x, anchor y,
+  // x, y], the anchored position relative to that anchor point of the parent.
+  RectTransform* Placed(const std::string& name, platform::Transform& parent) {
+    const nlohmann::json* entry = layout_.contains(name) ? &layout_.at(name) : nullptr;
+    if (entry == nullptr || !entry->is_array() || entry->size() != 4) {
+      throw std::invalid_argument("scene values: layout." + name + " needs [anchor x, anchor y, x, y]");
+    }
+    RectTransform* rect = Element(name, parent);
+    const Vector2 anchor{(*entry)[0].get<float>(), (*entry)[1].get<float>()};
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition({(*entry)[2].get<float>(), (*entry)[3].get<float>()});
+    return rect;
+  }
+
+  // An image showing `sprite` of the interface atlas on `rect`, at the sprite's native size unless
+  // it is nine-sliced to the rectangle's size.
+  Image* Picture(RectTransform& rect, const char* sprite, bool takesPointerInput, bool sliced = false) {
+    Image* image = rect.gameObject().AddComponent<Image>();
+    image->SetSprite(atlas_, sprite);
+    if (sliced) {
+      image->SetType(platform::ImageType::Sliced);
+    } else {
+      image->SetNativeSize();
+    }
+    image->SetTakesPointerInput(takesPointerInput);
+    return image;
+  }
+
+  // A plain rectangle of one colour on `rect`.
+  static Image* Plain(RectTransform& rect, Color color, bool takesPointerInput) {
+    Image* image = rect.gameObject().AddComponent<Image>();
+    image->SetColor(color);
+    image->SetTakesPointerInput(takesPointerInput);
+    return image;
+  }
+
+  // A line or two of text on `rect`, which never takes the pointer.
+  static Text* Words(RectTransform& rect, std::string words, float fontSize, Color color) {
+    Text* text = rect.gameObject().AddComponent<Text>();
+    text->SetText(std::move(words));
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetTakesPointerInput(false);
+    return text;
+  }
+
+  // A caption over the whole of `parent` that fades with the image it is written on.
+  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color) {
+    RectTransform* rect = Stretched("caption", parent);
+    Text* text = Words(*rect, std::move(words), fontSize, color);
+    rect->gameObject().AddComponent<FollowAlpha>();
+    return text;
+  }
+
+  // A button showing `sprite` that plays the button sound and then runs `action`.
+  platform::Button* Control(RectTransform& rect, const char* sprite, std::function<void()> action) {
+    Picture(rect, sprite, true);
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    button->AddOnClick([] {
+      if (UIManager* screens = UIManager::Instance()) screens->ButtonSound();
+    });
+    button->AddOnClick(std::move(action));
+    return button;
+  }
+
+  // A button closing `screen`, at the top right of the panel `board`.
+  template <class Screen>
+  void CloseControl(RectTransform& board, Screen& screen, const char* name = "closeButton") {
+    RectTransform* rect = Element(name, board.transform());
+    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetAnchoredPosition({-56.0f, -56.0f});
+    platform::Ref<Screen> closed(&screen);
+    Control(*rect, "pop_close", [closed] {
+      if (Screen* open = closed.Get()) open->Close();
+    });
+  }
+
+  platform::World& world() { return world_; }
+
+ private:
+  platform::World& world_;
+  std::shared_ptr<const platform::SpriteAtlas> atlas_;
+  const nlohmann::json& layout_;
+};
+
+float ScreenValue(const nlohmann::json& screens, const char* name) {
+  if (!screens.contains(name) || !screens.at(name).is_number()) {
+    throw std::invalid_argument(std::string("scene values: screens.") + name + " needs a number");
+  }
+  return screens.at(name).get<float>();
+}
+
+// A screen object stretched over the interface, inactive, carrying the component T.
+template <class T>
+T* ScreenObject(InterfaceBuilder& builder, const char* name, platform::Transform& root) {
+  RectTransform* rect = builder.Stretched(name, root);
+  rect->gameObject().SetActive(false);
+  return rect->gameObject().AddComponent<T>();
+}
+
+// A popup with its backdrop, its panel (a few words and a close control) resting at `targetY`.
+template <class T>
+T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root, const char* words, float targetY) {
+  T* popup = ScreenObject<T>(builder, name, root);
+  popup->cover = builder.Picture(*builder.Stretched("cover", popup->transform()), "pop_cover", true, true);
+  RectTransform* board = builder.Element("board", popup->transform());
+  board->SetSizeDelta({580.0f, 440.0f});
+  popup->board = builder.Picture(*board, "pop_board", true, true);
+  popup->targetY = targetY;
+  InterfaceBuilder::Words(*builder.Stretched("words", board->transform()), words, 38.0f, kInk);
+  builder.CloseControl(*board, *popup);
+  return popup;
+}
+
+// A side screen with its backdrop and a panel along one edge (anchored at `edge`, 0 left or 1
+// right, `width` design units wide, as tall as the screen), resting at `targetX`.
+template <class T>
+T* SideScreen(InterfaceBuilder& builder, const char* name, platform::Transform& root, const nlohmann::json& screens,
+              float edge, float width, const char* targetName, const char* title) {
+  T* side = ScreenObject<T>(builder, name, root);
+  side->cover = builder.Picture(*builder.Stretched("cover", side->transform()), "pop_cover", true, true);
+  RectTransform* board = builder.Element("board", side->transform());
+  board->SetAnchors({edge, 0.0f}, {edge, 1.0f});
+  board->SetSizeDelta({width, 0.0f});
+  side->board = builder.Picture(*board, "side_board", true, true);
+  side->targetX = ScreenValue(screens, targetName);
+  side->sensitivity = ScreenValue(screens, "sensitivity");
+  board->SetAnchoredPosition({side->targetX, 0.0f});
+  RectTransform* heading = builder.Element("title", board->transform());
+  heading->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  heading->SetAnchoredPosition({0.0f, -120.0f});
+  heading->SetSizeDelta({width - 160.0f, 80.0f});
+  InterfaceBuilder::Words(*heading, title, 48.0f, kInk);
+  builder.CloseControl(*board, *side);
+  return side;
+}
+
+// The HUD over the board. The tap control lies on top of the HUD's controls so that every tap of
+// the closing suitcase reaches the board, and passes each pointer event on to the controls and
+// tiles beneath it.
+GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
+  RectTransform* hudRect = builder.Stretched("GameRoot", root);
+  platform::Transform& hudNode = hudRect->transform();
+  auto* hud = hudRect->gameObject().AddComponent<GameRoot>();
+  const platform::Ref<GameRoot> hudRef(hud);
+  const auto screens = [] { return UIManager::Instance(); };
+
+  RectTransform* shade = builder.Stretched("cover", hudNode);
+  hud->cover = InterfaceBuilder::Plain(*shade, kShade, false);
+
+  RectTransform* caption = builder.Placed("levelText", hudNode);
+  caption->SetSizeDelta({320.0f, 120.0f});
+  hud->levelText = InterfaceBuilder::Words(*caption, "STAGE\n1", 46.0f, kInk);
+
+  hud->tipImage = builder.Picture(*builder.Placed("tipImage", hudNode), "game_tip", false);
+  builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 28.0f, kInk);
+
+  RectTransform* undo = builder.Placed("undoButton", hudNode);
+  hud->undoButton = builder.Control(*undo, "game_undo", [] {
+    if (GameManager* board = GameManager::Instance()) board->UnDo(false);
+  });
+  hud->undoButton->SetInteractable(false);  // nothing to undo before the first move
+  hud->undoButtonCover = builder.Picture(*builder.Element("undoButtonCover", undo->transform()), "game_button_glow", false);
+  hud->undoButtonCover->gameObject().SetActive(false);
+
+  RectTransform* reset = builder.Placed("resetButton", hudNode);
+  hud->resetButton = builder.Control(*reset, "game_reset", [] {
+    if (GameManager* board = GameManager::Instance()) board->Retry();
+  });
+  hud->resetButtonCover =
+      builder.Picture(*builder.Element("resetButtonCover", reset->transform()), "game_button_glow", false);
+  hud->resetButtonCover->gameObject().SetActive(false);
+
+  RectTransform* bottom = builder.Placed("bottomGroup", hudNode);
+  hud->bottomGroup = &bottom->gameObject();
+  RectTransform* skip = builder.Element("skipButton", bottom->transform());
+  builder.Control(*skip, "game_skip", [hudRef] {
+    if (GameRoot* shown = hudRef.Get()) shown->SkipVideo();
+  });
+  InterfaceBuilder::Words(*builder.Stretched("label", skip->transform()), "SKIP", 36.0f, kLabel);
+
+  builder.Control(*builder.Placed("settingsButton", hudNode), "game_settings", [screens] {
+    if (UIManager* manager = screens()) manager->ShowSettingsRoot();
+  });
+  hud->handbookButton = builder.Control(*builder.Placed("handbookButton", hudNode), "game_handbook", [screens] {
+    if (UIManager* manager = screens()) manager->ShowHandbook();
+  });
+
+  hud->pressImage = builder.Picture(*builder.Placed("pressImage", hudNode), "game_tap", false);
+  builder.Caption(hud->pressImage->transform(), "TAP TO CLOSE!", 44.0f, kLabel);
+  hud->pressImage->gameObject().SetActive(false);
+
+  // The finger and its burst show and hide together.
+  RectTransform* press = builder.Placed("guidePressEffect", hudNode);
+  hud->guidePressEffect = press->gameObject().AddComponent<platform::ParticleEffect>();
+  RectTransform* finger = builder.Element("fingerImage", press->transform());
+  finger->SetAnchoredPosition({70.0f, -55.0f});
+  hud->fingerImage = builder.Picture(*finger, "game_hand", false);
+  hud->fingerImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+  press->gameObject().SetActive(false);
+
+  RectTransform* tap = builder.Stretched("tapControl", hudNode);
+  InterfaceBuilder::Plain(*tap, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+  tap->gameObject().AddComponent<platform::PointerDownTrigger>()->AddOnPointerDown([] {
+    if (GameManager* board = GameManager::Instance()) board->Press();
+  });
+  tap->gameObject().AddComponent<Test>();
+  return hud;
+}
+
+}  // namespace
+
+UIManager* BuildInterface(platform::World& world, const nlohmann::json& values) {
+  const nlohmann::json& screens = values.at("screens");
+  InterfaceBuilder builder(world, values.at("layout"));
+  platform::Canvas* canvas = platform::Canvas::Create(world, "Canvas");
+  platform::Transform& root = canvas->transform();
+  auto* manager = canvas->gameObject().AddComponent<UIManager>();
+
+  manager->gameRoot = BuildHud(builder, root);
+  CompleteRoot* complete = ScreenObject<CompleteRoot>(builder, "CompleteRoot", root);
+  InterfaceBuilder::Words(*builder.Stretched("title", complete->transform()), "STAGE CLEAR!", 64.0f, kInk);
+  manager->completeRoot = complete;
+  manager->handbookRoot = SideScreen<HandbookRoot>(builder, "HandbookRoot", root, screens, 1.0f, 720.0f,
+                                                   "handbookTargetX", "HANDBOOK");
+  manager->settingsRoot = SideScreen<SettingsRoot>(builder, "SettingsRoot", root, screens, 0.0f, 560.0f,
+                                                   "settingsTargetX", "SETTINGS");
+
+  GiftPopRoot* gift = ScreenObject<GiftPopRoot>(builder, "GiftPopRoot", root);
+  builder.Picture(*builder.Stretched("cover", gift->transform()), "pop_cover", true, true);
+  RectTransform* giftPanel = builder.Element("panel", gift->transform());
+  giftPanel->SetSizeDelta({620.0f, 760.0f});
+  builder.Picture(*giftPanel, "pop_board", true, true);
+  builder.CloseControl(*giftPanel, *gift, "giftCloseButton");
+  manager->giftPopRoot = gift;
+
+  const float targetY = ScreenValue(screens, "popupTargetY");
+  manager->exitPopRoot = Popup<ExitPopRoot>(builder, "ExitPopRoot", root, "Leave the game?", targetY);
+  manager->preRatePopRoot = Popup<PreRatePopRoot>(builder, "PreRatePopRoot", root, "Enjoying Flipcase?", targetY);
+  manager->ratePopRoot = Popup<RatePopRoot>(builder, "RatePopRoot", root, "Rate Flipcase?", targetY);
+  manager->feedbackPopRoot = Popup<FeedbackPopRoot>(builder, "FeedbackPopRoot", root, "Tell us what to improve", targetY);
+  manager->notReadyPopRoot =
+      Popup<NotReadyPopRoot>(builder, "NotReadyPopRoot", root, "No video is ready.\nPlease try again later.", targetY);
+
+  RectTransform* overlay = builder.Stretched("AdRoot", root);
+  overlay->gameObject().SetActive(false);
+  manager->adRoot = overlay->gameObject().AddComponent<AdRoot>();
+  return manager;
+}

@@ -1,0 +1,69 @@
+// Dragging a side screen's panel and the slides the handbook and the settings screen share.
+#include "screens/BaseCoverRoot.h"
+
+#include <stdexcept>
+
+#include "platform/input/Input.h"
+#include "platform/ui/UiTweens.h"
+#include "presentation/AnimationValue.h"
+#include "screens/Widgets.h"
+
+void BaseCoverRoot::Begin_Drag() {
+  const platform::Vector2 pointer = platform::Input::Current().pointerPosition();
+  begin_position = current_position = platform::Vector3(pointer, 0.0f);
+  if (platform::Image* panel = board.Get()) board_x = panel->rectTransform()->anchoredPosition().x;
+  isDrag = true;
+  isDirection = false;
+}
+
+void BaseCoverRoot::Open() {
+  throw std::logic_error("BaseCoverRoot::Open is not implemented: open the HandbookRoot or the SettingsRoot, "
+                         "which slide in from their own side");
+}
+
+void BaseCoverRoot::Close() {
+  throw std::logic_error("BaseCoverRoot::Close is not implemented: close the HandbookRoot or the SettingsRoot, "
+                         "which slide out to their own side");
+}
+
+void BaseCoverRoot::SlideIn(float offscreenX) {
+  // A closing slide completed here hides the screen and clears isMove before the screen is shown
+  // again, so opening during a close ends with the screen open.
+  platform::Image* panel = board.Get();
+  if (panel != nullptr) screens::CompleteTweensOn(*panel);
+  gameObject().SetActive(true);
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  if (platform::Image* backdrop = cover.Get()) {
+    screens::CompleteTweensOn(*backdrop, false);
+    backdrop->SetColor(screens::WhiteAlpha(0.0f));
+    platform::tween::GraphicColor(*backdrop, screens::WhiteAlpha(1.0f), tuning.ui_cover_time).SetEase(platform::Ease::InQuad);
+  }
+  if (panel != nullptr) {
+    platform::RectTransform& rect = *panel->rectTransform();
+    rect.SetAnchoredPosition({offscreenX, 0.0f});
+    platform::tween::AnchorPos(rect, platform::Axis::X, targetX, tuning.ui_cover_time).SetEase(tuning.curve_ui_cover_in);
+  }
+}
+
+void BaseCoverRoot::SlideOut(float offscreenX) {
+  if (isMove) return;
+  isMove = true;
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  if (platform::Image* backdrop = cover.Get()) {
+    screens::CompleteTweensOn(*backdrop);
+    platform::tween::GraphicColor(*backdrop, screens::WhiteAlpha(0.0f), tuning.ui_cover_time);
+  }
+  const auto hide = [this] {
+    gameObject().SetActive(false);
+    isMove = false;
+  };
+  platform::Image* panel = board.Get();
+  if (panel == nullptr) {
+    hide();
+    return;
+  }
+  screens::CompleteTweensOn(*panel);
+  platform::tween::AnchorPos(*panel->rectTransform(), platform::Axis::X, offscreenX, tuning.ui_cover_time)
+      .SetEase(tuning.curve_ui_cover_out)
+      .OnComplete(hide);
+}

@@ -1,0 +1,22 @@
+// A popup: its panel drops in from 1000 design units above its resting place over a backdrop that
+// fades in, and drops out 1000 units below it while the backdrop fades out; the popup's object is
+// hidden when the drop-out ends. The five small popups use these two operations unchanged.
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "screens/BaseRoot.h"
+
+class BasePopRoot : public BaseRoot {
+ public:
+  // Completes what still runs on the backdrop and the panel (a drop-out cut short still hides the
+  // popup), shows the popup and drops the panel in; plays the opening sound.
+  void Open() override;
+  // Fades the backdrop out and drops the panel out below, then hides the popup; plays the closing
+  // sound.
+  void Close() override;
+
+  platform::Ref<platform::Image> cover;  // full-screen backdrop, faded between white clear and white
+  platform::Ref<platform::Image> board;  // the panel, moved along its parent's local y
+  float targetY = 0.0f;                  // the panel's local y while shown, design units
+};

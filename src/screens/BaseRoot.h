@@ -1,0 +1,11 @@
+// A screen that the screen manager opens and closes: the common shape of the complete screen, the
+// side screens and the popups. The back key reaches a screen's own Close through this base.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class BaseRoot : public platform::Component {
+ public:
+  virtual void Open() = 0;
+  virtual void Close() = 0;
+};

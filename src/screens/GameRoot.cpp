@@ -1,0 +1,230 @@
+// The HUD's operations: laying it out per level, the tap hint and its finger loop, the skip-level
+// video, the attention loops of the undo and reset controls, and the clunk.
+#include "screens/GameRoot.h"
+
+#include <string>
+
+#include "data/GameData.h"
+#include "host/Platform.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/ui/UiTweens.h"
+#include "presentation/AnimationValue.h"
+#include "presentation/ResourceManager.h"
+#include "screens/UIManager.h"
+#include "screens/Widgets.h"
+
+namespace {
+
+using screens::WhiteAlpha;
+namespace tween = platform::tween;
+
+int LevelIndex() { return GameData::Instance().getLevelNum(); }
+
+void ShowSprite(platform::Image& image, const char* name) {
+  image.SetSprite(ResourceManager::Instance().uiAtlas, name);
+}
+
+void KillIfRunning(platform::Sequence& sequence) {
+  if (sequence.IsActive()) sequence.Kill();
+  sequence = {};
+}
+
+// Starts the endless pulse of `control` and the blink of its highlight `glow`.
+void StartAttention(platform::Button& control, platform::Image* glow, platform::Sequence& pulse,
+                    platform::Sequence& blink) {
+  KillIfRunning(blink);
+  platform::Transform& scaled = control.transform();
+  pulse = tween::NewSequence()
+              .Append(tween::Scale(scaled, platform::Vector3(1.1f), 0.3f))
+              .Append(tween::Scale(scaled, platform::Vector3(1.0f), 0.3f))
+              .AppendInterval(0.5f)
+              .SetLoops(-1)
+              .SetTarget(scaled);
+  if (glow == nullptr) return;
+  glow->gameObject().SetActive(true);
+  glow->SetColor(WhiteAlpha(0.0f));
+  blink = tween::NewSequence()
+              .Append(tween::GraphicColor(*glow, WhiteAlpha(1.0f), 0.3f))
+              .Append(tween::GraphicColor(*glow, WhiteAlpha(0.0f), 0.3f))
+              .AppendInterval(0.5f)
+              .SetLoops(-1)
+              .SetTarget(*glow);
+}
+
+// Stops the pulse and the blink, leaving the control at its own size and its highlight hidden.
+void StopAttention(platform::Button* control, platform::Image* glow, platform::Sequence& pulse,
+                   platform::Sequence& blink) {
+  if (pulse.IsActive()) {
+    pulse.Kill();
+    pulse = {};
+    if (control != nullptr) control->transform().SetLocalScale(platform::Vector3(1.0f));
+    if (glow != nullptr) {
+      glow->SetColor(WhiteAlpha(1.0f));
+      glow->gameObject().SetActive(false);
+    }
+  }
+  if (blink.IsActive()) {
+    blink.Kill();
+    blink = {};
+  }
+}
+
+}  // namespace
+
+void GameRoot::OnStart() {
+  platform::RectTransform* rect =
+      platform::CreateInterfaceObject(gameObject().world(), "clunkImage", &transform());
+  rect->transform().SetLocalPosition(platform::Vector3(0.0f));
+  rect->transform().SetLocalScale(platform::Vector3(0.0f));
+  platform::Image* image = rect->gameObject().AddComponent<platform::Image>();
+  ShowSprite(*image, "game_clunk");
+  image->SetNativeSize();
+  image->SetTakesPointerInput(false);
+  clunkImage = image;
+}
+
+void GameRoot::StartGame() {
+  const int level = LevelIndex();
+  screens::SetShown(handbookButton, level > 9);
+  screens::SetShown(bottomGroup, level > 2);
+  screens::SetShown(pressImage, false);
+  screens::SetShown(cover, false);
+  updateText();
+  screens::SetShown(tipImage, false);
+  if (platform::Image* tip = tipImage.Get(); tip != nullptr && level <= 2) {
+    tip->gameObject().SetActive(true);
+    tip->SetColor(WhiteAlpha(0.0f));
+    tween::GraphicColor(*tip, WhiteAlpha(1.0f), 0.5f).SetDelay(0.5f);
+  }
+}
+
+void GameRoot::updateText() {
+  if (platform::Text* caption = levelText.Get()) caption->SetText("STAGE\n" + std::to_string(LevelIndex() + 1));
+}
+
+void GameRoot::HideBottomGroup() { screens::SetShown(bottomGroup, false); }
+
+void GameRoot::HideTipImage() { screens::SetShown(tipImage, false); }
+
+void GameRoot::HintToPress() {
+  if (platform::Image* prompt = pressImage.Get()) {
+    prompt->SetColor(WhiteAlpha(0.0f));
+    prompt->gameObject().SetActive(true);
+  }
+  screens::SetShown(cover, true);
+  KillIfRunning(guideWaitSeq);
+  guideWaitSeq = tween::NewSequence()
+                     .AppendInterval(1.5f)
+                     .AppendCallback([this] {
+                       if (platform::Image* prompt = pressImage.Get()) {
+                         tween::GraphicColor(*prompt, WhiteAlpha(1.0f), 0.5f);
+                       }
+                       if (LevelIndex() < 5) PressEffect();
+                     })
+                     .AppendInterval(2.0f)
+                     .AppendCallback([this] {
+                       if (LevelIndex() >= 5) PressEffect();
+                     })
+                     .SetTarget(*this);
+}
+
+void GameRoot::PressEffect() {
+  if (platform::ParticleEffect* burst = guidePressEffect.Get()) burst->gameObject().SetActive(true);
+  platform::Image* finger = fingerImage.Get();
+  if (finger == nullptr) return;
+  KillIfRunning(guideSeq);
+  guideSeq = tween::NewSequence()
+                 .Append(tween::GraphicColor(*finger, WhiteAlpha(1.0f), 0.2f))
+                 .AppendInterval(0.3f)
+                 .AppendCallback([this, finger] {
+                   ShowSprite(*finger, "game_hand02");
+                   if (platform::ParticleEffect* burst = guidePressEffect.Get()) {
+                     burst->Stop();
+                     burst->Play();
+                   }
+                 })
+                 .AppendInterval(0.3f)
+                 .AppendCallback([finger] { ShowSprite(*finger, "game_hand"); })
+                 .AppendInterval(1.0f)
+                 .SetLoops(-1)
+                 .SetTarget(*finger);
+}
+
+void GameRoot::Press(bool isComplete) {
+  screens::SetShown(pressImage, false);
+  KillIfRunning(guideSeq);
+  if (platform::ParticleEffect* burst = guidePressEffect.Get()) {
+    burst->Stop();
+    burst->gameObject().SetActive(false);
+  }
+  KillIfRunning(guideWaitSeq);
+  if (isComplete) return;
+  guideWaitSeq = tween::NewSequence().AppendInterval(2.0f).AppendCallback([this] { PressEffect(); }).SetTarget(*this);
+}
+
+void GameRoot::SkipVideo() {
+  if (!Platform::IsVideoAdsReady()) {
+    if (UIManager* screens = UIManager::Instance()) screens->NotReady();
+    return;
+  }
+  Platform::VideoAdsType = 0;
+  Platform::ShowVideoAds();
+}
+
+void GameRoot::UpdateUndoButton(bool interactable, bool animation) {
+  if (platform::Button* control = undoButton.Get()) control->SetInteractable(interactable);
+  if (interactable && animation) {
+    if (!undoButtonSeq.IsActive()) HintUndo();
+    return;
+  }
+  StopAttention(undoButton.Get(), undoButtonCover.Get(), undoButtonSeq, undoButtonCoverSeq);
+}
+
+void GameRoot::UpdateResetButton(bool animation) {
+  if (animation) {
+    if (!resetButtonSeq.IsActive()) HintReset();
+    return;
+  }
+  StopAttention(resetButton.Get(), resetButtonCover.Get(), resetButtonSeq, resetButtonCoverSeq);
+}
+
+void GameRoot::HintUndo() {
+  if (platform::Button* control = undoButton.Get()) {
+    StartAttention(*control, undoButtonCover.Get(), undoButtonSeq, undoButtonCoverSeq);
+  }
+}
+
+void GameRoot::HintReset() {
+  if (platform::Button* control = resetButton.Get()) {
+    StartAttention(*control, resetButtonCover.Get(), resetButtonSeq, resetButtonCoverSeq);
+  }
+}
+
+void GameRoot::Clunk() {
+  platform::Image* clunk = clunkImage.Get();
+  if (clunk == nullptr) return;
+  KillIfRunning(clunkScaleSeq);
+  platform::Transform& placed = clunk->transform();
+  const int x = platform::Random::Range(-100, 100);
+  const int y = platform::Random::Range(50, 250);
+  placed.SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
+  placed.SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(platform::Random::Range(-30, 30))});
+  placed.SetLocalScale(platform::Vector3(0.0f));
+  KillIfRunning(clunkAlphaSeq);
+  clunk->SetColor(WhiteAlpha(0.0f));
+  const float size = platform::Random::Range(0.7f, 1.5f);
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  clunkScaleSeq = tween::NewSequence()
+                      .Append(tween::Scale(placed, platform::Vector3(2.0f * size), tuning.ui_clunk_in_time)
+                                  .SetEase(tuning.curve_ui_clunk_in_scale))
+                      .Append(tween::Scale(placed, platform::Vector3(0.7f), tuning.ui_clunk_out_time)
+                                  .SetEase(tuning.curve_ui_clunk_out_scale))
+                      .SetTarget(placed);
+  clunkAlphaSeq = tween::NewSequence()
+                      .Append(tween::GraphicColor(*clunk, WhiteAlpha(1.0f), tuning.ui_clunk_in_time)
+                                  .SetEase(tuning.curve_ui_clunk_in_alpha))
+                      .Append(tween::GraphicColor(*clunk, WhiteAlpha(0.0f), tuning.ui_clunk_out_time)
+                                  .SetEase(tuning.curve_ui_clunk_out_alpha))
+                      .SetTarget(*clunk);
+}

@@ -1,0 +1,17 @@
+// The gift popup that presents a newly unlocked item type. So far it is shown and hidden and keeps
+// the type it was asked to present; the gift box, the turning item and the video control come with
+// the popup's contents.
+#pragma once
+
+#include "screens/BaseRoot.h"
+
+class GiftPopRoot final : public BaseRoot {
+ public:
+  void Open() override { gameObject().SetActive(true); }
+  void Close() override { gameObject().SetActive(false); }
+
+  // Presents item type `type` (so far: remembers it).
+  void Unlock(int type) { unlockedType = type; }
+
+  int unlockedType = -1;  // the type presented last; -1 before the first
+};

@@ -1,0 +1,94 @@
+// The tutorial hand: where it shows after a level's slide-in, which way it swipes, how it follows
+// the moves and a retry, and that it shows nothing past the tutorial levels.
+#include "BoardFixture.h"
+#include "platform/media/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace board_testing {
+namespace {
+
+class GuideTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    store->SetInt("has_rate", 1);
+  }
+};
+
+// GIVEN level index 0 on entry THEN 0.1 s after the board has arrived the hand shows over cell
+// (0, 2), lifted 10 design units above the tile's screen point, swiping left to its suitcase.
+TEST_F(GuideTest, GivenLevel0_ThenTheHandShowsOverTheFirstGuidedCellAfterTheBoardArrives) {
+  GameManager& board = Start();
+  EXPECT_FALSE(board.guideGroup);
+  app.RunSeconds(0.1 - 1.0 / 60.0);
+  EXPECT_FALSE(board.guideGroup);
+  app.RunFrames(1);
+  ASSERT_TRUE(board.guideGroup);
+  TouchArea* tile = TileAt(board, 0, 2);
+  EXPECT_EQ(board.guideArea.Get(), tile);
+  EXPECT_EQ(board.guideDirection, Direction::Left);
+  const platform::Vector3 screenPoint = platform::Camera::Main()->WorldToScreenPoint(tile->transform().position());
+  const float scale = platform::Canvas::ScaleFor(1080, 1920);
+  const platform::Vector3 hint = board.guideGroup->transform().position();
+  EXPECT_NEAR(hint.x, screenPoint.x, 1e-2f);
+  EXPECT_NEAR(hint.y, screenPoint.y + 10.0f * scale, 1e-2f);
+}
+
+// GIVEN the first guided cell (0, 2) of level 0 among other neighbours THEN the hand swipes toward
+// its first suitcase neighbour in the order right, left, up, down, and shows nothing when it has
+// none, even though the next guided cell has one.
+TEST_F(GuideTest, GivenTheFirstGuidedTilesNeighbours_ThenTheHandTakesTheFirstSuitcaseRightLeftUpDown) {
+  struct Case {
+    const char* firstRows;
+    bool shown;
+    Direction direction;
+  };
+  const Case cases[] = {
+      {"-1,0,1,1\n-1,-1,0,-1\n", true, Direction::Left},
+      {"-1,0,1,0\n-1,-1,0,-1\n", true, Direction::Right},
+      {"-1,1,1,1\n-1,-1,0,-1\n", true, Direction::Down},
+      {"0,1,1,1\n-1,-1,1,-1\n", false, Direction::Right},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.firstRows);
+    UseLevels(std::string(tested.firstRows) + "-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n");
+    Rebuild();
+    app.RunSeconds(0.2);
+    GameManager& board = *GameManager::Instance();
+    EXPECT_EQ(static_cast<bool>(board.guideGroup), tested.shown);
+    if (tested.shown) {
+      EXPECT_EQ(board.guideDirection, tested.direction);
+    }
+  }
+}
+
+// GIVEN level index 0 WHEN the first guided tile has moved THEN the hand moves on to the next
+// guided cell, (0, 1), swiping down; WHEN the level is retried THEN 0.1 s after the retry starts
+// the hand is back over (0, 2), which carries its stack again.
+TEST_F(GuideTest, GivenLevel0_ThenTheHandFollowsTheMovesAndStartsOverAtARetry) {
+  GameManager& board = Start();
+  app.RunSeconds(0.2);
+  TileAt(board, 0, 2)->JudgeStack(Direction::Left);
+  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 1));
+  EXPECT_EQ(board.guideDirection, Direction::Down);
+  app.RunSeconds(1.0);
+
+  board.Retry();
+  app.RunSeconds(0.1 - 1.0 / 60.0);
+  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 1));
+  app.RunFrames(1);
+  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 2));
+  EXPECT_EQ(board.guideDirection, Direction::Left);
+}
+
+// GIVEN level index 5 THEN no hint ever shows.
+TEST_F(GuideTest, GivenLevel5_ThenNoHintShows) {
+  SetProgress(5);
+  GameManager& board = Start();
+  app.RunSeconds(1.0);
+  EXPECT_FALSE(board.guideGroup);
+  EXPECT_TRUE(board.guideIndexList.empty());
+}
+
+}  // namespace
+}  // namespace board_testing
