@@ -15,6 +15,7 @@
 #include "platform/media/Animator.h"
 #include "platform/media/Camera.h"
 #include "platform/media/DirectionalLight.h"
+#include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleEffect.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
@@ -106,7 +107,9 @@ void BuildGameScene() {
   light->SetAmbientColor({0.48f, 0.48f, 0.5f, 1.0f});
 
   auto groundMaterial = std::make_shared<platform::Material>("Ground");
-  models::AttachModel(*MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f}), models::FloorMesh(), groundMaterial);
+  platform::GameObject* floor = MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f});
+  models::AttachModel(*floor, models::FloorMesh(), groundMaterial);
+  floor->GetComponent<platform::MeshRenderer>()->SetCastsShadows(false);
 
   platform::Animator* car = MakeCar(world);
 

@@ -19,6 +19,7 @@ struct OpenAlOutput::Device {
   ALCcontext* context = nullptr;
   LPALCDEVICEPAUSESOFT pause = nullptr;  // the pause-device extension, when the library has it
   LPALCDEVICERESUMESOFT resume = nullptr;
+  LPALCRENDERSAMPLESSOFT render = nullptr;  // set for a loopback device
 
   ~Device() {
     alcMakeContextCurrent(nullptr);
@@ -52,7 +53,34 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
     Log::Warning("sound: no audio device opens; the game runs silent");
     return nullptr;
   }
-  if (alcIsExtensionPresent(device->device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+  return FromDevice(std::move(device));
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+  if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
+  const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto device = std::make_unique<Device>();
+  device->device = open != nullptr ? open(nullptr) : nullptr;
+  if (device->device == nullptr) return nullptr;
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                               ALC_FREQUENCY, sampleRate, 0};
+  device->context = alcCreateContext(device->device, attributes);
+  if (device->context == nullptr || alcMakeContextCurrent(device->context) == ALC_FALSE) return nullptr;
+  device->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device->device, "alcRenderSamplesSOFT"));
+  return FromDevice(std::move(device));
+}
+
+std::vector<std::int16_t> OpenAlOutput::Render(int frames) {
+  std::vector<std::int16_t> samples;
+  if (device_->render == nullptr || frames <= 0) return samples;
+  samples.resize(static_cast<std::size_t>(frames));
+  device_->render(device_->device, samples.data(), frames);
+  return samples;
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::FromDevice(std::unique_ptr<Device> device) {
+  // A loopback device plays only as it is asked to; there is nothing to pause.
+  if (device->render == nullptr && alcIsExtensionPresent(device->device, "ALC_SOFT_pause_device") == ALC_TRUE) {
     device->pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device->device, "alcDevicePauseSOFT"));
     device->resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device->device, "alcDeviceResumeSOFT"));
   }

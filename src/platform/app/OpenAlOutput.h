@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,9 @@ class OpenAlOutput final : public AudioOutput {
   // The default audio device; nullptr, after one log line, when none opens (then the game runs
   // silent).
   static std::unique_ptr<OpenAlOutput> Open();
+  // A device that plays into memory, at `sampleRate`, one channel, as Render asks; nullptr when
+  // the library cannot make one. For tests, which hear what the game would.
+  static std::unique_ptr<OpenAlOutput> OpenLoopback(int sampleRate);
   ~OpenAlOutput() override;
   OpenAlOutput(const OpenAlOutput&) = delete;
   OpenAlOutput& operator=(const OpenAlOutput&) = delete;
@@ -30,6 +34,9 @@ class OpenAlOutput final : public AudioOutput {
   // Pauses the device once nothing sounds; returns the real seconds until the last sound ends
   // (infinity when none plays), when it wants to be asked again.
   double PauseWhenQuiet();
+
+  // The next `frames` samples of a loopback device (nothing for any other).
+  std::vector<std::int16_t> Render(int frames);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -45,6 +52,7 @@ class OpenAlOutput final : public AudioOutput {
   };
 
   explicit OpenAlOutput(std::unique_ptr<Device> device);
+  static std::unique_ptr<OpenAlOutput> FromDevice(std::unique_ptr<Device> device);
   unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
   Voice& VoiceFor(const AudioSource& source);
 

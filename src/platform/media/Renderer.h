@@ -27,6 +27,10 @@ class Renderer : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  // Whether it casts shadows (it always receives them); the floor need not, as nothing lies under it.
+  bool castsShadows() const { return castsShadows_; }
+  void SetCastsShadows(bool casts) { castsShadows_ = casts; }
+
   // The renderers of `root` and of every object below it, active or not, depth first.
   static std::vector<Renderer*> InChildren(GameObject& root);
 
@@ -38,6 +42,7 @@ class Renderer : public Component {
   std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
   int sortingOrder_ = 0;
+  bool castsShadows_ = true;
 };
 
 }  // namespace platform

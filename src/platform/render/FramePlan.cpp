@@ -47,7 +47,7 @@ std::vector<MeshDraw> PlanMeshes(const Camera& camera, const std::vector<Rendere
     if (filter == nullptr || !filter->mesh() || filter->mesh()->triangles().empty()) continue;
     const Material* material = renderer->sharedMaterial().get();
     draws.push_back({filter->mesh(), material, material != nullptr ? material->color() : kWhite,
-                     renderer->transform().localToWorldMatrix()});
+                     renderer->transform().localToWorldMatrix(), renderer->castsShadows()});
   }
   std::vector<const Material*> groups;
   for (const MeshDraw& draw : draws) {

@@ -21,6 +21,7 @@ struct MeshDraw {
   const Material* material = nullptr;  // what draws are grouped by
   Color color;                         // the material's colour, times the vertex colours
   Matrix4 model{1.0f};                 // local to world
+  bool castsShadow = true;             // drawn into the shadow map
 };
 
 // One corner of a particle's quad; four per particle, in the order of an ImageQuad.

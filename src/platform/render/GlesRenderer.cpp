@@ -120,8 +120,13 @@ void GlesRenderer::Render(int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Black where no camera draws; a first camera that clears the whole screen does it anyway.
+  const bool firstClearsAll = !plan.cameras.empty() && plan.cameras[0].clearsColor && plan.cameras[0].x == 0 &&
+                              plan.cameras[0].y == 0 && plan.cameras[0].width == width && plan.cameras[0].height == height;
+  if (!firstClearsAll) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (const CameraPlan& camera : plan.cameras) {
     if (!camera.overInterface) DrawCamera(camera, width, height);
   }
@@ -194,6 +199,7 @@ void GlesRenderer::DrawShadowMap(const CameraPlan& camera) {
   SetMatrix(shadowProgram_.Uniform("uShadowViewProjection"), camera.light.shadowViewProjection);
   const GLint model = shadowProgram_.Uniform("uModel");
   for (const MeshDraw& draw : camera.meshes) {
+    if (!draw.castsShadow) continue;
     const GlMeshCache::Entry& mesh = meshes_.Get(draw.mesh);
     SetMatrix(model, draw.model);
     glBindVertexArray(mesh.vertexArray);

@@ -46,8 +46,8 @@ class FramePlanTest : public testing::Test {
 
 // GIVEN a main camera and a gift camera drawn over the interface in the right half, and renderers
 // on the default layer and the gift layer with two materials WHEN the frame is planned THEN the
-// cameras come by depth with their pixel viewports and clears, each shows only its layers, and
-// draws are grouped by material in order of first appearance.
+// cameras come by depth with their pixel viewports and clears, each shows only its layers, draws
+// are grouped by material in order of first appearance, and keep whether they cast shadows.
 TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
   auto wood = std::make_shared<Material>("wood", Color{0.6f, 0.4f, 0.2f, 1.0f});
   auto cloth = std::make_shared<Material>("cloth");
@@ -60,7 +60,7 @@ TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
   main->SetCullingMask(~LayerMask::Named("Gift"));
   main->SetBackgroundColor({0.9f, 0.8f, 0.7f, 1.0f});
   const GameObject* first = Drawn("wood chair", wood);
-  Drawn("cloth sofa", cloth);
+  Drawn("cloth sofa", cloth)->GetComponent<MeshRenderer>()->SetCastsShadows(false);
   Drawn("wood table", wood);
   Drawn("prize", cloth, LayerMask::NameToLayer("Gift"));
   world.CreateObject("no mesh")->AddComponent<MeshRenderer>(wood);
@@ -77,6 +77,8 @@ TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
   EXPECT_EQ(materials, (std::vector<const Material*>{wood.get(), wood.get(), cloth.get()}));
   EXPECT_EQ(scene.meshes[0].color, wood->color());
   EXPECT_EQ(scene.meshes[0].model, first->transform().localToWorldMatrix());
+  EXPECT_TRUE(scene.meshes[1].castsShadow);
+  EXPECT_FALSE(scene.meshes[2].castsShadow);
 
   const CameraPlan& over = plan.cameras[1];
   EXPECT_EQ(std::vector<int>({over.x, over.y, over.width, over.height}), std::vector<int>({540, 480, 540, 960}));
