@@ -109,7 +109,10 @@ void BuildGameScene() {
   auto groundMaterial = std::make_shared<platform::Material>("Ground");
   platform::GameObject* floor = MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f});
   models::AttachModel(*floor, models::FloorMesh(), groundMaterial);
-  floor->GetComponent<platform::MeshRenderer>()->SetCastsShadows(false);
+  // Nothing lies under the floor to take its shadow; drawn last, it is partly hidden by the board.
+  auto* floorRenderer = floor->GetComponent<platform::MeshRenderer>();
+  floorRenderer->SetCastsShadows(false);
+  floorRenderer->SetSortingOrder(1);
 
   platform::Animator* car = MakeCar(world);
 

@@ -22,8 +22,9 @@ class Renderer : public Component {
   // none), which from then on is this renderer's alone and is also its shared material.
   Material& material();
 
-  // Drawing order among things drawn with blending (particles): lower first, equal ones in the
-  // order they went live.
+  // Drawing order: lower first. Among things drawn with blending (particles) equal ones come in the
+  // order they went live; among meshes, those of one order are grouped by material. A mesh that
+  // covers much and hides little (the floor) draws after the rest, which then hide part of it.
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 

@@ -47,13 +47,14 @@ std::vector<MeshDraw> PlanMeshes(const Camera& camera, const std::vector<Rendere
     if (filter == nullptr || !filter->mesh() || filter->mesh()->triangles().empty()) continue;
     const Material* material = renderer->sharedMaterial().get();
     draws.push_back({filter->mesh(), material, material != nullptr ? material->color() : kWhite,
-                     renderer->transform().localToWorldMatrix(), renderer->castsShadows()});
+                     renderer->transform().localToWorldMatrix(), renderer->castsShadows(), renderer->sortingOrder()});
   }
   std::vector<const Material*> groups;
   for (const MeshDraw& draw : draws) {
     if (std::find(groups.begin(), groups.end(), draw.material) == groups.end()) groups.push_back(draw.material);
   }
   std::stable_sort(draws.begin(), draws.end(), [&groups](const MeshDraw& a, const MeshDraw& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return std::find(groups.begin(), groups.end(), a.material) < std::find(groups.begin(), groups.end(), b.material);
   });
   return draws;

@@ -22,6 +22,7 @@ struct MeshDraw {
   Color color;                         // the material's colour, times the vertex colours
   Matrix4 model{1.0f};                 // local to world
   bool castsShadow = true;             // drawn into the shadow map
+  int sortingOrder = 0;                // the renderer's: lower draws first
 };
 
 // One corner of a particle's quad; four per particle, in the order of an ImageQuad.

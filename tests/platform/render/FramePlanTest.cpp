@@ -47,7 +47,8 @@ class FramePlanTest : public testing::Test {
 // GIVEN a main camera and a gift camera drawn over the interface in the right half, and renderers
 // on the default layer and the gift layer with two materials WHEN the frame is planned THEN the
 // cameras come by depth with their pixel viewports and clears, each shows only its layers, draws
-// are grouped by material in order of first appearance, and keep whether they cast shadows.
+// come by sorting order (the floor's 1 last) and within it grouped by material in order of first
+// appearance, and they keep whether they cast shadows.
 TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
   auto wood = std::make_shared<Material>("wood", Color{0.6f, 0.4f, 0.2f, 1.0f});
   auto cloth = std::make_shared<Material>("cloth");
@@ -59,6 +60,7 @@ TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
   Camera* main = MakeCamera("main", 0.0f);
   main->SetCullingMask(~LayerMask::Named("Gift"));
   main->SetBackgroundColor({0.9f, 0.8f, 0.7f, 1.0f});
+  Drawn("floor", wood)->GetComponent<MeshRenderer>()->SetSortingOrder(1);
   const GameObject* first = Drawn("wood chair", wood);
   Drawn("cloth sofa", cloth)->GetComponent<MeshRenderer>()->SetCastsShadows(false);
   Drawn("wood table", wood);
@@ -74,11 +76,12 @@ TEST_F(FramePlanTest, CamerasComeByDepthAndShowTheirLayersGroupedByMaterial) {
   EXPECT_FALSE(scene.overInterface);
   std::vector<const Material*> materials;
   for (const MeshDraw& draw : scene.meshes) materials.push_back(draw.material);
-  EXPECT_EQ(materials, (std::vector<const Material*>{wood.get(), wood.get(), cloth.get()}));
+  EXPECT_EQ(materials, (std::vector<const Material*>{wood.get(), wood.get(), cloth.get(), wood.get()}));
   EXPECT_EQ(scene.meshes[0].color, wood->color());
   EXPECT_EQ(scene.meshes[0].model, first->transform().localToWorldMatrix());
   EXPECT_TRUE(scene.meshes[1].castsShadow);
   EXPECT_FALSE(scene.meshes[2].castsShadow);
+  EXPECT_EQ(scene.meshes[3].sortingOrder, 1);
 
   const CameraPlan& over = plan.cameras[1];
   EXPECT_EQ(std::vector<int>({over.x, over.y, over.width, over.height}), std::vector<int>({540, 480, 540, 960}));
