@@ -335,16 +335,7 @@ void Driver::Pointer(const std::vector<std::string>& words) {
   RunningApp("pointer");
   const auto x = static_cast<float>(ParseNumber("pointer", "X", words[2]));
   const auto y = static_cast<float>(ParseNumber("pointer", "Y", words[3]));
-  platform::Input& input = platform::Input::Current();
-  if (words[1] == "down") {
-    input.PointerDown(x, y);
-  } else if (words[1] == "move") {
-    input.PointerMove(x, y);
-  } else if (words[1] == "up") {
-    input.PointerUp(x, y);
-  } else {
-    throw ScriptError("pointer: expected down, move or up, not \"" + words[1] + "\"");
-  }
+  FeedPointer(platform::Input::Current(), words[1], x, y);
   RunFrames("pointer", 1);
 }
 

@@ -70,15 +70,7 @@ class Player {
       ExpectWords(words, 4, 4, "pointer down/move/up X Y");
       const float x = ParsePixel(command, words[2]);
       const float y = ParsePixel(command, words[3]);
-      if (words[1] == "down") {
-        input.PointerDown(x, y);
-      } else if (words[1] == "move") {
-        input.PointerMove(x, y);
-      } else if (words[1] == "up") {
-        input.PointerUp(x, y);
-      } else {
-        throw ScriptError("pointer: expected down, move or up, not \"" + words[1] + "\"");
-      }
+      FeedPointer(input, words[1], x, y);
     } else if (command == "tap") {
       ExpectWords(words, 1, 1, "tap");
       const platform::DeviceInfo& device = app_.engine().device();

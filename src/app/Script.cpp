@@ -55,4 +55,16 @@ double ParseNumber(std::string_view command, std::string_view what, const std::s
   throw ScriptError(std::string(command) + ": " + std::string(what) + " must be a number, not \"" + text + "\"");
 }
 
+void FeedPointer(platform::Input& input, const std::string& verb, float x, float y) {
+  if (verb == "down") {
+    input.PointerDown(x, y);
+  } else if (verb == "move") {
+    input.PointerMove(x, y);
+  } else if (verb == "up") {
+    input.PointerUp(x, y);
+  } else {
+    throw ScriptError("pointer: expected down, move or up, not \"" + verb + "\"");
+  }
+}
+
 }  // namespace flipcase

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Input.h"
+
 namespace flipcase {
 
 // A command that cannot be carried out; the driver prints it as "error: line N: <what>".
@@ -25,5 +27,8 @@ std::optional<int> TryParseInt(std::string_view text);
 int ParseInt(std::string_view command, std::string_view what, const std::string& text);
 double ParseSeconds(std::string_view command, const std::string& text);
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text);
+
+// Feeds one raw pointer sample, `verb` being "down", "move" or "up" (any other is a ScriptError).
+void FeedPointer(platform::Input& input, const std::string& verb, float x, float y);
 
 }  // namespace flipcase
