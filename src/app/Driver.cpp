@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/UIManager.h"
+#include "screens/Widgets.h"
 
 namespace flipcase {
 
@@ -244,12 +245,7 @@ void Driver::RequestVideo(const std::vector<std::string>& words) {
   RunningApp("video");
   const int purpose = ParseInt("video", "PURPOSE", words[1]);
   if (purpose < 0 || purpose > 3) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
-  if (!Platform::IsVideoAdsReady()) {
-    if (UIManager* screens = UIManager::Instance()) screens->NotReady();
-    return;
-  }
-  Platform::VideoAdsType = purpose;
-  Platform::ShowVideoAds();
+  screens::RequestVideo(purpose);
 }
 
 void Driver::PressAndRelease(const std::string& command, platform::Vector2 point) {

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "host/Platform.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiTweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
-#include "screens/UIManager.h"
 #include "screens/Widgets.h"
 
 namespace {
@@ -163,14 +161,7 @@ void GameRoot::Press(bool isComplete) {
   guideWaitSeq = tween::NewSequence().AppendInterval(2.0f).AppendCallback([this] { PressEffect(); }).SetTarget(*this);
 }
 
-void GameRoot::SkipVideo() {
-  if (!Platform::IsVideoAdsReady()) {
-    if (UIManager* screens = UIManager::Instance()) screens->NotReady();
-    return;
-  }
-  Platform::VideoAdsType = 0;
-  Platform::ShowVideoAds();
-}
+void GameRoot::SkipVideo() { screens::RequestVideo(0); }
 
 void GameRoot::UpdateUndoButton(bool interactable, bool animation) {
   if (platform::Button* control = undoButton.Get()) control->SetInteractable(interactable);

@@ -1,5 +1,6 @@
 // Small helpers the screens share for their widgets: white at an alpha, showing and hiding a
-// widget's object, completing what runs on a widget, and the sounds of the interface.
+// widget's object, completing what runs on a widget, the sounds of the interface, and asking for a
+// rewarded video.
 #pragma once
 
 #include <memory>
@@ -39,5 +40,9 @@ inline void CompleteTweensOn(platform::Component& widget, bool withCallbacks = t
 inline void PlayInterfaceSound(const std::shared_ptr<const platform::AudioClip>& sound) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
+
+// What every video control does: the not-ready popup when the host has no rewarded video ready,
+// else the video of `purpose` (the bridge's VideoAdsType: 0 skip, 1 multiply, 2 coins, 3 unlock).
+void RequestVideo(int purpose);
 
 }  // namespace screens
