@@ -122,11 +122,26 @@ void AddHud(json& dump, const GameRoot& hud) {
   };
 }
 
+std::string TextOf(const platform::Ref<platform::Text>& text) { return text ? text->text() : ""; }
+
+void AddCompleteScreen(json& dump, const CompleteRoot& complete) {
+  dump["completeScreen"] = {
+      {"reward", complete.additional_gem_num},
+      {"target", complete.target_num},
+      {"multiple", complete.multiple_num},
+      {"praise", TextOf(complete.congratulationsText)},
+      {"claimShown", Shown(complete.cliamButton)},
+      {"claimedShown", Shown(complete.cliamedButton)},
+      {"rewardText", TextOf(complete.addCoinNumText)},
+  };
+}
+
 // Each screen of the screen manager by its field name: shown or not.
 void AddScreens(json& dump) {
   const UIManager* screens = UIManager::Instance();
   if (screens == nullptr) return;
   if (const GameRoot* hud = screens->gameRoot.Get()) AddHud(dump, *hud);
+  if (const CompleteRoot* complete = screens->completeRoot.Get()) AddCompleteScreen(dump, *complete);
   dump["screens"] = {
       {"gameRoot", Shown(screens->gameRoot)},
       {"completeRoot", Shown(screens->completeRoot)},

@@ -1,17 +1,100 @@
-// The level complete screen. So far it is shown and hidden and records each reward of a watched
-// multiplying video; the reward, its count-up and the continue control come with the screen's
-// contents.
+// The level complete screen: the title, the badge and two stars grow in, a word of praise, and the
+// level's reward in coins (shown as gems). From level index 9 on a rewarded video multiplies the
+// reward by the next factor of a fixed table; the multiplied coins fly from the claim control to
+// the coin icon while the number counts up. Continue books the coins and moves on. The controls do
+// not answer while the screen grows in (its first second). Positions are design units, times
+// seconds.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerInputSwitch.h"
+#include "platform/ui/Text.h"
 #include "screens/BaseRoot.h"
 
 class CompleteRoot final : public BaseRoot {
  public:
-  void Open() override { gameObject().SetActive(true); }
-  void Close() override { gameObject().SetActive(false); }
+  static constexpr std::array<std::string_view, 5> congratulations = {"GENIUS!", "AWSOME!", "BRILLIANT!", "ASTOUNDING!",
+                                                                      "REMARKABLE!"};
+  // The multiplier offered after a level from index 9 on: the entry `multiple_times` mod 4.
+  static constexpr std::array<int, 4> additional_multiple = {3, 2, 10, 2};
+  static constexpr int kGemCount = 10;        // coins of one coin flight
+  static constexpr float kCountUpTime = 0.6f;  // seconds from the base reward to the target
+  static constexpr float kNoCountUp = 100.0f;  // `time` while no count-up runs
 
-  // Pays the multiplied level reward after its video (so far: counts the payments).
-  void CliamReward() { ++cliamRewards; }
+  // Prepares the reward of the level just completed: the claim control from level index 9, the
+  // word of praise, the base reward (30 … 50) and the multiplier on offer.
+  void Pass();
+  // Shows the screen and grows it in; the controls answer from 1 s on.
+  void Open() override;
+  void Close() override;
+  // The claim control: the multiplying video (purpose 1), or the not-ready popup.
+  void CliamVideo();
+  // The multiplying video was watched: the claimed control replaces the claim control, the target
+  // becomes base × multiplier and the coins fly.
+  void CliamReward();
+  // The coin flight: ten coins burst out of the claim control and fly to the coin icon; the first
+  // to arrive starts the count-up.
+  void ShowGem();
+  // The continue control: advances the multiplier table (from level index 9), pays `target_num`
+  // and moves on to the next level.
+  void Continue();
 
-  int cliamRewards = 0;
+  // Set in the scene.
+  platform::Ref<platform::Image> cover;  // backdrop, faded in from white clear to white opaque
+  platform::Ref<platform::GameObject> titleImage;
+  platform::Ref<platform::GameObject> completeImageParent;
+  platform::Ref<platform::GameObject> starParent;
+  platform::Ref<platform::GameObject> star;   // spins +360° about z
+  platform::Ref<platform::GameObject> star2;  // spins −360° about z
+  platform::Ref<platform::AlphaGroup> othersGroup;  // texts and controls; slides and fades in
+  platform::Ref<platform::Button> cliamButton;      // shown from level index 9
+  platform::Ref<platform::Button> cliamedButton;    // in place of the claim control once paid
+  platform::Ref<platform::Text> congratulationsText;
+  platform::Ref<platform::Text> addCoinNumText;  // "+" and the reward
+  platform::Ref<platform::Text> multipleText;    // the multiplier on offer, plain decimal
+
+  // Set by the screen.
+  int additional_gem_num = 0;  // base reward of the level
+  int multiple_num = 0;        // multiplier on offer
+  float time = kNoCountUp;     // seconds since the count-up began
+  int target_num = 0;          // what Continue pays
+  std::vector<platform::Ref<platform::Image>> gems;  // the coins in flight; empty when none fly
+
+  platform::Ref<platform::GameObject> gemTransform;  // set in the scene: the coin icon
+  platform::Ref<platform::ParticleEffect> celebrateEffect;  // set in the scene
+
+  platform::Sequence starParentSeq;  // endless pulse of the stars' holder
+  platform::Sequence starSeq;
+  platform::Sequence star2Seq;
+  platform::Ref<platform::PointerInputSwitch> raycaster;  // the screen's own pointer input
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  // The stars have grown in: the controls answer and the stars spin once.
+  void StepA();
+  // The stars' first spin is over: the endless pulses begin.
+  void StepB();
+  // Once per pulse: the stars spin once more.
+  void StepC();
+  // Turns both stars once, in opposite senses, over 1 s; `done` runs when the first has turned.
+  void SpinStars(std::function<void()> done);
+  // Coin `index` of the flight `flight` (held by `holder`) has reached the coin icon.
+  void Arrive(int index, const std::vector<platform::Ref<platform::Image>>& flight,
+              const platform::Ref<platform::GameObject>& holder);
+  void ShowReward(int coins);
 };

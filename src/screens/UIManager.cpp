@@ -65,7 +65,12 @@ void UIManager::TapToPress() {
   }
 }
 
-void UIManager::Complete() { OpenScreen(completeRoot); }
+void UIManager::Complete() {
+  if (CompleteRoot* complete = completeRoot.Get()) {
+    complete->Pass();
+    complete->Open();
+  }
+}
 
 void UIManager::ShowSettingsRoot() { OpenScreen(settingsRoot); }
 

@@ -74,7 +74,10 @@ class BoardTest : public testing::Test {
     app.engine().scenes().Register(GameSceneDefinition());
     platform::Random::Seed(7);
   }
-  void TearDown() override { Platform::SetHost(nullptr); }
+  void TearDown() override {
+    Platform::SetHost(nullptr);
+    Platform::VideoAdsType = -1;  // a purpose left pending must not reach the next test
+  }
 
   // Plays every level on `grid` instead of the shipped table (before Start).
   void UseLevels(const std::string& grid) {

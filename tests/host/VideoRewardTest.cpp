@@ -18,10 +18,6 @@ class VideoRewardTest : public BoardTest {
     BoardTest::SetUp();
     store->SetInt("has_rate", 1);
   }
-  void TearDown() override {
-    Platform::VideoAdsType = -1;
-    BoardTest::TearDown();
-  }
 
   // The host delivers `name` between frames; returns the events it logged.
   std::vector<Event> Deliver(const char* name, const char* text) {
@@ -97,8 +93,8 @@ TEST_F(VideoRewardTest, GivenASkipVideoWatched_ThenTheLevelIsSkippedOnceWithItsE
 }
 
 // GIVEN a multiplying video that the player skipped THEN nothing is paid and the purpose stays;
-// WHEN a later video for it is watched THEN the reward is paid once, then "Ads_multiply", then the
-// success event.
+// WHEN a later video for it is watched THEN the reward is paid once ("Ads_gem_times" and the claimed
+// control), then "Ads_multiply", then the success event.
 TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPaidOnce) {
   Start();
   const CompleteRoot& complete = *UIManager::Instance()->completeRoot;
@@ -106,15 +102,16 @@ TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPai
   platform::Log::Clear();
   EXPECT_EQ(Deliver("VideoAdsSkippedCallBack", "rv"), std::vector<Event>{});
   EXPECT_TRUE(platform::Log::Contains("Platform VideoAdsSkippedCallBack rv  1"));
-  EXPECT_EQ(complete.cliamRewards, 0);
+  EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
   EXPECT_EQ(Platform::VideoAdsType, 1);
 
   EXPECT_EQ(Deliver("VideoAdsReadyCallBack", "rv"), std::vector<Event>{});
   EXPECT_TRUE(platform::Log::Contains("Platform VideoAdsReadyCallBack rv"));
 
-  EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "rv"), (std::vector<Event>{{"Views", "Ads_multiply", "Ads_multiply"}, kSuccess}));
+  EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "rv"),
+            (std::vector<Event>{{"Views", "Ads_gem_times", "1"}, {"Views", "Ads_multiply", "Ads_multiply"}, kSuccess}));
   EXPECT_TRUE(platform::Log::Contains("video ads callback : rv  1"));
-  EXPECT_EQ(complete.cliamRewards, 1);
+  EXPECT_TRUE(complete.cliamedButton->gameObject().activeSelf());
   EXPECT_EQ(Platform::VideoAdsType, -1);
 }
 
@@ -142,7 +139,7 @@ TEST_F(VideoRewardTest, GivenTheHandbookPurposes_ThenEachPaysItsRewardAndNoPurpo
     EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "rv"), tested.events);
     EXPECT_EQ(handbook.videoRewards, tested.videoRewards);
     EXPECT_EQ(handbook.draws, tested.draws);
-    EXPECT_EQ(complete.cliamRewards, 0);
+    EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
     EXPECT_EQ(GameManager::Instance()->level_num, 0);
     EXPECT_EQ(Platform::VideoAdsType, -1);
   }

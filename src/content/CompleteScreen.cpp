@@ -1,0 +1,140 @@
+// Laying out the level complete screen.
+#include "content/CompleteScreen.h"
+
+#include "content/sprites/Palette.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/ui/AlphaGroup.h"
+#include "platform/ui/PointerInputSwitch.h"
+
+namespace {
+
+using content::InterfaceBuilder;
+using platform::Color;
+using platform::RectTransform;
+using platform::Vector2;
+
+constexpr Color kPraise{1.0f, 0.86f, 0.36f, 1.0f};  // the word of praise: gold on the dimmed room
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// A text element of `size` at `position` under `parent`.
+platform::Text* Label(InterfaceBuilder& builder, platform::Transform& parent, const char* name, Vector2 position,
+                      Vector2 size, const char* words, float fontSize, Color color) {
+  RectTransform* rect = builder.Element(name, parent);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return InterfaceBuilder::Words(*rect, words, fontSize, color);
+}
+
+// An icon of the interface atlas at `position` under `parent`, taking no pointer input.
+void Icon(InterfaceBuilder& builder, platform::Transform& parent, const char* sprite, Vector2 position) {
+  RectTransform* rect = builder.Element(sprite, parent);
+  rect->SetAnchoredPosition(position);
+  builder.Picture(*rect, sprite, false);
+}
+
+// A wide raised button placed by the layout: `sprite` nine-sliced to `size`, running `action`
+// (none: a button that only shows).
+platform::Button* WideButton(InterfaceBuilder& builder, platform::Transform& parent, const char* name,
+                             const char* sprite, Vector2 size, std::function<void()> action) {
+  RectTransform* rect = builder.Placed(name, parent);
+  platform::Button* button = nullptr;
+  if (action) {
+    button = builder.Control(*rect, sprite, std::move(action), true);
+  } else {
+    builder.Picture(*rect, sprite, true, true);
+    button = rect->gameObject().AddComponent<platform::Button>();
+  }
+  rect->SetSizeDelta(size);
+  return button;
+}
+
+// The celebration: gold, pink, blue and green flecks bursting upward from behind the badge.
+platform::ParticleEmitter Confetti() {
+  platform::ParticleEmitter confetti;
+  confetti.burstCount = 60;
+  confetti.lifetime = 1.6f;
+  confetti.minSpeed = 380.0f;
+  confetti.maxSpeed = 760.0f;
+  confetti.spreadAngle = 70.0f;
+  confetti.gravity = 700.0f;
+  confetti.size = 14.0f;
+  confetti.startColor = palette::kGold.top;
+  confetti.endColor = {palette::kPink.top.r, palette::kPink.top.g, palette::kPink.top.b, 0.0f};
+  return confetti;
+}
+
+}  // namespace
+
+void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
+  platform::Transform& node = screen.transform();
+  screen.gameObject().AddComponent<platform::PointerInputSwitch>();
+  const platform::Ref<CompleteRoot> shown(&screen);
+  screen.cover = builder.Picture(*builder.Stretched("cover", node), "pop_cover", true, true);
+
+  RectTransform* badge = builder.Placed("completeImageParent", node);
+  RectTransform* rays = builder.Element("rays", badge->transform());
+  builder.Picture(*rays, "common_rays", false);
+  rays->SetSizeDelta({520.0f, 520.0f});
+  builder.Picture(*builder.Element("badge", badge->transform()), "complete_badge", false);
+  screen.completeImageParent = &badge->gameObject();
+
+  RectTransform* title = builder.Placed("titleImage", node);
+  builder.Picture(*title, "complete_ribbon", false, true);
+  title->SetSizeDelta({580.0f, 120.0f});
+  Label(builder, title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f, kWhite);
+  screen.titleImage = &title->gameObject();
+
+  RectTransform* stars = builder.Placed("starParent", node);
+  const auto starAt = [&builder, stars](const char* name, float x) {
+    RectTransform* rect = builder.Element(name, stars->transform());
+    rect->SetAnchoredPosition({x, 36.0f});
+    builder.Picture(*rect, "common_star", false);
+    return &rect->gameObject();
+  };
+  screen.star = starAt("star", -196.0f);
+  screen.star2 = starAt("star2", 196.0f);
+  screen.starParent = &stars->gameObject();
+
+  RectTransform* others = builder.Stretched("othersGroup", node);
+  platform::Transform& group = others->transform();
+  screen.othersGroup = others->gameObject().AddComponent<platform::AlphaGroup>();
+
+  RectTransform* praise = builder.Placed("congratulationsText", group);
+  praise->SetSizeDelta({660.0f, 110.0f});
+  screen.congratulationsText = InterfaceBuilder::Words(*praise, "GENIUS!", 80.0f, kPraise);
+
+  RectTransform* reward = builder.Placed("rewardGroup", group);
+  builder.Picture(*reward, "common_pill", false, true);
+  reward->SetSizeDelta({300.0f, 100.0f});
+  RectTransform* gem = builder.Element("gemTransform", reward->transform());
+  gem->SetAnchoredPosition({-92.0f, 2.0f});
+  builder.Picture(*gem, "tujian_diamond", false);
+  gem->SetSizeDelta({76.0f, 76.0f});
+  screen.gemTransform = &gem->gameObject();
+  screen.addCoinNumText = Label(builder, reward->transform(), "addCoinNumText", {38.0f, 0.0f}, {180.0f, 90.0f}, "+30", 60.0f, kWhite);
+  screen.addCoinNumText->SetAlignment(platform::TextAlignment::MiddleLeft);
+
+  platform::Button* claim = WideButton(builder, group, "cliamButton", "common_btn_green", {460.0f, 116.0f}, [shown] {
+    if (CompleteRoot* open = shown.Get()) open->CliamVideo();
+  });
+  platform::Transform& claimNode = claim->transform();
+  Icon(builder, claimNode, "icon_video", {-158.0f, 6.0f});
+  Label(builder, claimNode, "label", {-16.0f, 6.0f}, {200.0f, 70.0f}, "CLAIM", 44.0f, kWhite);
+  Label(builder, claimNode, "times", {108.0f, 4.0f}, {40.0f, 70.0f}, "×", 40.0f, kPraise);
+  screen.multipleText = Label(builder, claimNode, "multipleText", {162.0f, 6.0f}, {80.0f, 70.0f}, "3", 56.0f, kPraise);
+  screen.cliamButton = claim;
+
+  platform::Button* claimed = WideButton(builder, group, "cliamedButton", "common_btn_grey", {460.0f, 116.0f}, {});
+  Icon(builder, claimed->transform(), "icon_check", {-140.0f, 6.0f});
+  Label(builder, claimed->transform(), "label", {24.0f, 6.0f}, {260.0f, 70.0f}, "CLAIMED", 44.0f, kWhite);
+  claimed->gameObject().SetActive(false);
+  screen.cliamedButton = claimed;
+
+  platform::Button* next = WideButton(builder, group, "continueButton", "common_btn_blue", {380.0f, 116.0f}, [shown] {
+    if (CompleteRoot* open = shown.Get()) open->Continue();
+  });
+  Label(builder, next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);
+
+  RectTransform* burst = builder.Placed("celebrateEffect", node);
+  screen.celebrateEffect = burst->gameObject().AddComponent<platform::ParticleEffect>(Confetti());
+}
