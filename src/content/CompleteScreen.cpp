@@ -2,6 +2,8 @@
 #include "content/CompleteScreen.h"
 
 #include "content/sprites/Palette.h"
+#include "platform/core/LayerMask.h"
+#include "platform/media/Camera.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/PointerInputSwitch.h"
@@ -48,19 +50,48 @@ platform::Button* WideButton(InterfaceBuilder& builder, platform::Transform& par
   return button;
 }
 
-// The celebration: gold, pink, blue and green flecks bursting upward from behind the badge.
-platform::ParticleEmitter Confetti() {
+// The celebration: flecks of one colour bursting up from behind the badge, fading as they fall.
+// World units of the celebration camera's view, which is about 7 units tall at the burst.
+platform::ParticleEmitter Confetti(Color color) {
   platform::ParticleEmitter confetti;
-  confetti.burstCount = 60;
-  confetti.lifetime = 1.6f;
-  confetti.minSpeed = 380.0f;
-  confetti.maxSpeed = 760.0f;
-  confetti.spreadAngle = 70.0f;
-  confetti.gravity = 700.0f;
-  confetti.size = 14.0f;
-  confetti.startColor = palette::kGold.top;
-  confetti.endColor = {palette::kPink.top.r, palette::kPink.top.g, palette::kPink.top.b, 0.0f};
+  confetti.burstCount = 18;
+  confetti.lifetime = 1.8f;
+  confetti.minSpeed = 3.0f;
+  confetti.maxSpeed = 7.5f;
+  confetti.spreadAngle = 65.0f;
+  confetti.gravity = 7.0f;
+  confetti.size = 0.11f;
+  confetti.startColor = color;
+  confetti.endColor = {color.r, color.g, color.b, 0.0f};
   return confetti;
+}
+
+// Particles are drawn by cameras, not by the interface, so the celebration has a camera of its own
+// that draws over the interface and sees only the burst: far above the room (beyond the main
+// camera's far plane), on the interface layer, which holds no meshes. The burst sits below the
+// middle of its view, where the badge is.
+platform::ParticleEffect* CelebrationRig(platform::World& world) {
+  constexpr float kHeight = 50000.0f;  // world units above the room
+  platform::GameObject* rig = world.CreateObject("CelebrateCamera");
+  rig->transform().SetPosition({0.0f, kHeight, 0.0f});
+  auto* camera = rig->AddComponent<platform::Camera>();
+  camera->SetClear(platform::Camera::Clear::DepthOnly);
+  camera->SetDrawsOverInterface(true);
+  camera->SetDepth(10.0f);
+  const int layer = platform::LayerMask::NameToLayer("UI");
+  camera->SetCullingMask(platform::LayerMask::Of(layer));
+  // Gold flecks, with pink, blue and green ones below them so that one Play bursts them all.
+  platform::GameObject* burst = world.CreateObject("celebrateEffect", &rig->transform());
+  burst->SetLayer(layer);
+  burst->transform().SetLocalPosition({0.0f, 0.9f, 6.0f});
+  auto* effect = burst->AddComponent<platform::ParticleEffect>(Confetti(palette::kGold.top));
+  for (const Color color : {palette::kPink.top, palette::kBlue.top, palette::kGreen.top}) {
+    platform::GameObject* more = world.CreateObject("confetti", &burst->transform());
+    more->SetLayer(layer);
+    more->transform().SetLocalPosition(platform::Vector3(0.0f));
+    more->AddComponent<platform::ParticleEffect>(Confetti(color));
+  }
+  return effect;
 }
 
 }  // namespace
@@ -69,7 +100,7 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   platform::Transform& node = screen.transform();
   screen.gameObject().AddComponent<platform::PointerInputSwitch>();
   const platform::Ref<CompleteRoot> shown(&screen);
-  screen.cover = builder.Picture(*builder.Stretched("cover", node), "pop_cover", true, true);
+  screen.cover = builder.Picture(*builder.Stretched("cover", node), "complete_cover", true, true);
 
   RectTransform* badge = builder.Placed("completeImageParent", node);
   RectTransform* rays = builder.Element("rays", badge->transform());
@@ -135,6 +166,5 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   });
   Label(builder, next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);
 
-  RectTransform* burst = builder.Placed("celebrateEffect", node);
-  screen.celebrateEffect = burst->gameObject().AddComponent<platform::ParticleEffect>(Confetti());
+  screen.celebrateEffect = CelebrationRig(builder.world());
 }

@@ -1,6 +1,6 @@
 // The nine-sliceable pieces of the interface: raised buttons in five colours, their highlight, the
-// cream panel, the title band, inset areas, bars, counter pills, the switches, the handbook's card
-// and the popups' backdrop.
+// cream panel, the title band, inset areas, bars, counter pills, the switches, the handbook's card,
+// the popups' backdrop and the complete screen's.
 #include "content/sprites/Looks.h"
 #include "content/sprites/SpriteSets.h"
 
@@ -76,6 +76,13 @@ std::vector<SpriteRecipe> WidgetSprites() {
   // The dimming backdrop behind popups and side screens: one colour, stretched over the screen.
   sprites.push_back({"common_dim", 16, 16, {}, [](Canvas& canvas) {
                        canvas.Fill(RoundedBox{{8.0f, 8.0f}, {10.0f, 10.0f}, 0.0f}, palette::kDim);
+                     }});
+
+  // The complete screen's deeper backdrop: navy, a little lighter at the top, to stretch over the
+  // screen so that the reward stands out from the room and the HUD.
+  sprites.push_back({"complete_cover", 8, 64, {}, [](Canvas& canvas) {
+                       canvas.Fill(RoundedBox{{4.0f, 32.0f}, {6.0f, 34.0f}, 0.0f},
+                                   Vertical{Color{0.05f, 0.07f, 0.17f, 0.9f}, Color{0.14f, 0.17f, 0.36f, 0.86f}, 0.0f, 64.0f});
                      }});
 
   // A progress bar's track and its green fill.

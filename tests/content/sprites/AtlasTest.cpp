@@ -71,6 +71,7 @@ TEST_F(AtlasTest, GivenTheInterfaceAtlas_WhenBuilt_ThenEverySpriteTheScreensName
       {"common_btn_glow", 0, 0},   {"common_panel", 0, 0},       {"common_band", 0, 0},      {"common_inset", 0, 0},
       {"common_dim", 0, 0},        {"common_bar_bg", 0, 0},      {"common_bar_fill", 0, 0},  {"common_pill", 0, 0},
       {"common_star", 0, 0},       {"common_star_grey", 0, 0},   {"common_rays", 0, 0},      {"complete_badge", 0, 0},
+      {"complete_cover", 0, 0},
       {"complete_ribbon", 0, 0},   {"icon_undo", 0, 0},          {"icon_retry", 0, 0},       {"icon_skip", 0, 0},
       {"icon_handbook", 0, 0},     {"icon_settings", 0, 0},      {"icon_sound_on", 0, 0},    {"icon_sound_off", 0, 0},
       {"icon_vibrate_on", 0, 0},   {"icon_vibrate_off", 0, 0},   {"icon_video", 0, 0},       {"icon_close", 0, 0},
@@ -137,9 +138,9 @@ TEST_F(AtlasTest, GivenTheInterfaceSprites_WhenPainted_ThenEachShowsAndNoneIsCut
       }
     }
     EXPECT_GE(strongest, 100);  // some are translucent: the counter pill, the rays
-    // Only the backdrop (under either name), one colour stretched over the screen, fills its sprite
-    // to the edge.
-    if (sprite.name != "common_dim" && sprite.name != "pop_cover") {
+    // Only the backdrops (the popups' under either name, and the complete screen's), stretched over
+    // the screen, fill their sprites to the edge.
+    if (sprite.name != "common_dim" && sprite.name != "pop_cover" && sprite.name != "complete_cover") {
       EXPECT_LE(strongestAtEdge, 12);
     }
     // A nine-sliced sprite keeps something in the middle to stretch.
