@@ -1,4 +1,6 @@
 // The complete screen's multiplying video and the coin flight that pays it out.
+#include "screens/CompleteRoot.h"
+
 #include <algorithm>
 #include <string>
 
@@ -8,7 +10,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ResourceManager.h"
-#include "screens/CompleteRoot.h"
 #include "screens/Widgets.h"
 
 namespace {

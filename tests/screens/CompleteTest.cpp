@@ -168,6 +168,23 @@ TEST_F(CompleteTest, GivenTheMultiplyingVideoWatched_ThenTheCoinsFlyAndTheReward
   EXPECT_EQ(store->GetInt("multiple_times", 0), 1);
 }
 
+// GIVEN the multiplying video watched WHEN the player continues while the coins still fly THEN the
+// whole target is paid at once, and the hidden flight ends by itself: no coin or holder is left.
+TEST_F(CompleteTest, GivenContinueDuringTheCoinFlight_ThenTheTargetIsPaidAndTheFlightCleansUp) {
+  host->videoReady = true;
+  CompleteRoot& screen = OpenAfter(9, 2);
+  app.RunSeconds(1.0);
+  Tap(screen.cliamButton->gameObject());
+  Deliver("VideoAdsClosedCallBack");
+  app.RunSeconds(0.3);
+  TapContinue(screen);
+  EXPECT_EQ(store->GetInt("coin_num", 0), 10 * screen.additional_gem_num);
+  EXPECT_FALSE(screen.gameObject().activeSelf());
+  app.RunSeconds(1.0);
+  EXPECT_TRUE(screen.gems.empty());
+  EXPECT_EQ(FindChild(screen.gameObject(), "gems"), nullptr);
+}
+
 // GIVEN the claim's first video skipped THEN nothing is paid and the claim control stays; WHEN a
 // second one is watched and the host reports it closed twice THEN the reward is multiplied once.
 TEST_F(CompleteTest, GivenAVideoSkippedThenWatchedAndClosedTwice_ThenTheRewardIsMultipliedOnce) {
