@@ -1,23 +1,16 @@
 // Laying out the game scene's interface and binding its controls.
 #include "content/GameInterface.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "board/GameManager.h"
-#include "platform/core/Engine.h"
+#include "content/InterfaceBuilder.h"
+#include "content/Popups.h"
 #include "platform/input/PointerDownTrigger.h"
 #include "platform/media/ParticleEffect.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "presentation/ResourceManager.h"
-#include "screens/FollowAlpha.h"
 #include "screens/Test.h"
 #include "screens/UIManager.h"
 
@@ -29,116 +22,9 @@ using platform::RectTransform;
 using platform::Text;
 using platform::Vector2;
 
-constexpr Color kInk{0.27f, 0.24f, 0.33f, 1.0f};     // dark text on the light room and panels
-constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
+using looks::kInk;
+using looks::kLabel;
 constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while the suitcase is tapped
-
-// What every builder step needs: the world, the interface atlas and the scene's layout values.
-class InterfaceBuilder {
- public:
-  InterfaceBuilder(platform::World& world, const nlohmann::json& layout)
-      : world_(world),
-        atlas_(platform::Engine::Current().resources().Load<platform::SpriteAtlas>(ResourceManager::UIAtlas_Path)),
-        layout_(layout) {}
-
-  // A new element under `parent`, centred, 100 × 100.
-  RectTransform* Element(const std::string& name, platform::Transform& parent) {
-    return platform::CreateInterfaceObject(world_, name, &parent);
-  }
-
-  // A new element stretched over the whole of `parent`.
-  RectTransform* Stretched(const std::string& name, platform::Transform& parent) {
-    RectTransform* rect = Element(name, parent);
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-  }
-
-  // A new element under `parent` placed by the layout entry of its name: [anchor x, anchor y,
-  // x, y], the anchored position relative to that anchor point of the parent.
-  RectTransform* Placed(const std::string& name, platform::Transform& parent) {
-    const nlohmann::json* entry = layout_.contains(name) ? &layout_.at(name) : nullptr;
-    if (entry == nullptr || !entry->is_array() || entry->size() != 4) {
-      throw std::invalid_argument("scene values: layout." + name + " needs [anchor x, anchor y, x, y]");
-    }
-    RectTransform* rect = Element(name, parent);
-    const Vector2 anchor{(*entry)[0].get<float>(), (*entry)[1].get<float>()};
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition({(*entry)[2].get<float>(), (*entry)[3].get<float>()});
-    return rect;
-  }
-
-  // An image showing `sprite` of the interface atlas on `rect`, at the sprite's native size unless
-  // it is nine-sliced to the rectangle's size.
-  Image* Picture(RectTransform& rect, const char* sprite, bool takesPointerInput, bool sliced = false) {
-    Image* image = rect.gameObject().AddComponent<Image>();
-    image->SetSprite(atlas_, sprite);
-    if (sliced) {
-      image->SetType(platform::ImageType::Sliced);
-    } else {
-      image->SetNativeSize();
-    }
-    image->SetTakesPointerInput(takesPointerInput);
-    return image;
-  }
-
-  // A plain rectangle of one colour on `rect`.
-  static Image* Plain(RectTransform& rect, Color color, bool takesPointerInput) {
-    Image* image = rect.gameObject().AddComponent<Image>();
-    image->SetColor(color);
-    image->SetTakesPointerInput(takesPointerInput);
-    return image;
-  }
-
-  // A line or two of text on `rect`, which never takes the pointer.
-  static Text* Words(RectTransform& rect, std::string words, float fontSize, Color color) {
-    Text* text = rect.gameObject().AddComponent<Text>();
-    text->SetText(std::move(words));
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetTakesPointerInput(false);
-    return text;
-  }
-
-  // A caption over the whole of `parent` that fades with the image it is written on.
-  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color) {
-    RectTransform* rect = Stretched("caption", parent);
-    Text* text = Words(*rect, std::move(words), fontSize, color);
-    rect->gameObject().AddComponent<FollowAlpha>();
-    return text;
-  }
-
-  // A button showing `sprite` that plays the button sound and then runs `action`.
-  platform::Button* Control(RectTransform& rect, const char* sprite, std::function<void()> action) {
-    Picture(rect, sprite, true);
-    auto* button = rect.gameObject().AddComponent<platform::Button>();
-    button->AddOnClick([] {
-      if (UIManager* screens = UIManager::Instance()) screens->ButtonSound();
-    });
-    button->AddOnClick(std::move(action));
-    return button;
-  }
-
-  // A button closing `screen`, at the top right of the panel `board`.
-  template <class Screen>
-  void CloseControl(RectTransform& board, Screen& screen, const char* name = "closeButton") {
-    RectTransform* rect = Element(name, board.transform());
-    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetAnchoredPosition({-56.0f, -56.0f});
-    platform::Ref<Screen> closed(&screen);
-    Control(*rect, "pop_close", [closed] {
-      if (Screen* open = closed.Get()) open->Close();
-    });
-  }
-
-  platform::World& world() { return world_; }
-
- private:
-  platform::World& world_;
-  std::shared_ptr<const platform::SpriteAtlas> atlas_;
-  const nlohmann::json& layout_;
-};
 
 float ScreenValue(const nlohmann::json& screens, const char* name) {
   if (!screens.contains(name) || !screens.at(name).is_number()) {
@@ -155,16 +41,16 @@ T* ScreenObject(InterfaceBuilder& builder, const char* name, platform::Transform
   return rect->gameObject().AddComponent<T>();
 }
 
-// A popup with its backdrop, its panel (a few words and a close control) resting at `targetY`.
+// A popup with its backdrop and its panel with a close control, resting at `targetY`; the panel's
+// contents come from BuildPopupContents.
 template <class T>
-T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root, const char* words, float targetY) {
+T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root, float targetY) {
   T* popup = ScreenObject<T>(builder, name, root);
   popup->cover = builder.Picture(*builder.Stretched("cover", popup->transform()), "pop_cover", true, true);
   RectTransform* board = builder.Element("board", popup->transform());
   board->SetSizeDelta({580.0f, 440.0f});
   popup->board = builder.Picture(*board, "pop_board", true, true);
   popup->targetY = targetY;
-  InterfaceBuilder::Words(*builder.Stretched("words", board->transform()), words, 38.0f, kInk);
   builder.CloseControl(*board, *popup);
   return popup;
 }
@@ -292,15 +178,15 @@ UIManager* BuildInterface(platform::World& world, const nlohmann::json& values) 
   manager->giftPopRoot = gift;
 
   const float targetY = ScreenValue(screens, "popupTargetY");
-  manager->exitPopRoot = Popup<ExitPopRoot>(builder, "ExitPopRoot", root, "Leave the game?", targetY);
-  manager->preRatePopRoot = Popup<PreRatePopRoot>(builder, "PreRatePopRoot", root, "Enjoying Flipcase?", targetY);
-  manager->ratePopRoot = Popup<RatePopRoot>(builder, "RatePopRoot", root, "Rate Flipcase?", targetY);
-  manager->feedbackPopRoot = Popup<FeedbackPopRoot>(builder, "FeedbackPopRoot", root, "Tell us what to improve", targetY);
-  manager->notReadyPopRoot =
-      Popup<NotReadyPopRoot>(builder, "NotReadyPopRoot", root, "No video is ready.\nPlease try again later.", targetY);
+  manager->exitPopRoot = Popup<ExitPopRoot>(builder, "ExitPopRoot", root, targetY);
+  manager->preRatePopRoot = Popup<PreRatePopRoot>(builder, "PreRatePopRoot", root, targetY);
+  manager->ratePopRoot = Popup<RatePopRoot>(builder, "RatePopRoot", root, targetY);
+  manager->feedbackPopRoot = Popup<FeedbackPopRoot>(builder, "FeedbackPopRoot", root, targetY);
+  manager->notReadyPopRoot = Popup<NotReadyPopRoot>(builder, "NotReadyPopRoot", root, targetY);
 
   RectTransform* overlay = builder.Stretched("AdRoot", root);
   overlay->gameObject().SetActive(false);
   manager->adRoot = overlay->gameObject().AddComponent<AdRoot>();
+  BuildPopupContents(builder, *manager);
   return manager;
 }
