@@ -1,25 +1,18 @@
 // Laying out the game scene's interface and binding its controls.
 #include "content/GameInterface.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "board/GameManager.h"
 #include "content/CompleteScreen.h"
 #include "content/InterfaceBuilder.h"
+#include "content/Popups.h"
 #include "platform/core/Engine.h"
 #include "platform/input/PointerDownTrigger.h"
 #include "platform/media/ParticleEffect.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "presentation/ResourceManager.h"
-#include "screens/FollowAlpha.h"
 #include "screens/Test.h"
 #include "screens/UIManager.h"
 
@@ -51,16 +44,16 @@ T* ScreenObject(InterfaceBuilder& builder, const char* name, platform::Transform
   return rect->gameObject().AddComponent<T>();
 }
 
-// A popup with its backdrop, its panel (a few words and a close control) resting at `targetY`.
+// A popup with its backdrop and its panel with a close control, resting at `targetY`; the panel's
+// contents come from BuildPopupContents.
 template <class T>
-T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root, const char* words, float targetY) {
+T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root, float targetY) {
   T* popup = ScreenObject<T>(builder, name, root);
   popup->cover = builder.Picture(*builder.Stretched("cover", popup->transform()), "pop_cover", true, true);
   RectTransform* board = builder.Element("board", popup->transform());
   board->SetSizeDelta({580.0f, 440.0f});
   popup->board = builder.Picture(*board, "pop_board", true, true);
   popup->targetY = targetY;
-  InterfaceBuilder::Words(*builder.Stretched("words", board->transform()), words, 38.0f, kInk);
   builder.CloseControl(*board, *popup);
   return popup;
 }
@@ -188,15 +181,15 @@ UIManager* BuildInterface(platform::World& world, const nlohmann::json& values) 
   manager->giftPopRoot = gift;
 
   const float targetY = ScreenValue(screens, "popupTargetY");
-  manager->exitPopRoot = Popup<ExitPopRoot>(builder, "ExitPopRoot", root, "Leave the game?", targetY);
-  manager->preRatePopRoot = Popup<PreRatePopRoot>(builder, "PreRatePopRoot", root, "Enjoying Flipcase?", targetY);
-  manager->ratePopRoot = Popup<RatePopRoot>(builder, "RatePopRoot", root, "Rate Flipcase?", targetY);
-  manager->feedbackPopRoot = Popup<FeedbackPopRoot>(builder, "FeedbackPopRoot", root, "Tell us what to improve", targetY);
-  manager->notReadyPopRoot =
-      Popup<NotReadyPopRoot>(builder, "NotReadyPopRoot", root, "No video is ready.\nPlease try again later.", targetY);
+  manager->exitPopRoot = Popup<ExitPopRoot>(builder, "ExitPopRoot", root, targetY);
+  manager->preRatePopRoot = Popup<PreRatePopRoot>(builder, "PreRatePopRoot", root, targetY);
+  manager->ratePopRoot = Popup<RatePopRoot>(builder, "RatePopRoot", root, targetY);
+  manager->feedbackPopRoot = Popup<FeedbackPopRoot>(builder, "FeedbackPopRoot", root, targetY);
+  manager->notReadyPopRoot = Popup<NotReadyPopRoot>(builder, "NotReadyPopRoot", root, targetY);
 
   RectTransform* overlay = builder.Stretched("AdRoot", root);
   overlay->gameObject().SetActive(false);
   manager->adRoot = overlay->gameObject().AddComponent<AdRoot>();
+  BuildPopupContents(builder, *manager);
   return manager;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/media/SpriteAtlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -130,6 +131,7 @@ class InterfaceBuilder {
   }
 
   platform::World& world() { return world_; }
+  const std::shared_ptr<const platform::SpriteAtlas>& atlas() const { return atlas_; }
 
  private:
   platform::World& world_;

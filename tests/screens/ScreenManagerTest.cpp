@@ -64,13 +64,13 @@ TEST_F(ScreenManagerTest, GivenWhatIsOpen_WhenTheBackKeyGoesDown_ThenTheTopmostC
       {"the exit popup", [](UIManager& s) { s.Exit(); }, {"exitPopRoot"}, {}},
       {"the complete screen", [](UIManager& s) { s.Complete(); }, {"completeRoot"}, {"completeRoot", "exitPopRoot"}},
       {"settings", [](UIManager& s) { s.ShowSettingsRoot(); }, {"settingsRoot"}, {}},
-      {"the handbook under the ad overlay",
+      {"the handbook under the ad overlay, which hides itself meanwhile",
        [](UIManager& s) {
          s.ShowHandbook();
          s.adRoot->gameObject().SetActive(true);
        },
        {"adRoot", "handbookRoot"},
-       {"adRoot"}},
+       {}},
       {"the gift popup over the handbook",
        [](UIManager& s) {
          s.ShowHandbook();
