@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 
 namespace platform {
 
@@ -22,12 +22,19 @@ void ForEachEffect(Transform& node, const std::function<void(ParticleEffect&)>& 
   for (int i = 0; i < node.childCount(); ++i) ForEachEffect(*node.GetChild(i), visit);
 }
 
+// Particles draw from a generator of their own, so that the sparks an effect throws never change
+// what the game's own draws (item types, rewards) come out as under a seed.
+float EffectDraw(float minInclusive, float maxInclusive) {
+  static std::minstd_rand generator;
+  return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(generator);
+}
+
 // A unit direction within `spreadDegrees` of +y, spread evenly over that cap of the sphere.
 Vector3 DirectionInCone(float spreadDegrees) {
   const float cosLimit = std::cos(glm::radians(glm::clamp(spreadDegrees, 0.0f, 180.0f)));
-  const float cosTheta = Random::Range(cosLimit, 1.0f);
+  const float cosTheta = EffectDraw(cosLimit, 1.0f);
   const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-  const float phi = glm::radians(Random::Range(0.0f, 360.0f));
+  const float phi = glm::radians(EffectDraw(0.0f, 360.0f));
   return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
 }
 
@@ -58,7 +65,7 @@ void ParticleEffect::EmitBurst() {
   const Vector3 origin = transform().position();
   const Quaternion rotation = transform().rotation();
   for (int i = 0; i < emitter_.burstCount; ++i) {
-    const float speed = Random::Range(emitter_.minSpeed, emitter_.maxSpeed);
+    const float speed = EffectDraw(emitter_.minSpeed, emitter_.maxSpeed);
     emitted_.push_back({origin, rotation * DirectionInCone(emitter_.spreadAngle) * speed, now});
   }
 }
