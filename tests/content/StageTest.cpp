@@ -1,5 +1,5 @@
 // The stage the board plays on: the suitcase half and how two of them shut, the car with its
-// container and clips playing the completion as a show.
+// container and clips playing the completion as a show, and the tuning table's shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,6 +153,71 @@ TEST_F(StageTest, EachClosingPressSquashesTheCarHarderAndSpringsBack) {
     EXPECT_NEAR(body.localScale().y, 1.0f, kTolerance) << name;
     before = lowest;
   }
+}
+
+// The curves of the tuning table by what they must do: a bump goes out and comes back to where it
+// started; a progress curve runs from the start to the end of its tween.
+struct CurveShape {
+  const char* field;
+  bool bump;
+};
+
+// GIVEN the shipped tuning THEN every bump returns to 0 and every progress curve ends at 1; the
+// landing bump and the jump into the car wait for the flip to end; the flip takes about a quarter
+// of a second and overshoots a little; pieces land in the car bottom first; popups drop in past
+// their place and settle; and the camera's pan to the next level eases in, keeps its speed across
+// its two halves and eases out.
+TEST_F(StageTest, TheShippedTuningFeelsSnappyAndKeepsItsOrder) {
+  Start();
+  AnimationValue& tuning = *AnimationValue::Instance();
+  const CurveShape shapes[] = {
+      {"curve_scale_horizontal", true},    {"curve_scale_vertical", true},      {"curve_swing", true},
+      {"curve_car_scale", true},           {"curve_googs_shake", true},         {"curve_flip_rotation", false},
+      {"curve_camera_down", false},        {"curve_camera_translation", false}, {"curve_jump_up", false},
+      {"curve_jump_down", false},          {"curve_camera_next_level1", false}, {"curve_camera_next_level2", false},
+      {"curve_guide_flip", false},         {"curve_ui_pop_in", false},          {"curve_ui_pop_out", false},
+      {"curve_ui_cover_in", false},        {"curve_ui_cover_out", false},       {"curve_ui_clunk_in_scale", false},
+      {"curve_ui_clunk_in_alpha", false},  {"curve_ui_clunk_out_scale", false}, {"curve_ui_clunk_out_alpha", false},
+  };
+  for (const CurveShape& shape : shapes) {
+    const AnimationValue::Field field = tuning.FindField(shape.field);
+    platform::Curve* const* curve = std::get_if<platform::Curve*>(&field);
+    ASSERT_NE(curve, nullptr) << shape.field;
+    EXPECT_NEAR((*curve)->Evaluate(0.0f), 0.0f, kTolerance) << shape.field;
+    EXPECT_NEAR((*curve)->Evaluate(1.0f), shape.bump ? 0.0f : 1.0f, kTolerance) << shape.field;
+    float reach = 0.0f;
+    for (int step = 0; step <= 50; ++step) reach = std::max(reach, std::abs((*curve)->Evaluate(static_cast<float>(step) / 50.0f)));
+    EXPECT_GT(reach, shape.bump ? 0.02f : 0.99f) << shape.field;
+  }
+
+  EXPECT_GE(tuning.scale_delay_time, tuning.flip_time);
+  EXPECT_GE(tuning.flip_time, 0.2f);
+  EXPECT_LE(tuning.flip_time, 0.3f);
+  const auto highest = [](const platform::Curve& curve) {
+    float peak = 0.0f;
+    for (int step = 0; step <= 100; ++step) peak = std::max(peak, curve.Evaluate(static_cast<float>(step) / 100.0f));
+    return peak;
+  };
+  EXPECT_GT(highest(tuning.curve_flip_rotation), 1.01f);
+  EXPECT_LT(highest(tuning.curve_flip_rotation), 1.1f);
+  EXPECT_GT(tuning.jump_interval_time, 0.0f);
+  EXPECT_GT(highest(tuning.curve_ui_pop_in), 1.01f);
+
+  // Speeds of the camera, world units per second, at the ends of its two halves.
+  const float half = tuning.camera_next_level_distance / 2.0f;
+  const auto speed = [half](const platform::Curve& curve, float at, float time) {
+    constexpr float kStep = 1e-3f;
+    const float from = std::clamp(at - kStep, 0.0f, 1.0f);
+    const float to = std::clamp(at + kStep, 0.0f, 1.0f);
+    return half * (curve.Evaluate(to) - curve.Evaluate(from)) / (to - from) / time;
+  };
+  const float t1 = tuning.camera_next_level_time1;
+  const float t2 = tuning.camera_next_level_time2;
+  EXPECT_NEAR(speed(tuning.curve_camera_next_level1, 0.0f, t1), 0.0f, 0.1f);
+  EXPECT_NEAR(speed(tuning.curve_camera_next_level2, 1.0f, t2), 0.0f, 0.1f);
+  const float join = speed(tuning.curve_camera_next_level1, 1.0f, t1);
+  EXPECT_GT(join, 1.0f);
+  EXPECT_NEAR(speed(tuning.curve_camera_next_level2, 0.0f, t2), join, 0.05f * join);
 }
 
 }  // namespace
