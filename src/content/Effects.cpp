@@ -76,9 +76,9 @@ platform::ParticleEffect* Make(platform::World& world, const std::string& name, 
 }
 
 std::vector<Burst> Stack() {
-  return {{Sparks(18, 0.5f, 1.2f, 2.4f, 55.0f, 3.0f, 0.09f, kSky)},
-          {Sparks(10, 0.4f, 1.8f, 3.0f, 35.0f, 2.0f, 0.06f, kWhiteSpark)},
-          {Sparks(8, 0.35f, 0.6f, 1.2f, 90.0f, 0.0f, 0.14f, {0.6f, 0.9f, 1.0f, 0.7f})}};
+  return {{Sparks(24, 0.5f, 1.4f, 2.8f, 60.0f, 3.0f, 0.12f, kSky)},
+          {Sparks(12, 0.45f, 2.0f, 3.4f, 40.0f, 2.0f, 0.08f, kWhiteSpark)},
+          {Sparks(10, 0.35f, 0.8f, 1.4f, 90.0f, 0.0f, 0.18f, {0.6f, 0.9f, 1.0f, 0.7f})}};
 }
 
 std::vector<Burst> Move() {
