@@ -1,7 +1,8 @@
 // Start-up cost of the generated content: synthesising every sound effect and painting both sprite
-// atlases, as the program does when it registers its content.
+// atlases and building the stage's models, as the program does when it registers its content.
 #include <benchmark/benchmark.h>
 
+#include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 
@@ -31,5 +32,17 @@ void BM_BuildAllContent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAllContent)->Unit(benchmark::kMillisecond);
+
+// The stage's models: the suitcase half, the tile, the tag, the car and the floor.
+void BM_BuildStageModels(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(models::SuitcaseHalfMesh());
+    benchmark::DoNotOptimize(models::TileMesh());
+    benchmark::DoNotOptimize(models::TagMesh());
+    benchmark::DoNotOptimize(models::CarMesh());
+    benchmark::DoNotOptimize(models::FloorMesh());
+  }
+}
+BENCHMARK(BM_BuildStageModels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

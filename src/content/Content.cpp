@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/TouchArea.h"
+#include "content/Effects.h"
 #include "content/Tables.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
@@ -15,7 +16,6 @@
 #include "platform/core/World.h"
 #include "platform/media/AnimatorController.h"
 #include "platform/media/AudioClip.h"
-#include "platform/media/ParticleEffect.h"
 #include "platform/media/SpriteAtlas.h"
 #include "platform/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
@@ -28,6 +28,12 @@ using platform::World;
 
 // Tiles sit on this layer so that the board's ray queries find them.
 constexpr int kTileLayer = 9;
+// The completion shot's rig clips: their length (s), the outer node's turn about the suitcase and
+// its swing over it, and the inner node's roll at the middle (degrees).
+constexpr float kRigClipTime = 1.5f;
+constexpr float kRigTurn = -12.0f;
+constexpr float kRigCrane = 6.0f;
+constexpr float kRigRoll = 1.5f;
 // Where the new-type tag sits above the item it is hung on (world units).
 constexpr Vector3 kTagOffset{0.3f, 0.42f, 0.3f};
 
@@ -74,30 +80,30 @@ std::shared_ptr<platform::Template> TileTemplate() {
   });
 }
 
-// The stack effect: a small burst of blue sparks rising from the top of a grown stack.
+// The stack effect: blue and white sparks springing from the top of a grown stack.
 std::shared_ptr<platform::Template> StackEffectTemplate() {
   return std::make_shared<platform::Template>([](World& world) {
-    GameObject* effect = world.CreateObject(LastPart(ResourceManager::StackEffect_Path));
-    platform::ParticleEmitter sparks;
-    sparks.burstCount = 16;
-    sparks.lifetime = 0.5f;
-    sparks.spreadAngle = 50.0f;
-    sparks.gravity = 2.0f;
-    sparks.startColor = {0.45f, 0.75f, 1.0f, 1.0f};
-    sparks.endColor = {0.45f, 0.75f, 1.0f, 0.0f};
-    effect->AddComponent<platform::ParticleEffect>(sparks);
-    return effect;
+    return &effects::Make(world, LastPart(ResourceManager::StackEffect_Path), effects::Stack())->gameObject();
   });
 }
 
-// A camera rig's controller with its one 1.5 s clip, which for now holds the rig node's turn about
-// y at 0 (the completion shot's own movement comes with the rig's tuning).
-std::shared_ptr<platform::AnimatorController> CameraRigController(const char* name, const char* clipName) {
+// The completion shot's rig, whose camera has just glided in toward the suitcase: the outer node,
+// on the suitcase, swings it a little round and over the suitcase, and the inner node, carrying the
+// camera, rolls it gently and back. Clips of 1.5 s, the time the camera stays in the rig, easing in
+// and out. They turn the nodes only: a scale would stay with the camera after the rig is gone.
+std::shared_ptr<platform::AnimatorController> CameraRigController(const char* name, const char* clipName, bool outer) {
+  using platform::ClipProperty;
+  using platform::Curve;
+  const auto eased = [](float to) { return Curve({{0.0f, 0.0f, 0.0f, 0.0f}, {kRigClipTime, to, 0.0f, 0.0f}}); };
+  std::vector<platform::ClipChannel> channels;
+  if (outer) {
+    channels = {{"", ClipProperty::RotationY, eased(kRigTurn)}, {"", ClipProperty::RotationX, eased(kRigCrane)}};
+  } else {
+    channels = {{"", ClipProperty::RotationZ,
+                 Curve({{0.0f, 0.0f, 0.0f, 0.0f}, {kRigClipTime / 2.0f, kRigRoll, 0.0f, 0.0f}, {kRigClipTime, 0.0f, 0.0f, 0.0f}})}};
+  }
   std::vector<platform::AnimationClip> clips;
-  clips.emplace_back(clipName, std::vector<platform::ClipChannel>{
-                                   {"", platform::ClipProperty::RotationY,
-                                    platform::Curve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f, 0.0f}})},
-                               });
+  clips.emplace_back(clipName, std::move(channels));
   return std::make_shared<platform::AnimatorController>(name, std::move(clips));
 }
 
@@ -119,8 +125,8 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
   resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas());
 
-  resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
-  resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));
+  resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation", true));
+  resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation", false));
 
   for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);
 

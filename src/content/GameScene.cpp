@@ -6,6 +6,7 @@
 
 #include "board/GameManager.h"
 #include "content/Content.h"
+#include "content/Effects.h"
 #include "content/GameInterface.h"
 #include "content/SceneValues.h"
 #include "content/models/Models.h"
@@ -16,13 +17,17 @@
 #include "platform/media/Camera.h"
 #include "platform/media/DirectionalLight.h"
 #include "platform/media/MeshRenderer.h"
-#include "platform/media/ParticleEffect.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
 
 namespace {
 
 using platform::Vector3;
+
+// The car's departure: how long it drives before it is gone and how far it goes along its forward
+// direction, well off any screen.
+constexpr float kDepartTime = 1.4f;
+constexpr float kDepartDistance = 24.0f;
 
 // "#rrggbb" as a colour.
 platform::Color ParseColor(const std::string& text) {
@@ -48,43 +53,88 @@ platform::GameObject* MakeObject(platform::World& world, const char* name, Vecto
   return object;
 }
 
-// A clip moving the car's body along one axis through `keys`.
-platform::AnimationClip BodyClip(const char* name, platform::ClipProperty property, std::vector<platform::Keyframe> keys) {
-  return {name, std::vector<platform::ClipChannel>{{"Body", property, platform::Curve(std::move(keys))}}};
+using platform::ClipProperty;
+using platform::Keyframe;
+
+// A channel of the car's body through `keys`.
+platform::ClipChannel Body(ClipProperty property, std::vector<Keyframe> keys) {
+  return {"Body", property, platform::Curve(std::move(keys))};
 }
 
-// A closing tap: the body dips under the press by `depth` world units and springs back.
-platform::AnimationClip PressClip(const char* name, float depth) {
-  return BodyClip(name, platform::ClipProperty::PositionY,
-                  {{0.0f, 0.0f, 0.0f, 0.0f}, {0.08f, -depth, 0.0f, 0.0f}, {0.2f, depth * 0.3f, 0.0f, 0.0f},
-                   {0.32f, 0.0f, 0.0f, 0.0f}});
+// "Take 000": the body at rest where the car stands, after a little shiver of its engine; every
+// part of the pose the other clips move is set back.
+platform::AnimationClip IdleClip() {
+  std::vector<platform::ClipChannel> channels{
+      Body(ClipProperty::PositionY, {{0.0f, 0.0f, 0, 0}, {0.1f, 0.012f, 0, 0}, {0.2f, 0.0f, 0, 0}, {0.3f, 0.008f, 0, 0},
+                                     {0.4f, 0.0f, 0, 0}})};
+  for (const ClipProperty property : {ClipProperty::PositionX, ClipProperty::PositionZ, ClipProperty::RotationX,
+                                      ClipProperty::RotationY, ClipProperty::RotationZ}) {
+    channels.push_back(Body(property, {{0.0f, 0.0f, 0, 0}}));
+  }
+  for (const ClipProperty property : {ClipProperty::ScaleX, ClipProperty::ScaleY, ClipProperty::ScaleZ}) {
+    channels.push_back(Body(property, {{0.0f, 1.0f, 0, 0}}));
+  }
+  return {"Take 000", std::move(channels)};
 }
 
-// The car and the clips its animator plays; it waits out of sight until a level is complete.
-platform::Animator* MakeCar(platform::World& world) {
+// A closing tap: the body squashes under the press by `squash` of its height, bulging out at the
+// sides, overshoots a little as it springs back, and settles.
+platform::AnimationClip PressClip(const char* name, float squash) {
+  const auto keys = [squash](float amount) {
+    return std::vector<Keyframe>{{0.0f, 1.0f, 0, 0},
+                                 {0.07f, 1.0f - amount * squash, 0, 0},
+                                 {0.2f, 1.0f + amount * squash * 0.35f, 0, 0},
+                                 {0.32f, 1.0f - amount * squash * 0.1f, 0, 0},
+                                 {0.42f, 1.0f, 0, 0}};
+  };
+  return {name, std::vector<platform::ClipChannel>{
+                    Body(ClipProperty::ScaleY, keys(1.0f)),
+                    Body(ClipProperty::ScaleX, keys(-0.5f)),
+                    Body(ClipProperty::ScaleZ, keys(-0.3f)),
+                }};
+}
+
+// "Take 004": the car squats as it pulls away and drives on along its forward direction, gathering
+// speed, until it is far out of sight.
+platform::AnimationClip DepartClip() {
+  return {"Take 004", std::vector<platform::ClipChannel>{
+                          Body(ClipProperty::PositionZ, {{0.0f, 0.0f, 0, 0},
+                                                         {0.15f, -0.06f, 0, 0},
+                                                         {kDepartTime, kDepartDistance, 2.0f * kDepartDistance / (kDepartTime - 0.15f), 0}}),
+                          Body(ClipProperty::RotationX, {{0.0f, 0.0f, 0, 0},
+                                                         {0.15f, 2.0f, 0, 0},
+                                                         {0.4f, -6.0f, 0, 0},
+                                                         {0.9f, 0.0f, 0, 0}}),
+                      }};
+}
+
+// The car, its body and the clips its animator plays; it waits out of sight until a level is
+// complete. The completion's effects ride on the body: they start where the car is.
+platform::Animator* MakeCar(platform::World& world, GameManager& board) {
   platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
   platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
   models::AttachModel(*body, models::CarMesh(), models::ModelMaterial());
-  MakeObject(world, "car_container", {0.0f, 0.0f, 0.0f}, &body->transform());
-  std::vector<platform::AnimationClip> clips;
-  // "Take 000": the body at rest, as the car is parked for the next level.
-  clips.emplace_back("Take 000", std::vector<platform::ClipChannel>{
-                                     {"Body", platform::ClipProperty::PositionX, platform::Curve({{0, 0, 0, 0}})},
-                                     {"Body", platform::ClipProperty::PositionY, platform::Curve({{0, 0, 0, 0}})},
-                                     {"Body", platform::ClipProperty::PositionZ, platform::Curve({{0, 0, 0, 0}})},
-                                 });
-  // "Take 001" … "Take 003": the three closing taps, each pressing a little deeper.
-  clips.push_back(PressClip("Take 001", 0.05f));
-  clips.push_back(PressClip("Take 002", 0.07f));
-  clips.push_back(PressClip("Take 003", 0.09f));
-  // "Take 004": the car drives on the way it came, gathering speed, and out of sight.
-  clips.push_back(BodyClip("Take 004", platform::ClipProperty::PositionZ, {{0.0f, 0.0f, 0.0f, 0.0f}, {1.6f, -16.0f, -20.0f, -20.0f}}));
-  return car->AddComponent<platform::Animator>(
-      std::make_shared<platform::AnimatorController>("Car", std::move(clips)));
-}
+  MakeObject(world, "car_container", {0.0f, models::kCarBed, 0.0f}, &body->transform());
+  platform::Transform* at = &body->transform();
+  board.moveEffect = effects::Make(world, "moveEffect", effects::Move(), at, {0.4f, 0.3f, -0.9f});
+  board.moveEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
+  board.stopEffect = effects::Make(world, "stopEffect", effects::Stop(), at);
+  board.putEffect = effects::Make(world, "putEffect", effects::Put(), at, {0.0f, models::kCarBed + 0.05f, 0.0f});
+  const platform::Vector3 overSuitcase{0.0f, models::kCarBed + 1.1f, 0.0f};
+  board.closeeffect = effects::Make(world, "closeeffect", effects::Close(1), at, overSuitcase);
+  board.closeeffect_2 = effects::Make(world, "closeeffect_2", effects::Close(2), at, overSuitcase);
+  board.closeeffect_3 = effects::Make(world, "closeeffect_3", effects::Close(3), at, overSuitcase);
+  board.startEffect = effects::Make(world, "startEffect", effects::Start(), at, {0.4f, 0.3f, -0.9f});
+  board.startEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
 
-platform::ParticleEffect* MakeEffect(platform::World& world, const char* name) {
-  return MakeObject(world, name)->AddComponent<platform::ParticleEffect>();
+  std::vector<platform::AnimationClip> clips;
+  clips.push_back(IdleClip());
+  // "Take 001" … "Take 003": the three closing taps, each pressing harder.
+  clips.push_back(PressClip("Take 001", 0.1f));
+  clips.push_back(PressClip("Take 002", 0.16f));
+  clips.push_back(PressClip("Take 003", 0.24f));
+  clips.push_back(DepartClip());
+  return car->AddComponent<platform::Animator>(std::make_shared<platform::AnimatorController>("Car", std::move(clips)));
 }
 
 void BuildGameScene() {
@@ -102,9 +152,10 @@ void BuildGameScene() {
   platform::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
   lightObject->transform().SetLocalEulerAngles({55.0f, -30.0f, 0.0f});
   auto* light = lightObject->AddComponent<platform::DirectionalLight>();
-  // Ambient and direct light add up to about 1 on the floor, so the room colours show as they are.
-  light->SetIntensity(0.62f);
-  light->SetAmbientColor({0.48f, 0.48f, 0.5f, 1.0f});
+  // Ambient and direct light add up to about 1 on the floor, so the room colours show as they are;
+  // ambient light is more than half of it, so shadows are soft and never heavy.
+  light->SetIntensity(0.54f);
+  light->SetAmbientColor({0.56f, 0.56f, 0.58f, 1.0f});
 
   auto groundMaterial = std::make_shared<platform::Material>("Ground");
   platform::GameObject* floor = MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f});
@@ -114,8 +165,6 @@ void BuildGameScene() {
   floorRenderer->SetCastsShadows(false);
   floorRenderer->SetSortingOrder(1);
 
-  platform::Animator* car = MakeCar(world);
-
   auto* tuning = MakeObject(world, "AnimationValue")->AddComponent<AnimationValue>();
   tuning->Apply(values.at("tuning"));
   MakeObject(world, "AudioManager")->AddComponent<AudioManager>();
@@ -123,18 +172,12 @@ void BuildGameScene() {
   BuildInterface(world, values);
 
   auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
+  platform::Animator* car = MakeCar(world, *board);
   const platform::Resources& resources = engine.resources();
   board->text_level = resources.Load<platform::TextAsset>(kLevelTablePath);
   board->text_order = resources.Load<platform::TextAsset>(kTypeOrderTablePath);
   board->car = car;
   board->car_container = platform::AnimationClip::Find(car->transform(), "Body/car_container");
-  board->stopEffect = MakeEffect(world, "stopEffect");
-  board->closeeffect = MakeEffect(world, "closeeffect");
-  board->closeeffect_2 = MakeEffect(world, "closeeffect_2");
-  board->closeeffect_3 = MakeEffect(world, "closeeffect_3");
-  board->startEffect = MakeEffect(world, "startEffect");
-  board->moveEffect = MakeEffect(world, "moveEffect");
-  board->putEffect = MakeEffect(world, "putEffect");
   board->dLight = light;
   board->groundMaterial = groundMaterial;
   board->groundColors = ParseColors(values.at("groundColors"), "groundColors");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "MeshChecks.h"
 #include "board/TouchArea.h"
 #include "content/Content.h"
 #include "content/models/Models.h"
@@ -15,27 +16,8 @@
 
 namespace {
 
+using content_testing::HeightAbove;
 using platform::Vector3;
-
-// The height of the highest upward face of `mesh` over the point (x, z), if any face covers it.
-std::optional<float> HeightAbove(const platform::Mesh& mesh, float x, float z) {
-  std::optional<float> height;
-  const auto& v = mesh.vertices();
-  const auto& t = mesh.triangles();
-  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-    const Vector3 a = v[static_cast<std::size_t>(t[i])];
-    const Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
-    const Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
-    if (platform::Mesh::FaceNormal(a, b, c).y < 0.99f) continue;
-    const auto side = [x, z](Vector3 p, Vector3 q) { return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x); };
-    const float s1 = side(a, b);
-    const float s2 = side(b, c);
-    const float s3 = side(c, a);
-    const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
-    if (inside && (!height || a.y > *height)) height = a.y;
-  }
-  return height;
-}
 
 // The bounds of a mesh's vertices.
 std::pair<Vector3, Vector3> Bounds(const platform::Mesh& mesh) {

@@ -25,8 +25,25 @@ class MeshBuilder {
   // The mesh made so far, flat-shaded.
   std::shared_ptr<platform::Mesh> Build(std::string name) const;
 
+  // A prism of `sides` faces around an axis along x (a wheel of a car that faces z), centred at
+  // `centre`, `radius` to its corners and `width` long.
+  void AddPrismX(platform::Vector3 centre, float radius, float width, int sides, platform::Color color);
+  // A convex outline in the xz plane (corners (x, z) in order round it) raised from `bottom` to
+  // `top`: a slab with chamfered corners, say. Its top face has a colour of its own.
+  void AddExtrusion(const std::vector<platform::Vector2>& outline, float bottom, float top, platform::Color sides,
+                    platform::Color lid);
+  // The wall between an outer and an inner outline in the xz plane with as many corners, corner k of
+  // one facing corner k of the other, from `bottom` to `top`: the rim of a box. Its outer faces, its
+  // inner faces and the ring on top each have their colour.
+  void AddWall(const std::vector<platform::Vector2>& outer, const std::vector<platform::Vector2>& inner, float bottom,
+               float top, platform::Color outside, platform::Color inside, platform::Color ring);
+
  private:
   std::vector<platform::Vector3> vertices_;
   std::vector<int> triangles_;
   std::vector<platform::Color> colors_;
+
+  // A prism round `axis` (along x or z), `radius` to its corners and `length` long.
+  void AddPrism(platform::Vector3 centre, platform::Vector3 axis, float radius, float length, int sides,
+                platform::Color color);
 };

@@ -29,7 +29,10 @@ std::shared_ptr<platform::Mesh> SuitcaseHalfMesh();
 // The floor cell under a tile, its top at height 0.
 std::shared_ptr<platform::Mesh> TileMesh();
 std::shared_ptr<platform::Mesh> TagMesh();
-// A pick-up truck facing +x; its load bed, 0.5 high, is centred on its origin and holds a suitcase.
+// A little pick-up truck facing +z, its origin on the ground under the middle of its load bed: the
+// bed, kCarBed high, holds the packed suitcase. Its wheels are kWheelRadius across the middle.
+inline constexpr float kCarBed = 0.5f;
+inline constexpr float kWheelRadius = 0.25f;
 std::shared_ptr<platform::Mesh> CarMesh();
 // A square of floor, 80 units across, its top at height 0.
 std::shared_ptr<platform::Mesh> FloorMesh();

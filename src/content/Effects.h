@@ -1,0 +1,40 @@
+// The game's particle effects: each one or more bursts (sparks, puffs, confetti) played together,
+// built into an object whose Play plays them all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
+#include "platform/media/ParticleEffect.h"
+
+namespace effects {
+
+// One burst of an effect: how it is emitted, where it sits and where its cone points (the cone's
+// axis is the burst object's local +y, turned by `euler` degrees).
+struct Burst {
+  platform::ParticleEmitter emitter;
+  platform::Vector3 position{0.0f};
+  platform::Vector3 euler{0.0f};
+};
+
+// An effect object named `name`, at `position` under `parent` (the scene root when null), with one
+// child per burst; playing or stopping the object's effect plays or stops them all.
+platform::ParticleEffect* Make(platform::World& world, const std::string& name, const std::vector<Burst>& bursts,
+                               platform::Transform* parent = nullptr, platform::Vector3 position = {0, 0, 0});
+
+// Blue and white sparks springing from the top of a grown stack.
+std::vector<Burst> Stack();
+// A puff of exhaust as the car sets off toward the suitcase (the car's rear, looking back).
+std::vector<Burst> Move();
+// Dust kicked up at the four wheels as the car brakes (places relative to the car's body).
+std::vector<Burst> Stop();
+// A ring of dust and stars from the load bed as the suitcase lands in it.
+std::vector<Burst> Put();
+// The star burst over the suitcase at closing tap `strength` (1 … 3), bigger at each.
+std::vector<Burst> Close(int strength);
+// Exhaust and speed sparkles as the car drives off (the car's rear, looking back).
+std::vector<Burst> Start();
+
+}  // namespace effects
