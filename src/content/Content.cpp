@@ -6,6 +6,7 @@
 
 #include "board/TouchArea.h"
 #include "content/Tables.h"
+#include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
@@ -117,7 +118,7 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas());
+  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::PaintItemPicture));
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));
