@@ -104,14 +104,16 @@ void GasStove(MeshBuilder& b, Color main) {
   b.AddBox({-0.3f, 0.175f, -0.42f}, {0.3f, 0.195f, -0.39f}, kChrome);
 }
 
-// An espresso machine: a body with a chrome top, the group head and portafilter handle held out
-// toward the front, and a cup on the drip tray under them.
+// An espresso machine: a body with cups warming on its chrome top, the group head and
+// portafilter handle held out toward the front, and a cup on the drip tray under them.
 void CoffeeMachine(MeshBuilder& b, Color main) {
-  b.AddBox({-0.3f, 0.0f, -0.08f}, {0.3f, 0.28f, 0.38f}, Shade(main, 0.9f), main);
-  b.AddBox({-0.3f, 0.28f, -0.08f}, {0.3f, kTop, 0.38f}, kChrome);
+  b.AddBox({-0.3f, 0.0f, -0.08f}, {0.3f, 0.25f, 0.38f}, Shade(main, 0.9f), main);
+  b.AddBox({-0.26f, 0.25f, -0.04f}, {0.26f, 0.26f, 0.34f}, kChrome);
+  for (const float x : {-0.14f, 0.0f, 0.14f}) b.AddFrustum({x, 0.26f, 0.2f}, {x, kTop, 0.2f}, 0.045f, 0.055f, 8, kLinen);
+  b.AddFrustum({-0.07f, 0.26f, 0.05f}, {-0.07f, kTop, 0.05f}, 0.045f, 0.055f, 8, kRed);
   b.AddBox({-0.3f, 0.0f, -0.38f}, {0.3f, 0.04f, -0.08f}, Shade(main, 0.8f));
   b.AddBox({-0.26f, 0.04f, -0.35f}, {0.26f, 0.05f, -0.1f}, kChrome);
-  b.AddBox({-0.1f, 0.18f, -0.2f}, {0.1f, 0.26f, -0.08f}, kChrome);
+  b.AddBox({-0.1f, 0.18f, -0.2f}, {0.1f, 0.24f, -0.08f}, kChrome);
   b.AddCylinder({0.0f, 0.15f, -0.14f}, {0.0f, 0.18f, -0.14f}, 0.07f, 10, kSteel);
   b.AddBox({-0.025f, 0.15f, -0.44f}, {0.025f, 0.18f, -0.2f}, kInk);
   b.AddFrustum({0.0f, 0.05f, -0.27f}, {0.0f, 0.13f, -0.27f}, 0.05f, 0.065f, 10, kLinen);

@@ -100,21 +100,24 @@ void Stroller(MeshBuilder& b, Color main) {
   b.AddCylinder({-0.26f, kTop - 0.02f, 0.42f}, {0.26f, kTop - 0.02f, 0.42f}, 0.02f, 6, kInk);
 }
 
-// An exercise bike lying on its side: its frame, the flywheel in a red guard, the pedals, the
-// saddle and the handlebars, its two foot bars standing up.
+// An exercise bike lying on its side, its top toward +x and its front toward the camera: the
+// flywheel, the frame up to the saddle and to the handlebars, the pedal, and the foot bars of its
+// base standing up.
 void ExerciseBike(MeshBuilder& b, Color main) {
-  for (const float z : {-0.38f, 0.32f}) b.AddBox({-0.05f, 0.0f, z - 0.04f}, {0.05f, kTop, z + 0.04f}, kInk);
-  b.AddBox({-0.16f, 0.1f, -0.38f}, {-0.1f, 0.16f, 0.32f}, main);
-  b.AddCylinder({-0.18f, 0.04f, -0.2f}, {-0.18f, 0.12f, -0.2f}, 0.21f, 16, kIron);
-  b.AddCylinder({-0.18f, 0.12f, -0.2f}, {-0.18f, 0.17f, -0.2f}, 0.23f, 16, Shade(main, 0.85f));
-  b.AddCylinder({-0.18f, 0.17f, -0.2f}, {-0.18f, 0.18f, -0.2f}, 0.08f, 10, kChrome);
-  b.AddCylinder({-0.1f, 0.13f, 0.04f}, {0.3f, 0.13f, 0.2f}, 0.035f, 8, main);
-  b.AddCylinder({-0.1f, 0.13f, -0.2f}, {0.34f, 0.13f, -0.36f}, 0.035f, 8, main);
-  b.AddCylinder({0.0f, 0.14f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.08f, 10, kChrome);
-  b.AddBox({-0.02f, 0.2f, -0.03f}, {0.14f, 0.22f, 0.03f}, kIron);
-  b.AddBox({0.1f, 0.2f, -0.06f}, {0.14f, 0.26f, 0.06f}, kInk);
-  b.AddRoundedSlab({0.26f, 0.1f, 0.12f}, {0.43f, 0.17f, 0.3f}, 0.06f, 2, kInk, kIron);
-  b.AddBox({0.31f, 0.04f, -0.45f}, {0.39f, 0.24f, -0.41f}, kInk);
+  b.AddBox({-0.4f, 0.1f, -0.42f}, {-0.33f, 0.16f, 0.42f}, kIron);
+  for (const float z : {-0.38f, 0.38f}) b.AddRoundedSlab({-0.42f, 0.0f, z - 0.04f}, {-0.31f, kTop, z + 0.04f}, 0.03f, 1, kIron, kInk);
+  b.AddCylinder({-0.12f, 0.06f, -0.18f}, {-0.12f, 0.16f, -0.18f}, 0.22f, 16, main);
+  b.AddCylinder({-0.12f, 0.16f, -0.18f}, {-0.12f, 0.18f, -0.18f}, 0.15f, 14, kIron);
+  b.AddCylinder({-0.12f, 0.18f, -0.18f}, {-0.12f, 0.2f, -0.18f}, 0.05f, 8, kChrome);
+  const float tube = 0.04f;
+  b.AddCylinder({-0.34f, 0.13f, 0.1f}, {0.3f, 0.13f, 0.2f}, tube, 6, main);
+  b.AddCylinder({-0.12f, 0.13f, -0.18f}, {0.3f, 0.13f, -0.3f}, tube, 6, main);
+  b.AddRoundedSlab({0.28f, 0.07f, 0.08f}, {0.4f, 0.2f, 0.34f}, 0.05f, 2, kInk, kIron);
+  b.AddCylinder({0.32f, 0.02f, -0.32f}, {0.32f, 0.26f, -0.32f}, 0.025f, 6, kInk);
+  b.AddBox({0.26f, 0.09f, -0.42f}, {0.36f, 0.17f, -0.34f}, kInk, kWater);
+  b.AddCylinder({0.05f, 0.14f, 0.02f}, {0.05f, 0.2f, 0.02f}, 0.06f, 10, kChrome);
+  b.AddBox({0.04f, 0.2f, -0.02f}, {0.18f, 0.22f, 0.06f}, kIron);
+  b.AddBox({0.14f, 0.22f, -0.04f}, {0.2f, 0.27f, 0.08f}, kInk);
 }
 
 }  // namespace models::furniture
