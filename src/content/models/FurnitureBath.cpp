@@ -34,7 +34,10 @@ void Bathtub(MeshBuilder& b, Color main) {
 // Lying on its back: a front loader with its round glass door face up, and the control strip
 // with a dial and a display at the far end.
 void WashingMachine(MeshBuilder& b, Color main) {
-  b.AddRoundedSlab({-0.39f, 0.0f, -0.43f}, {0.39f, 0.25f, 0.43f}, 0.04f, 2, Shade(main, 0.9f), main);
+  b.AddRoundedSlab({-0.39f, 0.03f, -0.43f}, {0.39f, 0.25f, 0.43f}, 0.04f, 2, Shade(main, 0.9f), main);
+  Legs(b, 0.36f, 0.4f, 0.03f, 0.07f, kIron);
+  b.AddBox({-0.28f, 0.015f, -0.3f}, {0.28f, 0.03f, 0.3f}, Shade(main, 0.8f));
+  b.AddCylinder({0.2f, 0.0f, 0.22f}, {0.2f, 0.015f, 0.22f}, 0.05f, 8, kWater);
   b.AddCylinder({0.0f, 0.25f, -0.08f}, {0.0f, 0.28f, -0.08f}, 0.27f, 16, kSteel);
   b.AddCylinder({0.0f, 0.28f, -0.08f}, {0.0f, kTop, -0.08f}, 0.21f, 16, Shade(kGlass, 0.8f));
   b.AddBox({-0.12f, kTop - 0.005f, -0.2f}, {-0.06f, kTop, 0.02f}, Pale(kGlass, 0.5f));
@@ -115,7 +118,12 @@ void LaundryBasket(MeshBuilder& b, Color main) {
 // Lying on its back: the outdoor unit of an air conditioner, its round fan behind a cross of guard bars face up and
 // cooling fins down one side.
 void AirConditioner(MeshBuilder& b, Color main) {
-  b.AddBox({-0.43f, 0.0f, -0.36f}, {0.43f, 0.26f, 0.36f}, Shade(main, 0.85f), main);
+  b.AddBox({-0.43f, 0.03f, -0.36f}, {0.43f, 0.26f, 0.36f}, Shade(main, 0.85f), main);
+  for (const float z : {-0.3f, 0.26f}) b.AddBox({-0.43f, 0.0f, z}, {0.43f, 0.03f, z + 0.04f}, kIron);
+  for (int bar = 0; bar < 6; ++bar) {
+    const float x = -0.33f + 0.13f * static_cast<float>(bar);
+    b.AddBox({x, 0.015f, -0.26f}, {x + 0.03f, 0.03f, 0.26f}, Shade(main, 0.6f));
+  }
   b.AddCylinder({-0.1f, 0.26f, 0.0f}, {-0.1f, 0.27f, 0.0f}, 0.31f, 18, kIron);
   b.AddCylinder({-0.1f, 0.27f, 0.0f}, {-0.1f, 0.28f, 0.0f}, 0.29f, 18, kInk);
   for (int blade = 0; blade < 3; ++blade) {

@@ -30,7 +30,9 @@ void DiningTable(MeshBuilder& b, Color main) {
 
 // Lying on its back: a kitchen cupboard with two glass doors, plates and cups behind them.
 void Cupboard(MeshBuilder& b, Color main) {
-  b.AddBox({-0.4f, 0.0f, -0.43f}, {0.4f, 0.25f, 0.43f}, Shade(main, 0.85f), main);
+  b.AddBox({-0.4f, 0.03f, -0.43f}, {0.4f, 0.25f, 0.43f}, Shade(main, 0.85f), main);
+  b.AddBox({-0.36f, 0.015f, -0.39f}, {0.36f, 0.03f, 0.39f}, kOak);
+  b.AddBox({-0.4f, 0.0f, -0.43f}, {0.4f, 0.03f, -0.37f}, kWood);
   for (const float side : {-1.0f, 1.0f}) {
     const float x0 = side < 0 ? -0.36f : 0.02f;
     b.AddBox({x0, 0.25f, -0.39f}, {x0 + 0.34f, 0.26f, 0.39f}, Pale(kGlass, 0.2f));
@@ -107,7 +109,9 @@ void GasStove(MeshBuilder& b, Color main) {
 // An espresso machine: a body with cups warming on its chrome top, the group head and
 // portafilter handle held out toward the front, and a cup on the drip tray under them.
 void CoffeeMachine(MeshBuilder& b, Color main) {
-  b.AddBox({-0.3f, 0.0f, -0.08f}, {0.3f, 0.25f, 0.38f}, Shade(main, 0.9f), main);
+  b.AddBox({-0.3f, 0.03f, -0.08f}, {0.3f, 0.25f, 0.38f}, Shade(main, 0.9f), main);
+  for (const float x : {-0.26f, 0.26f}) b.AddCylinder({x, 0.0f, 0.3f}, {x, 0.03f, 0.3f}, 0.04f, 8, kInk);
+  b.AddBox({-0.3f, 0.0f, -0.08f}, {0.3f, 0.03f, 0.02f}, Shade(main, 0.8f));
   b.AddBox({-0.26f, 0.25f, -0.04f}, {0.26f, 0.26f, 0.34f}, kChrome);
   for (const float x : {-0.14f, 0.0f, 0.14f}) b.AddFrustum({x, 0.26f, 0.2f}, {x, kTop, 0.2f}, 0.045f, 0.055f, 8, kLinen);
   b.AddFrustum({-0.07f, 0.26f, 0.05f}, {-0.07f, kTop, 0.05f}, 0.045f, 0.055f, 8, kRed);

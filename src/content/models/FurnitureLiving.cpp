@@ -91,7 +91,10 @@ void Television(MeshBuilder& b, Color main) {
 
 // Lying on its back: a cabinet with a big woofer and a small tweeter in orange rings.
 void Speaker(MeshBuilder& b, Color main) {
-  b.AddRoundedSlab({-0.3f, 0.0f, -0.43f}, {0.3f, 0.24f, 0.43f}, 0.05f, 2, Shade(main, 0.85f), main);
+  b.AddRoundedSlab({-0.3f, 0.02f, -0.43f}, {0.3f, 0.24f, 0.43f}, 0.05f, 2, Shade(main, 0.85f), main);
+  b.AddCylinder({0.0f, 0.0f, 0.2f}, {0.0f, 0.02f, 0.2f}, 0.09f, 12, kInk);
+  b.AddBox({-0.12f, 0.0f, -0.3f}, {0.12f, 0.02f, -0.12f}, kSteel);
+  for (const float x : {-0.05f, 0.05f}) b.AddCylinder({x, 0.0f, -0.21f}, {x, 0.01f, -0.21f}, 0.025f, 6, x < 0 ? kRed : kInk);
   const Color ring{0.98f, 0.6f, 0.22f, 1.0f};
   struct Driver {
     float z;

@@ -98,7 +98,9 @@ void StorageBox(MeshBuilder& b, Color main) {
 // Lying on its back: a steel safe with its door face up, a combination dial and a three-spoked
 // handle, and the hinges along one side.
 void Safe(MeshBuilder& b, Color main) {
-  b.AddBox({-0.38f, 0.0f, -0.38f}, {0.38f, 0.24f, 0.38f}, Shade(main, 0.85f), main);
+  b.AddBox({-0.38f, 0.03f, -0.38f}, {0.38f, 0.24f, 0.38f}, Shade(main, 0.85f), main);
+  Legs(b, 0.36f, 0.36f, 0.03f, 0.1f, kIron);
+  b.AddBox({-0.2f, 0.015f, -0.2f}, {0.2f, 0.03f, 0.2f}, Shade(main, 0.7f));
   b.AddBox({-0.32f, 0.24f, -0.32f}, {0.32f, 0.26f, 0.32f}, Pale(main, 0.2f));
   for (const float z : {-0.2f, 0.2f}) b.AddCylinder({-0.36f, 0.25f, z - 0.07f}, {-0.36f, 0.25f, z + 0.07f}, 0.025f, 8, kIron);
   b.AddCylinder({-0.1f, 0.26f, 0.08f}, {-0.1f, 0.28f, 0.08f}, 0.12f, 14, kChrome);
