@@ -38,7 +38,7 @@ void Cupboard(MeshBuilder& b, Color main) {
     b.AddBox({x0, 0.25f, -0.39f}, {x0 + 0.34f, 0.26f, 0.39f}, Pale(kGlass, 0.2f));
     for (int row = 0; row < 3; ++row) {
       const float z = -0.26f + 0.26f * static_cast<float>(row);
-      b.AddCylinder({x0 + 0.17f, 0.26f, z}, {x0 + 0.17f, 0.265f, z}, 0.1f, 12, kLinen);
+      b.AddCylinder({x0 + 0.17f, 0.26f, z}, {x0 + 0.17f, 0.265f, z}, 0.1f, 10, kLinen);
     }
     b.AddBox({x0, 0.26f, -0.39f}, {x0 + 0.34f, kTop, -0.35f}, main);
     b.AddBox({x0, 0.26f, 0.35f}, {x0 + 0.34f, kTop, 0.39f}, main);

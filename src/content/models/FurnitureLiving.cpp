@@ -21,7 +21,7 @@ void Seat(MeshBuilder& b, float half, int seats, Color cover, float feet) {
   for (int seat = 0; seat < seats; ++seat) {
     const float x0 = -inner + width * static_cast<float>(seat);
     b.AddRoundedSlab({x0 + 0.005f, feet + 0.1f, -0.36f}, {x0 + width - 0.005f, feet + 0.16f, 0.14f}, 0.03f, 2, cover, light);
-    b.AddRoundedSlab({x0 + 0.01f, feet + 0.12f, 0.12f}, {x0 + width - 0.01f, kTop - 0.02f, 0.24f}, 0.03f, 2, cover, light);
+    b.AddRoundedSlab({x0 + 0.01f, feet + 0.12f, 0.12f}, {x0 + width - 0.01f, kTop - 0.02f, 0.24f}, 0.03f, 1, cover, light);
   }
   b.AddBox({-half, feet + 0.1f, 0.24f}, {half, kTop, 0.36f}, dark, cover);
   for (const float side : {-1.0f, 1.0f}) {
