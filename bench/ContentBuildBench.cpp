@@ -31,7 +31,7 @@ BENCHMARK(BM_BuildItemModels)->Unit(benchmark::kMillisecond);
 
 // The handbook atlas with every item's picture, each rendering its model afresh.
 void BM_BuildHandbookAtlas(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::PaintItemPicture));
+  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter()));
 }
 BENCHMARK(BM_BuildHandbookAtlas)->Unit(benchmark::kMillisecond);
 
@@ -41,7 +41,7 @@ void BM_BuildAllContent(benchmark::State& state) {
     benchmark::DoNotOptimize(BuildSounds());
     benchmark::DoNotOptimize(BuildInterfaceAtlas());
     BuildItemModels();
-    benchmark::DoNotOptimize(BuildHandbookAtlas(models::PaintItemPicture));
+    benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter()));
   }
 }
 BENCHMARK(BM_BuildAllContent)->Unit(benchmark::kMillisecond);

@@ -118,7 +118,7 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::PaintItemPicture));
+  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::ItemPicturePainter()));
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation"));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "content/models/Models.h"
 
@@ -48,10 +49,19 @@ Color Lit(Color color, Vector3 normal) {
   return {color.r * (kAmbient.r + direct), color.g * (kAmbient.g + direct), color.b * (kAmbient.b + direct), 1.0f};
 }
 
+// What the rasteriser keeps for every sample: its depth, and the face it shows, by its index in
+// `shades` (−1 for none). Kept from one picture to the next, so that painting many pictures
+// allocates them once.
+struct Samples {
+  std::vector<float> depth;
+  std::vector<std::int32_t> face;
+  std::vector<Color> shades;
+};
+
 // Renders `mesh` as PictureOf says and hands every pixel the item covers, with its colour and
 // the share of it covered, to `put(x, y, color, coverage)`.
 template <class Put>
-void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictureView, Put put) {
+void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictureView, Samples& kept, Put put) {
   const View view(pictureView);
   // Fit the projected box to the picture, a pixel clear on every side.
   Vector2 low(1e9f);
@@ -67,10 +77,12 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
   const Vector2 offset = Vector2(static_cast<float>(width) / 2.0f) - (low + high) / 2.0f * scale;
 
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(width);
-  std::vector<float> depth(count, 1e9f);
-  // Each sample keeps the face it shows, by its index in `shades`, or −1 for none.
-  std::vector<std::int32_t> face(count, -1);
-  std::vector<Color> shades;
+  kept.depth.assign(count, 1e9f);
+  kept.face.assign(count, -1);
+  kept.shades.clear();
+  std::vector<float>& depth = kept.depth;
+  std::vector<std::int32_t>& face = kept.face;
+  std::vector<Color>& shades = kept.shades;
   const auto& vertices = mesh.vertices();
   const auto& triangles = mesh.triangles();
   const auto& colors = mesh.colors();
@@ -112,13 +124,14 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
       const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
       const int x1 = std::min(width, static_cast<int>(std::ceil(right - 0.5f)));
       const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-      float z = corner[0].z + dzdx * (static_cast<float>(x0) + 0.5f - corner[0].x) + dzdy * (sy - corner[0].y);
-      float* depthRow = &depth[row];
-      std::int32_t* faceRow = &face[row];
-      for (int x = x0; x < x1; ++x, z += dzdx) {
-        const bool nearer = z < depthRow[x];
-        depthRow[x] = nearer ? z : depthRow[x];
-        faceRow[x] = nearer ? index : faceRow[x];
+      const float z0 = corner[0].z + dzdx * (static_cast<float>(x0) + 0.5f - corner[0].x) + dzdy * (sy - corner[0].y);
+      float* depthRow = &depth[row] + x0;
+      std::int32_t* faceRow = &face[row] + x0;
+      for (int i = 0; i < x1 - x0; ++i) {
+        const float z = z0 + dzdx * static_cast<float>(i);
+        const bool nearer = z < depthRow[i];
+        depthRow[i] = nearer ? z : depthRow[i];
+        faceRow[i] = nearer ? index : faceRow[i];
       }
     }
   }
@@ -145,16 +158,19 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
 
 std::vector<Color> PictureOf(const platform::Mesh& mesh, int size, int samples, PictureView view) {
   std::vector<Color> picture(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), platform::kClear);
-  Render(mesh, size, samples, view, [&](int x, int y, Color color, float coverage) {
+  Samples kept;
+  Render(mesh, size, samples, view, kept, [&](int x, int y, Color color, float coverage) {
     picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = {color.r, color.g, color.b, coverage};
   });
   return picture;
 }
 
-void PaintItemPicture(int type, paint::Canvas& canvas) {
+ItemPainter ItemPicturePainter() {
   constexpr int kSamples = 2;
-  Render(*ItemMesh(type), std::min(canvas.width(), canvas.height()), kSamples, {},
-         [&canvas](int x, int y, Color color, float coverage) { canvas.Cover(x, y, color, coverage); });
+  return [kept = std::make_shared<Samples>()](int type, paint::Canvas& canvas) {
+    Render(*ItemMesh(type), std::min(canvas.width(), canvas.height()), kSamples, {}, *kept,
+           [&canvas](int x, int y, Color color, float coverage) { canvas.Cover(x, y, color, coverage); });
+  };
 }
 
 }  // namespace models

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/sprites/Canvas.h"
+#include "content/sprites/Sprites.h"
 #include "platform/core/Color.h"
 #include "platform/media/Mesh.h"
 
@@ -23,7 +24,8 @@ struct PictureView {
 // samples a pixel. Straight-alpha colours, bottom row first.
 std::vector<platform::Color> PictureOf(const platform::Mesh& mesh, int size, int samples, PictureView view = {});
 
-// Paints the picture of item `type` onto `canvas` (square), as the handbook shows it.
-void PaintItemPicture(int type, paint::Canvas& canvas);
+// A painter of the items' pictures as the handbook shows them, onto square canvases; it keeps its
+// samples from one picture to the next.
+ItemPainter ItemPicturePainter();
 
 }  // namespace models
