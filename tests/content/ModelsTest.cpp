@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "board/TouchArea.h"
 #include "content/Content.h"
 #include "content/Tables.h"
+#include "content/models/MeshBuilder.h"
 #include "content/models/Models.h"
 #include "data/LevelTables.h"
 #include "platform/app/HeadlessApp.h"
@@ -75,6 +77,20 @@ class ModelsTest : public testing::Test {
   platform::HeadlessApp app;
 };
 
+// The area of the smallest triangle of `mesh` (square world units).
+float SmallestTriangleArea(const platform::Mesh& mesh) {
+  const auto& v = mesh.vertices();
+  const auto& t = mesh.triangles();
+  float smallest = 1e9f;
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    const Vector3 a = v[static_cast<std::size_t>(t[i])];
+    const Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
+    const Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
+    smallest = std::min(smallest, glm::length(glm::cross(b - a, c - a)) / 2.0f);
+  }
+  return smallest;
+}
+
 // A corner position as integers, so that corners shared by faces match exactly.
 using Corner = std::array<std::int64_t, 3>;
 Corner Key(Vector3 p) {
@@ -129,6 +145,38 @@ std::string SolidProblem(const platform::Mesh& mesh) {
   return {};
 }
 
+// GIVEN each of the builder's shapes on its own (a table) WHEN built THEN it is one closed solid
+// turned outward, without a degenerate triangle, filling the bounds it was given.
+TEST(MeshBuilderTest, EveryShapeIsAClosedOutwardSolidWithinItsBounds) {
+  struct Case {
+    const char* shape;
+    std::function<void(MeshBuilder&)> build;
+    Vector3 low;
+    Vector3 high;
+  };
+  const platform::Color c = platform::kWhite;
+  const Case cases[] = {
+      {"box", [&](MeshBuilder& b) { b.AddBox({-1, 0, -2}, {1, 1, 2}, c); }, {-1, 0, -2}, {1, 1, 2}},
+      {"triangular prism", [&](MeshBuilder& b) { b.AddPrism({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 2}, c, c); }, {0, 0, 0}, {1, 1, 2}},
+      {"cylinder along x", [&](MeshBuilder& b) { b.AddCylinder({-1, 0, 0}, {1, 0, 0}, 0.5f, 8, c); }, {-1, -0.5f, -0.5f}, {1, 0.5f, 0.5f}},
+      {"cone up to a point", [&](MeshBuilder& b) { b.AddFrustum({0, 0, 0}, {0, 1, 0}, 0.5f, 0.0f, 4, c, {1, 0, 0}); }, {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
+      {"rounded slab", [&](MeshBuilder& b) { b.AddRoundedSlab({-1, 0, -1}, {1, 0.2f, 1}, 0.3f, 3, c, c); }, {-1, 0, -1}, {1, 0.2f, 1}},
+      {"wedge along x to a sharp edge", [&](MeshBuilder& b) { b.AddWedgeX({0, 0, 0}, {1, 0, 1}, 0.0f, 0.5f, c); }, {0, 0, 0}, {1, 0.5f, 1}},
+      {"wedge along z", [&](MeshBuilder& b) { b.AddWedgeZ({0, 0, 0}, {1, 0, 1}, 0.2f, 0.6f, c); }, {0, 0, 0}, {1, 0.6f, 1}},
+  };
+  for (const Case& shape : cases) {
+    MeshBuilder builder;
+    shape.build(builder);
+    const auto mesh = builder.Build(shape.shape);
+    EXPECT_EQ(SolidProblem(*mesh), "") << shape.shape;
+    const auto [low, high] = Bounds(*mesh);
+    EXPECT_LT(glm::length(low - shape.low), 1e-5f) << shape.shape;
+    EXPECT_LT(glm::length(high - shape.high), 1e-5f) << shape.shape;
+    ASSERT_FALSE(mesh->triangles().empty()) << shape.shape;
+    EXPECT_GT(SmallestTriangleArea(*mesh), 1e-7f) << shape.shape;
+  }
+}
+
 // The furniture items, by type, named by their display names.
 class ItemModelTest : public testing::TestWithParam<int> {};
 
@@ -149,15 +197,8 @@ TEST_P(ItemModelTest, FillsItsBoxWithClosedOutwardSolids) {
   EXPECT_NEAR(high.y, TouchArea::AREA_THICKNESS, 1e-5f);
   EXPECT_LE(std::max({-low.x, high.x, -low.z, high.z}), 0.45f + 1e-5f);
   EXPECT_NE(std::find(mesh->colors().begin(), mesh->colors().end(), models::ItemColor(type)), mesh->colors().end());
-  const auto& v = mesh->vertices();
-  const auto& t = mesh->triangles();
-  EXPECT_LE(t.size() / 3, 500u);
-  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-    const Vector3 a = v[static_cast<std::size_t>(t[i])];
-    const Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
-    const Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
-    ASSERT_GT(glm::length(glm::cross(b - a, c - a)) / 2.0f, 1e-7f) << "triangle " << i / 3;
-  }
+  EXPECT_LE(mesh->triangles().size() / 3, 500u);
+  EXPECT_GT(SmallestTriangleArea(*mesh), 1e-7f);
   EXPECT_EQ(SolidProblem(*mesh), "");
 }
 
