@@ -93,9 +93,7 @@ float SmallestTriangleArea(const platform::Mesh& mesh) {
 
 // A corner position as integers, so that corners shared by faces match exactly.
 using Corner = std::array<std::int64_t, 3>;
-Corner Key(Vector3 p) {
-  return {std::llround(p.x * 1e5f), std::llround(p.y * 1e5f), std::llround(p.z * 1e5f)};
-}
+Corner Key(Vector3 p) { return {std::llround(p.x * 1e5f), std::llround(p.y * 1e5f), std::llround(p.z * 1e5f)}; }
 
 // Every solid of `mesh` is closed and its faces turned outward: each edge one face runs along is
 // run the other way by another face, and the volume each connected solid encloses, summed over
@@ -112,7 +110,9 @@ std::string SolidProblem(const platform::Mesh& mesh) {
     return it->second;
   };
   const auto root = [&](int id) {
-    while (parent[static_cast<std::size_t>(id)] != id) id = parent[static_cast<std::size_t>(id)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(id)])];
+    while (parent[static_cast<std::size_t>(id)] != id)
+      id = parent[static_cast<std::size_t>(id)] =
+          parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(id)])];
     return id;
   };
   std::map<std::pair<int, int>, int> edges;
@@ -156,13 +156,48 @@ TEST(MeshBuilderTest, EveryShapeIsAClosedOutwardSolidWithinItsBounds) {
   };
   const platform::Color c = platform::kWhite;
   const Case cases[] = {
-      {"box", [&](MeshBuilder& b) { b.AddBox({-1, 0, -2}, {1, 1, 2}, c); }, {-1, 0, -2}, {1, 1, 2}},
-      {"triangular prism", [&](MeshBuilder& b) { b.AddPrism({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 2}, c, c); }, {0, 0, 0}, {1, 1, 2}},
-      {"cylinder along x", [&](MeshBuilder& b) { b.AddCylinder({-1, 0, 0}, {1, 0, 0}, 0.5f, 8, c); }, {-1, -0.5f, -0.5f}, {1, 0.5f, 0.5f}},
-      {"cone up to a point", [&](MeshBuilder& b) { b.AddFrustum({0, 0, 0}, {0, 1, 0}, 0.5f, 0.0f, 4, c, {1, 0, 0}); }, {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
-      {"rounded slab", [&](MeshBuilder& b) { b.AddRoundedSlab({-1, 0, -1}, {1, 0.2f, 1}, 0.3f, 3, c, c); }, {-1, 0, -1}, {1, 0.2f, 1}},
-      {"wedge along x to a sharp edge", [&](MeshBuilder& b) { b.AddWedgeX({0, 0, 0}, {1, 0, 1}, 0.0f, 0.5f, c); }, {0, 0, 0}, {1, 0.5f, 1}},
-      {"wedge along z", [&](MeshBuilder& b) { b.AddWedgeZ({0, 0, 0}, {1, 0, 1}, 0.2f, 0.6f, c); }, {0, 0, 0}, {1, 0.6f, 1}},
+      {"box",
+       [&](MeshBuilder& b) {
+         b.AddBox({-1, 0, -2}, {1, 1, 2}, c);
+       },
+       {-1, 0, -2},
+       {1, 1, 2}},
+      {"triangular prism",
+       [&](MeshBuilder& b) {
+         b.AddPrism({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 2}, c, c);
+       },
+       {0, 0, 0},
+       {1, 1, 2}},
+      {"cylinder along x",
+       [&](MeshBuilder& b) {
+         b.AddCylinder({-1, 0, 0}, {1, 0, 0}, 0.5f, 8, c);
+       },
+       {-1, -0.5f, -0.5f},
+       {1, 0.5f, 0.5f}},
+      {"cone up to a point",
+       [&](MeshBuilder& b) {
+         b.AddFrustum({0, 0, 0}, {0, 1, 0}, 0.5f, 0.0f, 4, c, {1, 0, 0});
+       },
+       {-0.5f, 0, -0.5f},
+       {0.5f, 1, 0.5f}},
+      {"rounded slab",
+       [&](MeshBuilder& b) {
+         b.AddRoundedSlab({-1, 0, -1}, {1, 0.2f, 1}, 0.3f, 3, c, c);
+       },
+       {-1, 0, -1},
+       {1, 0.2f, 1}},
+      {"wedge along x to a sharp edge",
+       [&](MeshBuilder& b) {
+         b.AddWedgeX({0, 0, 0}, {1, 0, 1}, 0.0f, 0.5f, c);
+       },
+       {0, 0, 0},
+       {1, 0.5f, 1}},
+      {"wedge along z",
+       [&](MeshBuilder& b) {
+         b.AddWedgeZ({0, 0, 0}, {1, 0, 1}, 0.2f, 0.6f, c);
+       },
+       {0, 0, 0},
+       {1, 0.6f, 1}},
   };
   for (const Case& shape : cases) {
     MeshBuilder builder;
@@ -222,7 +257,8 @@ TEST_F(ModelsTest, EveryItemPictureShowsItsItemOnAClearGround) {
   ASSERT_NE(atlas, nullptr);
   const platform::Picture& picture = atlas->picture();
   const auto alphaAt = [&](int x, int y) {
-    return picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    return picture.rgba
+        [(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4 + 3];
   };
   std::vector<std::vector<std::uint8_t>> pictures;
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
@@ -232,15 +268,19 @@ TEST_F(ModelsTest, EveryItemPictureShowsItsItemOnAClearGround) {
     const int y0 = static_cast<int>(sprite->uv.y * static_cast<float>(picture.height) + 0.5f);
     const int size = static_cast<int>(sprite->size.x);
     EXPECT_EQ(alphaAt(x0 + size / 2, y0 + size / 2), 255) << "type " << type;
-    for (const auto& [cx, cy] : {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1}, std::pair{size - 1, size - 1}}) {
+    for (const auto& [cx, cy] :
+         {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1}, std::pair{size - 1, size - 1}}) {
       EXPECT_EQ(alphaAt(x0 + cx, y0 + cy), 0) << "type " << type;
     }
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < size; ++y) {
-      const auto* row = &picture.rgba[(static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x0)) * 4];
+      const auto* row = &picture.rgba[(static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(picture.width) +
+                                       static_cast<std::size_t>(x0)) *
+                                      4];
       pixels.insert(pixels.end(), row, row + size * 4);
     }
-    for (std::size_t other = 0; other < pictures.size(); ++other) EXPECT_NE(pixels, pictures[other]) << type << " and " << other;
+    for (std::size_t other = 0; other < pictures.size(); ++other)
+      EXPECT_NE(pixels, pictures[other]) << type << " and " << other;
     pictures.push_back(std::move(pixels));
   }
 }

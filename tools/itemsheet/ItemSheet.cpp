@@ -35,10 +35,12 @@ struct Sheet {
   // Lays `color` over the pixel at (x, y), y counted from the top, covering `alpha` of it.
   void Over(int x, int y, platform::Color color, float alpha) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    std::uint8_t* pixel = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
+    std::uint8_t* pixel =
+        &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
     const float channels[3] = {color.r, color.g, color.b};
     for (int c = 0; c < 3; ++c) {
-      const float value = static_cast<float>(platform::ChannelByte(channels[c])) * alpha + static_cast<float>(pixel[c]) * (1.0f - alpha);
+      const float value = static_cast<float>(platform::ChannelByte(channels[c])) * alpha +
+                          static_cast<float>(pixel[c]) * (1.0f - alpha);
       pixel[c] = static_cast<std::uint8_t>(value + 0.5f);
     }
   }
@@ -101,7 +103,8 @@ class Lettering {
 void Place(Sheet& sheet, const std::vector<platform::Color>& picture, int size, int left, int top) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const platform::Color& c = picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)];
+      const platform::Color& c =
+          picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)];
       if (c.a > 0.0f) sheet.Over(left + x, top + size - 1 - y, c, c.a);
     }
   }
@@ -118,7 +121,8 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "pixels across each picture")->check(CLI::Range(32, 512));
   app.add_option("--pitch", pitch, "degrees the view looks down")->check(CLI::Range(20.0f, 90.0f));
   std::vector<int> types;
-  app.add_option("--type", types, "only these item types (all when none is given)")->check(CLI::Range(0, models::kFurnitureTypes - 1));
+  app.add_option("--type", types, "only these item types (all when none is given)")
+      ->check(CLI::Range(0, models::kFurnitureTypes - 1));
   CLI11_PARSE(app, argc, argv);
 
   std::ifstream fontFile(FLIPCASE_SHEET_FONT, std::ios::binary);

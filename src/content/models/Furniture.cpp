@@ -78,7 +78,8 @@ Color FurnitureColor(int type) { return kTypes.at(static_cast<std::size_t>(type)
 namespace furniture {
 
 Color Shade(Color color, float factor) {
-  return {std::min(color.r * factor, 1.0f), std::min(color.g * factor, 1.0f), std::min(color.b * factor, 1.0f), color.a};
+  return {std::min(color.r * factor, 1.0f), std::min(color.g * factor, 1.0f), std::min(color.b * factor, 1.0f),
+          color.a};
 }
 
 Color Pale(Color color, float t) { return platform::Lerp(color, platform::kWhite, t); }

@@ -1,8 +1,8 @@
 // Bathroom and household things: the bathtub, the washing machine, the fish tank, the vase, the
 // laundry basket and the air conditioner.
-#include "content/models/FurnitureParts.h"
-
 #include <cmath>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -21,14 +21,17 @@ void Bathtub(MeshBuilder& b, Color main) {
   for (const float x : {-0.2f, 0.2f}) {
     for (const float z : {-0.3f, 0.28f}) b.AddFrustum({x, 0.0f, z}, {x, 0.05f, z}, 0.035f, 0.02f, 6, kGold);
   }
-  const Vector3 bubbles[] = {{-0.12f, 0.2f, -0.2f}, {-0.05f, 0.2f, -0.26f}, {0.12f, 0.2f, 0.16f}, {0.06f, 0.2f, 0.22f}, {-0.14f, 0.2f, 0.1f}};
-  for (const Vector3& bubble : bubbles) b.AddFrustum(bubble, bubble + Vector3(0.0f, 0.025f, 0.0f), 0.045f, 0.025f, 5, kLinen);
+  const Vector3 bubbles[] = {
+      {-0.12f, 0.2f, -0.2f}, {-0.05f, 0.2f, -0.26f}, {0.12f, 0.2f, 0.16f}, {0.06f, 0.2f, 0.22f}, {-0.14f, 0.2f, 0.1f}};
+  for (const Vector3& bubble : bubbles)
+    b.AddFrustum(bubble, bubble + Vector3(0.0f, 0.025f, 0.0f), 0.045f, 0.025f, 5, kLinen);
   b.AddRoundedSlab({0.0f, 0.2f, -0.12f}, {0.12f, 0.24f, -0.02f}, 0.04f, 2, kYellow, kYellow);
   b.AddCylinder({0.09f, 0.24f, -0.04f}, {0.09f, 0.28f, -0.04f}, 0.03f, 7, kYellow);
   b.AddBox({0.11f, 0.255f, -0.06f}, {0.15f, 0.265f, -0.02f}, {1.0f, 0.55f, 0.2f, 1.0f});
   b.AddCylinder({0.0f, 0.26f, 0.37f}, {0.0f, kTop, 0.37f}, 0.025f, 8, kChrome);
   b.AddBox({-0.015f, 0.27f, 0.26f}, {0.015f, 0.29f, 0.37f}, kChrome);
-  for (const float x : {-0.08f, 0.08f}) b.AddCylinder({x, 0.26f, 0.37f}, {x, 0.285f, 0.37f}, 0.025f, 6, x < 0 ? kRed : kWater);
+  for (const float x : {-0.08f, 0.08f})
+    b.AddCylinder({x, 0.26f, 0.37f}, {x, 0.285f, 0.37f}, 0.025f, 6, x < 0 ? kRed : kWater);
 }
 
 // Lying on its back: a front loader with its round glass door face up, and the control strip
@@ -92,11 +95,13 @@ void Vase(MeshBuilder& b, Color main) {
     Vector3 centre;
     Color petals;
   };
-  const Flower flowers[] = {{{-0.17f, 0.27f, 0.12f}, Pale(kRed, 0.3f)}, {{0.18f, 0.27f, 0.1f}, kYellow}, {{0.0f, 0.27f, -0.2f}, kLinen}};
+  const Flower flowers[] = {
+      {{-0.17f, 0.27f, 0.12f}, Pale(kRed, 0.3f)}, {{0.18f, 0.27f, 0.1f}, kYellow}, {{0.0f, 0.27f, -0.2f}, kLinen}};
   for (const Flower& flower : flowers) {
     b.AddFrustum({0.0f, 0.2f, 0.0f}, flower.centre, 0.015f, 0.015f, 4, kLeaf);
     b.AddCylinder(flower.centre, flower.centre + Vector3(0.0f, 0.02f, 0.0f), 0.1f, 8, flower.petals);
-    b.AddCylinder(flower.centre + Vector3(0.0f, 0.02f, 0.0f), flower.centre + Vector3(0.0f, 0.03f, 0.0f), 0.035f, 6, kGold);
+    b.AddCylinder(flower.centre + Vector3(0.0f, 0.02f, 0.0f), flower.centre + Vector3(0.0f, 0.03f, 0.0f), 0.035f, 6,
+                  kGold);
   }
   b.AddWedgeX({0.01f, 0.2f, -0.02f}, {0.03f, 0.2f, 0.2f}, 0.2f, 0.26f, kLeaf);
 }
@@ -131,7 +136,8 @@ void AirConditioner(MeshBuilder& b, Color main) {
     const Vector3 out{std::cos(angle), 0.0f, std::sin(angle)};
     const Vector3 across{-out.z, 0.0f, out.x};
     const Vector3 hub{-0.1f, 0.28f, 0.0f};
-    b.AddPrism({hub + across * 0.03f, hub + out * 0.25f + across * 0.09f, hub + out * 0.27f - across * 0.02f, hub - across * 0.03f},
+    b.AddPrism({hub + across * 0.03f, hub + out * 0.25f + across * 0.09f, hub + out * 0.27f - across * 0.02f,
+                hub - across * 0.03f},
                {0.0f, 0.008f, 0.0f}, kSteel, kSteel);
   }
   b.AddCylinder({-0.1f, 0.28f, 0.0f}, {-0.1f, kTop, 0.0f}, 0.06f, 10, kSteel);

@@ -1,7 +1,7 @@
 // Bedroom furniture: the beds, the crib, the wardrobe, the dresser and the standing mirror.
-#include "content/models/FurnitureParts.h"
-
 #include <algorithm>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -21,7 +21,8 @@ void Bed(MeshBuilder& b, float half, Color blanket, Color wood, int pillows) {
     b.AddRoundedSlab({x0 + 0.015f, 0.19f, 0.2f}, {x0 + width - 0.015f, 0.25f, 0.35f}, 0.04f, 2, kCream, kLinen);
   }
   b.AddBox({-half - 0.01f, 0.04f, 0.38f}, {half + 0.01f, kTop - 0.02f, 0.44f}, Shade(wood, 0.85f), wood);
-  b.AddCylinder({-half - 0.01f, kTop - 0.025f, 0.41f}, {half + 0.01f, kTop - 0.025f, 0.41f}, 0.025f, 6, Pale(wood, 0.15f));
+  b.AddCylinder({-half - 0.01f, kTop - 0.025f, 0.41f}, {half + 0.01f, kTop - 0.025f, 0.41f}, 0.025f, 6,
+                Pale(wood, 0.15f));
   b.AddBox({-half - 0.01f, 0.04f, -0.45f}, {half + 0.01f, 0.18f, -0.41f}, Shade(wood, 0.85f), wood);
 }
 
@@ -73,8 +74,10 @@ void Wardrobe(MeshBuilder& b, Color main) {
     const float inner = side * 0.015f;
     const float outer = side * 0.37f;
     b.AddBox({std::min(inner, outer), 0.25f, -0.38f}, {std::max(inner, outer), 0.27f, 0.37f}, Pale(main, 0.25f));
-    b.AddBox({std::min(inner, outer) + 0.04f, 0.27f, 0.12f}, {std::max(inner, outer) - 0.04f, 0.275f, 0.32f}, Pale(main, 0.45f));
-    b.AddBox({std::min(inner, outer) + 0.04f, 0.27f, -0.33f}, {std::max(inner, outer) - 0.04f, 0.275f, 0.07f}, Pale(main, 0.45f));
+    b.AddBox({std::min(inner, outer) + 0.04f, 0.27f, 0.12f}, {std::max(inner, outer) - 0.04f, 0.275f, 0.32f},
+             Pale(main, 0.45f));
+    b.AddBox({std::min(inner, outer) + 0.04f, 0.27f, -0.33f}, {std::max(inner, outer) - 0.04f, 0.275f, 0.07f},
+             Pale(main, 0.45f));
     b.AddBox({side * 0.04f - 0.015f, 0.27f, -0.08f}, {side * 0.04f + 0.015f, kTop, 0.08f}, kGold);
   }
   Legs(b, 0.38f, 0.38f, 0.02f, 0.06f, kWalnut);

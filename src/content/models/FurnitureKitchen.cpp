@@ -1,8 +1,8 @@
 // Kitchen and dining furniture: the dining table, the cupboard, the fridge, the microwave, the gas
 // stove and the coffee machine.
-#include "content/models/FurnitureParts.h"
-
 #include <algorithm>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -21,10 +21,12 @@ void DiningTable(MeshBuilder& b, Color main) {
     const Vector3 seatMax{0.15f, 0.13f, std::max(z0, z1)};
     b.AddBox(seatMin, seatMax, kWood, kOak);
     for (const float x : {-0.14f, 0.11f}) {
-      for (const float z : {seatMin.z + 0.005f, seatMax.z - 0.035f}) b.AddBox({x, 0.0f, z}, {x + 0.03f, 0.1f, z + 0.03f}, kWalnut);
+      for (const float z : {seatMin.z + 0.005f, seatMax.z - 0.035f})
+        b.AddBox({x, 0.0f, z}, {x + 0.03f, 0.1f, z + 0.03f}, kWalnut);
     }
     const float back = side * 0.43f;
-    b.AddBox({-0.15f, 0.13f, std::min(back, back - side * 0.03f)}, {0.15f, kTop, std::max(back, back - side * 0.03f)}, kWood, kOak);
+    b.AddBox({-0.15f, 0.13f, std::min(back, back - side * 0.03f)}, {0.15f, kTop, std::max(back, back - side * 0.03f)},
+             kWood, kOak);
   }
 }
 
@@ -113,7 +115,8 @@ void CoffeeMachine(MeshBuilder& b, Color main) {
   for (const float x : {-0.26f, 0.26f}) b.AddCylinder({x, 0.0f, 0.3f}, {x, 0.03f, 0.3f}, 0.04f, 8, kInk);
   b.AddBox({-0.3f, 0.0f, -0.08f}, {0.3f, 0.03f, 0.02f}, Shade(main, 0.8f));
   b.AddBox({-0.26f, 0.25f, -0.04f}, {0.26f, 0.26f, 0.34f}, kChrome);
-  for (const float x : {-0.14f, 0.0f, 0.14f}) b.AddFrustum({x, 0.26f, 0.2f}, {x, kTop, 0.2f}, 0.045f, 0.055f, 8, kLinen);
+  for (const float x : {-0.14f, 0.0f, 0.14f})
+    b.AddFrustum({x, 0.26f, 0.2f}, {x, kTop, 0.2f}, 0.045f, 0.055f, 8, kLinen);
   b.AddFrustum({-0.07f, 0.26f, 0.05f}, {-0.07f, kTop, 0.05f}, 0.045f, 0.055f, 8, kRed);
   b.AddBox({-0.3f, 0.0f, -0.38f}, {0.3f, 0.04f, -0.08f}, Shade(main, 0.8f));
   b.AddBox({-0.26f, 0.04f, -0.35f}, {0.26f, 0.05f, -0.1f}, kChrome);

@@ -1,8 +1,8 @@
 // Living-room furniture: the sofa, the armchair, the coffee table, the bookshelf, the television,
 // the speaker, the clock and the photo frame.
-#include "content/models/FurnitureParts.h"
-
 #include <cmath>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -20,8 +20,10 @@ void Seat(MeshBuilder& b, float half, int seats, Color cover, float feet) {
   const float width = 2.0f * inner / static_cast<float>(seats);
   for (int seat = 0; seat < seats; ++seat) {
     const float x0 = -inner + width * static_cast<float>(seat);
-    b.AddRoundedSlab({x0 + 0.005f, feet + 0.1f, -0.36f}, {x0 + width - 0.005f, feet + 0.16f, 0.14f}, 0.03f, 2, cover, light);
-    b.AddRoundedSlab({x0 + 0.01f, feet + 0.12f, 0.12f}, {x0 + width - 0.01f, kTop - 0.02f, 0.24f}, 0.03f, 1, cover, light);
+    b.AddRoundedSlab({x0 + 0.005f, feet + 0.1f, -0.36f}, {x0 + width - 0.005f, feet + 0.16f, 0.14f}, 0.03f, 2, cover,
+                     light);
+    b.AddRoundedSlab({x0 + 0.01f, feet + 0.12f, 0.12f}, {x0 + width - 0.01f, kTop - 0.02f, 0.24f}, 0.03f, 1, cover,
+                     light);
   }
   b.AddBox({-half, feet + 0.1f, 0.24f}, {half, kTop, 0.36f}, dark, cover);
   for (const float side : {-1.0f, 1.0f}) {
@@ -56,7 +58,8 @@ void CoffeeTable(MeshBuilder& b, Color main) {
 // Lying on its back: a frame with three shelves of books, their spines face up.
 void Bookshelf(MeshBuilder& b, Color main) {
   b.AddBox({-0.4f, 0.0f, -0.43f}, {0.4f, 0.03f, 0.43f}, Shade(main, 0.7f));
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.4f - 0.035f, 0.0f, -0.43f}, {side * 0.4f + 0.035f, kTop, 0.43f}, Shade(main, 0.8f), main);
+  for (const float side : {-1.0f, 1.0f})
+    b.AddBox({side * 0.4f - 0.035f, 0.0f, -0.43f}, {side * 0.4f + 0.035f, kTop, 0.43f}, Shade(main, 0.8f), main);
   for (int shelf = 0; shelf < 4; ++shelf) {
     const float z = -0.43f + 0.86f * static_cast<float>(shelf) / 3.0f;
     b.AddBox({-0.365f, 0.0f, z - 0.02f}, {0.365f, kTop - 0.01f, z + 0.02f}, Shade(main, 0.8f), main);
@@ -72,7 +75,8 @@ void Bookshelf(MeshBuilder& b, Color main) {
       if (x + width > 0.36f) break;
       const float depth = 0.16f + 0.03f * static_cast<float>((pick * 3) % 4);
       const Color color = books[pick % 7];
-      b.AddBox({x, 0.03f, z0}, {x + width - 0.005f, 0.2f + 0.02f * static_cast<float>(pick % 3), z0 + depth}, Shade(color, 0.85f), color);
+      b.AddBox({x, 0.03f, z0}, {x + width - 0.005f, 0.2f + 0.02f * static_cast<float>(pick % 3), z0 + depth},
+               Shade(color, 0.85f), color);
       x += width;
     }
   }
@@ -94,7 +98,8 @@ void Speaker(MeshBuilder& b, Color main) {
   b.AddRoundedSlab({-0.3f, 0.02f, -0.43f}, {0.3f, 0.24f, 0.43f}, 0.05f, 2, Shade(main, 0.85f), main);
   b.AddCylinder({0.0f, 0.0f, 0.2f}, {0.0f, 0.02f, 0.2f}, 0.09f, 12, kInk);
   b.AddBox({-0.12f, 0.0f, -0.3f}, {0.12f, 0.02f, -0.12f}, kSteel);
-  for (const float x : {-0.05f, 0.05f}) b.AddCylinder({x, 0.0f, -0.21f}, {x, 0.01f, -0.21f}, 0.025f, 6, x < 0 ? kRed : kInk);
+  for (const float x : {-0.05f, 0.05f})
+    b.AddCylinder({x, 0.0f, -0.21f}, {x, 0.01f, -0.21f}, 0.025f, 6, x < 0 ? kRed : kInk);
   const Color ring{0.98f, 0.6f, 0.22f, 1.0f};
   struct Driver {
     float z;
@@ -105,7 +110,8 @@ void Speaker(MeshBuilder& b, Color main) {
     b.AddCylinder(centre, centre + Vector3(0.0f, 0.025f, 0.0f), driver.radius, 14, ring);
     b.AddFrustum(centre + Vector3(0.0f, 0.025f, 0.0f), centre + Vector3(0.0f, 0.045f, 0.0f), driver.radius * 0.85f,
                  driver.radius * 0.4f, 14, kInk);
-    b.AddCylinder(centre + Vector3(0.0f, 0.045f, 0.0f), centre + Vector3(0.0f, 0.06f, 0.0f), driver.radius * 0.35f, 10, kIron);
+    b.AddCylinder(centre + Vector3(0.0f, 0.045f, 0.0f), centre + Vector3(0.0f, 0.06f, 0.0f), driver.radius * 0.35f, 10,
+                  kIron);
   }
 }
 

@@ -1,8 +1,8 @@
 // Music and art: the easel, the grand piano and the cello.
-#include "content/models/FurnitureParts.h"
-
 #include <cmath>
 #include <vector>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -23,7 +23,8 @@ std::vector<Vector3> Ellipse(float x, float y, float z, float radiusX, float rad
 // An easel leaning back: two legs with a ledge holding a painted canvas, the back leg behind.
 void Easel(MeshBuilder& b, Color main) {
   const float tilt = TiltToReach(0.0f, 0.86f, 0.03f);
-  for (const float x0 : {-0.33f, 0.28f}) TiltedBoard(b, 0.0f, -0.42f, tilt, x0, x0 + 0.05f, 0.0f, 0.86f, 0.0f, 0.03f, main);
+  for (const float x0 : {-0.33f, 0.28f})
+    TiltedBoard(b, 0.0f, -0.42f, tilt, x0, x0 + 0.05f, 0.0f, 0.86f, 0.0f, 0.03f, main);
   TiltedBoard(b, 0.0f, -0.42f, tilt, -0.34f, 0.34f, 0.08f, 0.13f, 0.03f, 0.09f, Shade(main, 0.8f));
   TiltedBoard(b, 0.0f, -0.42f, tilt, -0.28f, 0.28f, 0.13f, 0.7f, 0.03f, 0.05f, kLinen);
   struct Stroke {
@@ -41,11 +42,12 @@ void Easel(MeshBuilder& b, Color main) {
 // A grand piano: the curved black case on three legs, the keyboard at the front and the music
 // desk behind it.
 void Piano(MeshBuilder& b, Color main) {
-  const std::vector<Vector3> outline{{0.4f, 0.12f, -0.2f}, {0.4f, 0.12f, 0.0f},  {0.28f, 0.12f, 0.17f},
+  const std::vector<Vector3> outline{{0.4f, 0.12f, -0.2f}, {0.4f, 0.12f, 0.0f},   {0.28f, 0.12f, 0.17f},
                                      {0.1f, 0.12f, 0.32f}, {-0.1f, 0.12f, 0.42f}, {-0.28f, 0.12f, 0.45f},
                                      {-0.4f, 0.12f, 0.4f}, {-0.4f, 0.12f, -0.2f}};
   b.AddPrism(outline, {0.0f, 0.12f, 0.0f}, main, Pale(main, 0.12f));
-  for (const Vector3 leg : {Vector3(-0.34f, 0.0f, -0.14f), Vector3(0.34f, 0.0f, -0.14f), Vector3(-0.22f, 0.0f, 0.36f)}) {
+  for (const Vector3 leg :
+       {Vector3(-0.34f, 0.0f, -0.14f), Vector3(0.34f, 0.0f, -0.14f), Vector3(-0.22f, 0.0f, 0.36f)}) {
     b.AddFrustum(leg, leg + Vector3(0.0f, 0.12f, 0.0f), 0.025f, 0.04f, 6, main);
   }
   b.AddBox({-0.4f, 0.14f, -0.38f}, {0.4f, 0.2f, -0.2f}, main);
@@ -70,7 +72,8 @@ void Cello(MeshBuilder& b, Color main) {
   b.AddPrism(Ellipse(-0.05f, 0.0f, -0.17f, 0.25f, 0.17f, 14), {0.0f, 0.17f, 0.0f}, Shade(main, 0.75f), plate);
   b.AddPrism(Ellipse(-0.05f, 0.0f, 0.1f, 0.2f, 0.13f, 14), {0.0f, 0.17f, 0.0f}, Shade(main, 0.75f), plate);
   b.AddPrism(Ellipse(-0.05f, 0.0f, -0.03f, 0.16f, 0.12f, 10), {0.0f, 0.17f, 0.0f}, Shade(main, 0.75f), plate);
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({-0.05f + side * 0.1f - 0.012f, 0.17f, -0.14f}, {-0.05f + side * 0.1f + 0.012f, 0.172f, -0.04f}, kInk);
+  for (const float side : {-1.0f, 1.0f})
+    b.AddBox({-0.05f + side * 0.1f - 0.012f, 0.17f, -0.14f}, {-0.05f + side * 0.1f + 0.012f, 0.172f, -0.04f}, kInk);
   b.AddBox({-0.09f, 0.17f, 0.0f}, {-0.01f, 0.2f, 0.36f}, Shade(main, 0.75f));
   b.AddBox({-0.08f, 0.2f, -0.02f}, {-0.02f, 0.23f, 0.34f}, kInk);
   b.AddBox({-0.13f, 0.17f, -0.1f}, {0.03f, 0.25f, -0.085f}, kOak);

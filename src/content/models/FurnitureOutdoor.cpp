@@ -1,8 +1,8 @@
 // Garden and outdoor things: the lounge chair, the grill, the lawn mower, the ladder, the stroller
 // and the exercise bike.
-#include "content/models/FurnitureParts.h"
-
 #include <cmath>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -42,9 +42,11 @@ void Grill(MeshBuilder& b, Color main) {
     b.AddBox({-half, 0.24f, z - 0.008f}, {half, 0.25f, z + 0.008f}, kSteel);
   }
   const Color sausage{0.74f, 0.36f, 0.24f, 1.0f};
-  for (const float z : {-0.14f, 0.0f, 0.14f}) b.AddCylinder({-0.24f, 0.275f, z}, {0.02f, 0.275f, z}, 0.025f, 6, sausage);
+  for (const float z : {-0.14f, 0.0f, 0.14f})
+    b.AddCylinder({-0.24f, 0.275f, z}, {0.02f, 0.275f, z}, 0.025f, 6, sausage);
   b.AddCylinder({0.12f, 0.275f, -0.16f}, {0.12f, 0.275f, 0.16f}, 0.025f, 6, kYellow);
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.4f - 0.04f, 0.2f, -0.05f}, {side * 0.4f + 0.04f, 0.22f, 0.05f}, kInk);
+  for (const float side : {-1.0f, 1.0f})
+    b.AddBox({side * 0.4f - 0.04f, 0.2f, -0.05f}, {side * 0.4f + 0.04f, 0.22f, 0.05f}, kInk);
 }
 
 // A push mower: a green deck over four wheels, the engine on top and the handle rising behind.
@@ -56,7 +58,8 @@ void LawnMower(MeshBuilder& b, Color main) {
   b.AddCylinder({0.0f, 0.15f, -0.08f}, {0.0f, 0.2f, -0.08f}, 0.15f, 12, kIron);
   b.AddCylinder({0.0f, 0.2f, -0.08f}, {0.0f, 0.24f, -0.08f}, 0.1f, 10, kYellow);
   b.AddBox({-0.2f, 0.08f, 0.22f}, {0.2f, 0.2f, 0.36f}, kIron, Shade(main, 0.7f));
-  for (const float side : {-1.0f, 1.0f}) b.AddCylinder({side * 0.22f, 0.13f, 0.2f}, {side * 0.22f, kTop - 0.015f, 0.43f}, 0.015f, 6, kIron);
+  for (const float side : {-1.0f, 1.0f})
+    b.AddCylinder({side * 0.22f, 0.13f, 0.2f}, {side * 0.22f, kTop - 0.015f, 0.43f}, 0.015f, 6, kIron);
   b.AddCylinder({-0.24f, kTop - 0.015f, 0.43f}, {0.24f, kTop - 0.015f, 0.43f}, 0.015f, 6, kInk);
 }
 
@@ -105,7 +108,8 @@ void Stroller(MeshBuilder& b, Color main) {
 // base standing up.
 void ExerciseBike(MeshBuilder& b, Color main) {
   b.AddBox({-0.4f, 0.1f, -0.42f}, {-0.33f, 0.16f, 0.42f}, kIron);
-  for (const float z : {-0.38f, 0.38f}) b.AddRoundedSlab({-0.42f, 0.0f, z - 0.04f}, {-0.31f, kTop, z + 0.04f}, 0.03f, 1, kIron, kInk);
+  for (const float z : {-0.38f, 0.38f})
+    b.AddRoundedSlab({-0.42f, 0.0f, z - 0.04f}, {-0.31f, kTop, z + 0.04f}, 0.03f, 1, kIron, kInk);
   b.AddCylinder({-0.12f, 0.06f, -0.18f}, {-0.12f, 0.16f, -0.18f}, 0.22f, 16, main);
   b.AddCylinder({-0.12f, 0.16f, -0.18f}, {-0.12f, 0.18f, -0.18f}, 0.15f, 14, kIron);
   b.AddCylinder({-0.12f, 0.18f, -0.18f}, {-0.12f, 0.2f, -0.18f}, 0.05f, 8, kChrome);

@@ -1,8 +1,8 @@
 // Study and storage things: the desk, the shoe cabinet, the copier, the parcel, the storage box
 // and the safe.
-#include "content/models/FurnitureParts.h"
-
 #include <cmath>
+
+#include "content/models/FurnitureParts.h"
 
 namespace models::furniture {
 
@@ -30,7 +30,8 @@ void Desk(MeshBuilder& b, Color main) {
 // An open shoe rack, two tiers of shoes seen from above and through its open front.
 void ShoeCabinet(MeshBuilder& b, Color main) {
   const Color board = Shade(main, 0.85f);
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.42f - 0.03f, 0.0f, -0.26f}, {side * 0.42f + 0.03f, kTop, 0.26f}, board, main);
+  for (const float side : {-1.0f, 1.0f})
+    b.AddBox({side * 0.42f - 0.03f, 0.0f, -0.26f}, {side * 0.42f + 0.03f, kTop, 0.26f}, board, main);
   b.AddBox({-0.39f, 0.0f, -0.26f}, {0.39f, 0.03f, 0.26f}, board, main);
   b.AddBox({-0.39f, 0.12f, -0.26f}, {0.39f, 0.15f, 0.26f}, board, main);
   b.AddBox({-0.39f, 0.03f, 0.23f}, {0.39f, 0.12f, 0.26f}, board);
@@ -43,7 +44,8 @@ void ShoeCabinet(MeshBuilder& b, Color main) {
       const float x0 = -0.33f + 0.36f * static_cast<float>(pair);
       for (const float dx : {0.0f, 0.14f}) {
         b.AddRoundedSlab({x0 + dx, y, -0.2f}, {x0 + dx + 0.12f, y + 0.04f, 0.18f}, 0.05f, 1, Shade(shoe, 0.85f), shoe);
-        b.AddBox({x0 + dx + 0.01f, y + 0.04f, 0.04f}, {x0 + dx + 0.11f, y + 0.09f, 0.17f}, Shade(shoe, 0.85f), Shade(shoe, 0.6f));
+        b.AddBox({x0 + dx + 0.01f, y + 0.04f, 0.04f}, {x0 + dx + 0.11f, y + 0.09f, 0.17f}, Shade(shoe, 0.85f),
+                 Shade(shoe, 0.6f));
       }
     }
   }
@@ -76,7 +78,8 @@ void Parcel(MeshBuilder& b, Color main) {
   b.AddBox({-0.38f, 0.005f, -0.36f}, {0.38f, 0.295f, 0.36f}, Shade(main, 0.9f), main);
   b.AddBox({-0.385f, 0.0f, -0.07f}, {0.385f, 0.005f, 0.07f}, tape);
   b.AddBox({-0.385f, 0.295f, -0.07f}, {0.385f, kTop, 0.07f}, tape);
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.38f - 0.005f, 0.005f, -0.07f}, {side * 0.38f + 0.005f, 0.295f, 0.07f}, tape);
+  for (const float side : {-1.0f, 1.0f})
+    b.AddBox({side * 0.38f - 0.005f, 0.005f, -0.07f}, {side * 0.38f + 0.005f, 0.295f, 0.07f}, tape);
   b.AddBox({0.08f, 0.295f, 0.12f}, {0.32f, 0.298f, 0.3f}, kLinen);
   for (int bar = 0; bar < 6; ++bar) {
     const float x = 0.11f + 0.032f * static_cast<float>(bar);
@@ -91,8 +94,10 @@ void StorageBox(MeshBuilder& b, Color main) {
   const Vector3 diagonal{1.0f, 0.0f, 1.0f};
   b.AddFrustum({0.0f, 0.0f, 0.0f}, {0.0f, 0.23f, 0.0f}, 0.48f, 0.56f, 4, Pale(main, 0.35f), diagonal);
   b.AddRoundedSlab({-0.43f, 0.23f, -0.43f}, {0.43f, 0.27f, 0.43f}, 0.05f, 2, main, main);
-  for (const float z : {-0.2f, 0.0f, 0.2f}) b.AddBox({-0.3f, 0.27f, z - 0.05f}, {0.3f, kTop, z + 0.05f}, Pale(main, 0.15f));
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.44f - 0.01f, 0.15f, -0.1f}, {side * 0.44f + 0.01f, 0.27f, 0.1f}, Shade(main, 0.7f));
+  for (const float z : {-0.2f, 0.0f, 0.2f})
+    b.AddBox({-0.3f, 0.27f, z - 0.05f}, {0.3f, kTop, z + 0.05f}, Pale(main, 0.15f));
+  for (const float side : {-1.0f, 1.0f})
+    b.AddBox({side * 0.44f - 0.01f, 0.15f, -0.1f}, {side * 0.44f + 0.01f, 0.27f, 0.1f}, Shade(main, 0.7f));
 }
 
 // Lying on its back: a steel safe with its door face up, a combination dial and a three-spoked
@@ -102,7 +107,8 @@ void Safe(MeshBuilder& b, Color main) {
   Legs(b, 0.36f, 0.36f, 0.03f, 0.1f, kIron);
   b.AddBox({-0.2f, 0.015f, -0.2f}, {0.2f, 0.03f, 0.2f}, Shade(main, 0.7f));
   b.AddBox({-0.32f, 0.24f, -0.32f}, {0.32f, 0.26f, 0.32f}, Pale(main, 0.2f));
-  for (const float z : {-0.2f, 0.2f}) b.AddCylinder({-0.36f, 0.25f, z - 0.07f}, {-0.36f, 0.25f, z + 0.07f}, 0.025f, 8, kIron);
+  for (const float z : {-0.2f, 0.2f})
+    b.AddCylinder({-0.36f, 0.25f, z - 0.07f}, {-0.36f, 0.25f, z + 0.07f}, 0.025f, 8, kIron);
   b.AddCylinder({-0.1f, 0.26f, 0.08f}, {-0.1f, 0.28f, 0.08f}, 0.12f, 14, kChrome);
   b.AddCylinder({-0.1f, 0.28f, 0.08f}, {-0.1f, kTop, 0.08f}, 0.06f, 10, kIron);
   b.AddBox({-0.105f, 0.28f, 0.15f}, {-0.095f, 0.285f, 0.19f}, kRed);

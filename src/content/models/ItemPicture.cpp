@@ -67,7 +67,8 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
   Vector2 low(1e9f);
   Vector2 high(-1e9f);
   for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 p{corner & 1 ? kBoxMax.x : kBoxMin.x, corner & 2 ? kBoxMax.y : kBoxMin.y, corner & 4 ? kBoxMax.z : kBoxMin.z};
+    const Vector3 p{corner & 1 ? kBoxMax.x : kBoxMin.x, corner & 2 ? kBoxMax.y : kBoxMin.y,
+                    corner & 4 ? kBoxMax.z : kBoxMin.z};
     const Vector3 q = view.Project(p);
     low = glm::min(low, Vector2(q));
     high = glm::max(high, Vector2(q));
@@ -93,16 +94,21 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
       corner[k] = {q.x * scale + offset.x, q.y * scale + offset.y, q.z};
     }
     // Faces seen from behind are hidden by the front of their solid; the rest run clockwise.
-    const float area = (corner[1].x - corner[0].x) * (corner[2].y - corner[0].y) - (corner[1].y - corner[0].y) * (corner[2].x - corner[0].x);
+    const float area = (corner[1].x - corner[0].x) * (corner[2].y - corner[0].y) -
+                       (corner[1].y - corner[0].y) * (corner[2].x - corner[0].x);
     if (area >= 0.0f) continue;
     const Vector3 normal = view.Turn(platform::Mesh::FaceNormal(vertices[static_cast<std::size_t>(triangles[t])],
-                                                                 vertices[static_cast<std::size_t>(triangles[t + 1])],
-                                                                 vertices[static_cast<std::size_t>(triangles[t + 2])]));
+                                                                vertices[static_cast<std::size_t>(triangles[t + 1])],
+                                                                vertices[static_cast<std::size_t>(triangles[t + 2])]));
     const auto index = static_cast<std::int32_t>(shades.size());
     shades.push_back(Lit(colors.empty() ? platform::kWhite : colors[static_cast<std::size_t>(triangles[t])], normal));
     // The depth across the triangle's plane, and its rows filled span by span.
-    const float dzdx = ((corner[1].z - corner[0].z) * (corner[2].y - corner[0].y) - (corner[2].z - corner[0].z) * (corner[1].y - corner[0].y)) / area;
-    const float dzdy = ((corner[2].z - corner[0].z) * (corner[1].x - corner[0].x) - (corner[1].z - corner[0].z) * (corner[2].x - corner[0].x)) / area;
+    const float dzdx = ((corner[1].z - corner[0].z) * (corner[2].y - corner[0].y) -
+                        (corner[2].z - corner[0].z) * (corner[1].y - corner[0].y)) /
+                       area;
+    const float dzdy = ((corner[2].z - corner[0].z) * (corner[1].x - corner[0].x) -
+                        (corner[1].z - corner[0].z) * (corner[2].x - corner[0].x)) /
+                       area;
     const float lowY = std::min({corner[0].y, corner[1].y, corner[2].y});
     const float highY = std::max({corner[0].y, corner[1].y, corner[2].y});
     const int y0 = std::max(0, static_cast<int>(std::ceil(lowY - 0.5f)));
@@ -160,7 +166,8 @@ std::vector<Color> PictureOf(const platform::Mesh& mesh, int size, int samples, 
   std::vector<Color> picture(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), platform::kClear);
   Samples kept;
   Render(mesh, size, samples, view, kept, [&](int x, int y, Color color, float coverage) {
-    picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = {color.r, color.g, color.b, coverage};
+    picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = {
+        color.r, color.g, color.b, coverage};
   });
   return picture;
 }

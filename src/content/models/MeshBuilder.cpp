@@ -107,7 +107,8 @@ void MeshBuilder::AddRoundedSlab(Vector3 min, Vector3 max, float radius, int seg
   std::vector<Vector3> base;
   for (int corner = 0; corner < 4; ++corner) {
     for (int step = 0; step <= segments; ++step) {
-      const float angle = kFullTurn / 4.0f * (static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(segments));
+      const float quarter = static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(segments);
+      const float angle = kFullTurn / 4.0f * quarter;
       base.push_back(centres[corner] + Vector3(std::cos(angle), 0.0f, std::sin(angle)) * radius);
     }
   }
