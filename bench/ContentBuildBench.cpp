@@ -1,12 +1,28 @@
-// Start-up cost of the generated content: synthesising every sound effect and painting both sprite
-// atlases and building the stage's models, as the program does when it registers its content.
+// Start-up cost of the generated content: synthesising every sound effect, building the furniture
+// and stage models and painting both sprite atlases (the handbook's with the pictures of the models), as the
+// program does when it registers its content.
 #include <benchmark/benchmark.h>
 
+#include "content/models/Furniture.h"
+#include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 
 namespace {
+
+void BuildItemModels() {
+  for (int type = 0; type < models::kFurnitureTypes; ++type) benchmark::DoNotOptimize(models::FurnitureMesh(type));
+}
+
+// The stage's models: the suitcase half, the tile, the tag, the car and the floor.
+void BuildStageModels() {
+  benchmark::DoNotOptimize(models::SuitcaseHalfMesh());
+  benchmark::DoNotOptimize(models::TileMesh());
+  benchmark::DoNotOptimize(models::TagMesh());
+  benchmark::DoNotOptimize(models::CarMesh());
+  benchmark::DoNotOptimize(models::FloorMesh());
+}
 
 void BM_BuildSounds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BuildSounds());
@@ -18,8 +34,19 @@ void BM_BuildInterfaceAtlas(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildInterfaceAtlas)->Unit(benchmark::kMillisecond);
 
+void BM_BuildItemModels(benchmark::State& state) {
+  for (auto _ : state) BuildItemModels();
+}
+BENCHMARK(BM_BuildItemModels)->Unit(benchmark::kMillisecond);
+
+void BM_BuildStageModels(benchmark::State& state) {
+  for (auto _ : state) BuildStageModels();
+}
+BENCHMARK(BM_BuildStageModels)->Unit(benchmark::kMicrosecond);
+
+// The handbook atlas with every item's picture, each rendering its model afresh.
 void BM_BuildHandbookAtlas(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas());
+  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter()));
 }
 BENCHMARK(BM_BuildHandbookAtlas)->Unit(benchmark::kMillisecond);
 
@@ -28,21 +55,11 @@ void BM_BuildAllContent(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(BuildSounds());
     benchmark::DoNotOptimize(BuildInterfaceAtlas());
-    benchmark::DoNotOptimize(BuildHandbookAtlas());
+    BuildItemModels();
+    BuildStageModels();
+    benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter()));
   }
 }
 BENCHMARK(BM_BuildAllContent)->Unit(benchmark::kMillisecond);
-
-// The stage's models: the suitcase half, the tile, the tag, the car and the floor.
-void BM_BuildStageModels(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(models::SuitcaseHalfMesh());
-    benchmark::DoNotOptimize(models::TileMesh());
-    benchmark::DoNotOptimize(models::TagMesh());
-    benchmark::DoNotOptimize(models::CarMesh());
-    benchmark::DoNotOptimize(models::FloorMesh());
-  }
-}
-BENCHMARK(BM_BuildStageModels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

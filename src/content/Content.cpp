@@ -7,6 +7,7 @@
 #include "board/TouchArea.h"
 #include "content/Effects.h"
 #include "content/Tables.h"
+#include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
@@ -123,7 +124,7 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas());
+  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::ItemPicturePainter()));
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation", true));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation", false));

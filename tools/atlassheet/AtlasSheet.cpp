@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/ItemPicture.h"
 #include "content/sprites/Sprites.h"
 
 namespace {
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto interface = BuildInterfaceAtlas();
-  const auto handbook = BuildHandbookAtlas();
+  const auto handbook = BuildHandbookAtlas(models::ItemPicturePainter());
   const std::filesystem::path base(folder);
   const std::pair<std::filesystem::path, Sheet> sheets[] = {
       {base / "ui_atlas.png", ContactSheet(*interface)},

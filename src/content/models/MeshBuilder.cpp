@@ -1,5 +1,6 @@
 #include "content/models/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Color;
@@ -32,7 +33,7 @@ void MeshBuilder::AddBox(Vector3 min, Vector3 max, Color sides, Color top) {
 }
 
 void MeshBuilder::AddPrismZ(Vector3 centre, float radius, float depth, int sides, Color color) {
-  AddPrism(centre, {0, 0, 1}, radius, depth, sides, color);
+  AddPrismAlong(centre, {0, 0, 1}, radius, depth, sides, color);
 }
 
 std::shared_ptr<platform::Mesh> MeshBuilder::Build(std::string name) const {
@@ -44,31 +45,107 @@ std::shared_ptr<platform::Mesh> MeshBuilder::Build(std::string name) const {
   return mesh;
 }
 
-void MeshBuilder::AddPrismX(Vector3 centre, float radius, float width, int sides, Color color) {
-  AddPrism(centre, {1, 0, 0}, radius, width, sides, color);
+namespace {
+
+constexpr float kFullTurn = 6.2831853f;
+
+}  // namespace
+
+void MeshBuilder::AddPrism(const std::vector<Vector3>& base, Vector3 extrusion, Color sides, Color ends) {
+  AddSweep(base, extrusion, sides, ends, ends);
 }
 
-void MeshBuilder::AddPrism(Vector3 centre, Vector3 axis, float radius, float length, int sides, Color color) {
-  constexpr float kTurn = 6.2831853f;
-  // The corners go round from the side across the axis, horizontal, toward +y.
-  const Vector3 across = axis.z != 0.0f ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
-  const Vector3 up(0, 1, 0);
-  std::vector<Vector3> front;
-  std::vector<Vector3> back;
+void MeshBuilder::AddFrustum(Vector3 from, Vector3 to, float fromRadius, float toRadius, int sides, Color color,
+                             Vector3 towards) {
+  const Vector3 axis = glm::normalize(to - from);
+  Vector3 across = towards - axis * glm::dot(towards, axis);
+  if (glm::length(across) < 1e-4f) across = std::abs(axis.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+  across = glm::normalize(across - axis * glm::dot(across, axis));
+  const Vector3 third = glm::cross(axis, across);
+  std::vector<Vector3> directions;
+  std::vector<Vector3> near;
+  std::vector<Vector3> far;
   for (int side = 0; side < sides; ++side) {
-    const float angle = kTurn * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides);
-    const Vector3 offset = radius * (std::cos(angle) * across + std::sin(angle) * up);
-    front.push_back(centre + offset - axis * (length / 2.0f));
-    back.push_back(centre + offset + axis * (length / 2.0f));
+    const float angle = kFullTurn * static_cast<float>(side) / static_cast<float>(sides);
+    directions.push_back(across * std::cos(angle) + third * std::sin(angle));
+    near.push_back(from + directions.back() * fromRadius);
+    far.push_back(to + directions.back() * toRadius);
   }
-  AddPolygon(front, -axis, color);
-  AddPolygon(back, axis, color);
-  for (std::size_t side = 0; side < front.size(); ++side) {
-    const std::size_t next = (side + 1) % front.size();
-    const Vector3 middle = (front[side] + front[next]) / 2.0f;
-    AddPolygon({front[side], front[next], back[next], back[side]},
-               middle - centre - axis * glm::dot(middle - centre, axis), color);
+  if (fromRadius > 0.0f) AddFace(near, -axis, color);
+  if (toRadius > 0.0f) AddFace(far, axis, color);
+  for (std::size_t side = 0; side < near.size(); ++side) {
+    const std::size_t next = (side + 1) % near.size();
+    AddFace({near[side], near[next], far[next], far[side]}, directions[side] + directions[next], color);
   }
+}
+
+void MeshBuilder::AddCylinder(Vector3 from, Vector3 to, float radius, int sides, Color color) {
+  AddFrustum(from, to, radius, radius, sides, color);
+}
+
+void MeshBuilder::AddRoundedSlab(Vector3 min, Vector3 max, float radius, int segments, Color sides, Color top) {
+  radius = std::min({radius, (max.x - min.x) / 2.0f, (max.z - min.z) / 2.0f});
+  const Vector3 centres[4] = {{max.x - radius, min.y, max.z - radius},
+                              {min.x + radius, min.y, max.z - radius},
+                              {min.x + radius, min.y, min.z + radius},
+                              {max.x - radius, min.y, min.z + radius}};
+  std::vector<Vector3> base;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int step = 0; step <= segments; ++step) {
+      const float quarter = static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(segments);
+      const float angle = kFullTurn / 4.0f * quarter;
+      base.push_back(centres[corner] + Vector3(std::cos(angle), 0.0f, std::sin(angle)) * radius);
+    }
+  }
+  AddSweep(base, {0.0f, max.y - min.y, 0.0f}, sides, sides, top);
+}
+
+void MeshBuilder::AddWedgeX(Vector3 min, Vector3 max, float heightAtMinZ, float heightAtMaxZ, Color color) {
+  AddPrism({{min.x, min.y, min.z}, {min.x, min.y, max.z}, {min.x, heightAtMaxZ, max.z}, {min.x, heightAtMinZ, min.z}},
+           {max.x - min.x, 0.0f, 0.0f}, color, color);
+}
+
+void MeshBuilder::AddWedgeZ(Vector3 min, Vector3 max, float heightAtMinX, float heightAtMaxX, Color color) {
+  AddPrism({{min.x, min.y, min.z}, {max.x, min.y, min.z}, {max.x, heightAtMaxX, min.z}, {min.x, heightAtMinX, min.z}},
+           {0.0f, 0.0f, max.z - min.z}, color, color);
+}
+
+void MeshBuilder::AddFace(std::vector<Vector3> corners, Vector3 outward, Color color) {
+  const auto same = [](Vector3 a, Vector3 b) { return glm::length(a - b) < 1e-6f; };
+  corners.erase(std::unique(corners.begin(), corners.end(), same), corners.end());
+  while (corners.size() > 1 && same(corners.front(), corners.back())) corners.pop_back();
+  if (corners.size() >= 3) AddPolygon(corners, outward, color);
+}
+
+void MeshBuilder::AddSweep(const std::vector<Vector3>& base, Vector3 extrusion, Color sides, Color startEnd,
+                           Color farEnd) {
+  std::vector<Vector3> swept;
+  Vector3 centre(0.0f);
+  for (const Vector3& corner : base) {
+    swept.push_back(corner + extrusion);
+    centre += corner / static_cast<float>(base.size());
+  }
+  AddFace(base, -extrusion, startEnd);
+  AddFace(swept, extrusion, farEnd);
+  const Vector3 along = glm::normalize(extrusion);
+  for (std::size_t corner = 0; corner < base.size(); ++corner) {
+    const std::size_t next = (corner + 1) % base.size();
+    const Vector3 away = (base[corner] + base[next]) / 2.0f - centre;
+    AddFace({base[corner], base[next], swept[next], swept[corner]}, away - along * glm::dot(away, along), sides);
+  }
+}
+
+void MeshBuilder::AddPrismX(Vector3 centre, float radius, float width, int sides, Color color) {
+  AddPrismAlong(centre, {1, 0, 0}, radius, width, sides, color);
+}
+
+void MeshBuilder::AddPrismAlong(Vector3 centre, Vector3 axis, float radius, float length, int sides, Color color) {
+  // The first corner half a face from the horizontal, so the prism rests on a face (a wheel on its
+  // tread) rather than on an edge.
+  const Vector3 across = axis.z != 0.0f ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+  const float half = kFullTurn / 2.0f / static_cast<float>(sides);
+  const Vector3 towards = across * std::cos(half) + glm::cross(axis, across) * std::sin(half);
+  AddFrustum(centre - axis * (length / 2.0f), centre + axis * (length / 2.0f), radius, radius, sides, color, towards);
 }
 
 namespace {
@@ -97,18 +174,9 @@ Vector3 EdgeOutward(const std::vector<platform::Vector2>& outline, std::size_t k
 
 void MeshBuilder::AddExtrusion(const std::vector<platform::Vector2>& outline, float bottom, float top, Color sides,
                                Color lid) {
-  std::vector<Vector3> upper;
-  std::vector<Vector3> lower;
-  for (const platform::Vector2& corner : outline) {
-    upper.emplace_back(corner.x, top, corner.y);
-    lower.emplace_back(corner.x, bottom, corner.y);
-  }
-  AddPolygon(upper, {0, 1, 0}, lid);
-  AddPolygon(lower, {0, -1, 0}, sides);
-  const platform::Vector2 middle = Middle(outline);
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    AddPolygon(EdgeFace(outline, k, bottom, top), EdgeOutward(outline, k, middle), sides);
-  }
+  std::vector<Vector3> base;
+  for (const platform::Vector2& corner : outline) base.emplace_back(corner.x, bottom, corner.y);
+  AddSweep(base, {0.0f, top - bottom, 0.0f}, sides, sides, lid);
 }
 
 void MeshBuilder::AddWall(const std::vector<platform::Vector2>& outer, const std::vector<platform::Vector2>& inner,

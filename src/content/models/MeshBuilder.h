@@ -25,6 +25,28 @@ class MeshBuilder {
   // The mesh made so far, flat-shaded.
   std::shared_ptr<platform::Mesh> Build(std::string name) const;
 
+  // A prism: the convex polygon `base` (corners in order, either way) swept along `extrusion`,
+  // its sides in `sides` and its two ends in `ends`.
+  void AddPrism(const std::vector<platform::Vector3>& base, platform::Vector3 extrusion, platform::Color sides,
+                platform::Color ends);
+  // A cylinder, or a cone cut short, along any axis from `from` to `to`: `fromRadius` round `from`
+  // and `toRadius` round `to` (0 makes a point), `sides` faces round it. The first corner lies
+  // toward `towards` (any direction across the axis; it only turns the faces).
+  void AddFrustum(platform::Vector3 from, platform::Vector3 to, float fromRadius, float toRadius, int sides,
+                  platform::Color color, platform::Vector3 towards = {0.0f, 1.0f, 0.0f});
+  void AddCylinder(platform::Vector3 from, platform::Vector3 to, float radius, int sides, platform::Color color);
+  // The box between `min` and `max` with its four upright edges rounded to `radius`, `segments`
+  // faces to each corner; its top face in `top`.
+  void AddRoundedSlab(platform::Vector3 min, platform::Vector3 max, float radius, int segments, platform::Color sides,
+                      platform::Color top);
+  // A wedge running along x from `min.x` to `max.x`: its floor at `min.y`, its top sloping from
+  // `heightAtMinZ` over `min.z` to `heightAtMaxZ` over `max.z` (either may be `min.y`, a sharp edge).
+  void AddWedgeX(platform::Vector3 min, platform::Vector3 max, float heightAtMinZ, float heightAtMaxZ,
+                 platform::Color color);
+  // The same running along z, its top sloping from `heightAtMinX` over `min.x` to `heightAtMaxX`.
+  void AddWedgeZ(platform::Vector3 min, platform::Vector3 max, float heightAtMinX, float heightAtMaxX,
+                 platform::Color color);
+
   // A prism of `sides` faces around an axis along x (a wheel of a car that faces z), centred at
   // `centre`, `radius` to its corners and `width` long.
   void AddPrismX(platform::Vector3 centre, float radius, float width, int sides, platform::Color color);
@@ -43,7 +65,13 @@ class MeshBuilder {
   std::vector<int> triangles_;
   std::vector<platform::Color> colors_;
 
-  // A prism round `axis` (along x or z), `radius` to its corners and `length` long.
-  void AddPrism(platform::Vector3 centre, platform::Vector3 axis, float radius, float length, int sides,
-                platform::Color color);
+  // AddPolygon without the corners that repeat the one before them (a wedge's sharp edge, a cone's
+  // point), and nothing when fewer than three are left.
+  void AddFace(std::vector<platform::Vector3> corners, platform::Vector3 outward, platform::Color color);
+  // A prism whose two ends have colours of their own: `startEnd` on `base`, `farEnd` swept along.
+  void AddSweep(const std::vector<platform::Vector3>& base, platform::Vector3 extrusion, platform::Color sides,
+                platform::Color startEnd, platform::Color farEnd);
+  // A prism round `axis` (along x or z), `radius` to its corners and `length` long, resting on a face.
+  void AddPrismAlong(platform::Vector3 centre, platform::Vector3 axis, float radius, float length, int sides,
+                     platform::Color color);
 };

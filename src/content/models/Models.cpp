@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/models/Furniture.h"
 #include "content/models/MeshBuilder.h"
 #include "platform/media/MeshFilter.h"
 #include "platform/media/MeshRenderer.h"
@@ -16,40 +17,14 @@ namespace {
 using platform::Color;
 using platform::Vector3;
 
-Color Hsv(float hue, float saturation, float value) {
-  const float h = std::fmod(hue, 1.0f) * 6.0f;
-  const float c = value * saturation;
-  const float x = c * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
-  const float m = value - c;
-  const int sector = static_cast<int>(h);
-  const float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
-  const float* pick = rgb[sector % 6];
-  return {pick[0] + m, pick[1] + m, pick[2] + m, 1.0f};
-}
-
 Color Scaled(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 Color Toward(Color color, Color other, float t) { return platform::Lerp(color, other, t); }
 
 }  // namespace
 
-Color ItemColor(int type) {
-  // Successive types a golden angle apart round the colour wheel; every third a little paler.
-  constexpr float kGoldenTurn = 0.381966f;
-  const float hue = 0.02f + kGoldenTurn * static_cast<float>(type);
-  const float saturation = type % 3 == 2 ? 0.42f : 0.62f;
-  return Hsv(hue - std::floor(hue), saturation, 0.9f);
-}
+Color ItemColor(int type) { return FurnitureColor(type); }
 
-std::shared_ptr<platform::Mesh> ItemMesh(int type) {
-  const Color color = ItemColor(type);
-  const float half = kItemWidth / 2.0f;
-  MeshBuilder builder;
-  // A block with a paler cushion on each face that shows when it lies upside down too.
-  builder.AddBox({-half, 0.02f, -half}, {half, 0.28f, half}, color);
-  const float inset = half - 0.08f;
-  builder.AddBox({-inset, 0.01f, -inset}, {inset, 0.29f, inset}, Toward(color, platform::kWhite, 0.35f));
-  return builder.Build("Item" + std::to_string(type));
-}
+std::shared_ptr<platform::Mesh> ItemMesh(int type) { return FurnitureMesh(type); }
 
 namespace {
 

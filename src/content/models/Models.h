@@ -1,7 +1,7 @@
-// The stand-in models the game's templates and scene carry until the real furniture, suitcase and
-// car models exist: each item a block of its type's colour, the suitcase half an open box, the
-// tile a floor cell, the new-type tag, the car and the floor. Built from simple shapes, flat-shaded
-// and vertex-coloured, drawn with one shared white material (the floor with the room's material).
+// The models the game's templates and scene carry: the furniture items (Furniture.h) and, as
+// stand-ins until their own models exist, the suitcase half an open box, the tile a floor cell,
+// the new-type tag, the car and the floor. Built from simple shapes, flat-shaded and
+// vertex-coloured, drawn with one shared white material (the floor with the room's material).
 // Origins at the bottom centre; world units.
 #pragma once
 
@@ -14,16 +14,15 @@
 
 namespace models {
 
-// Item sizes: every item fits 0.9 × 0.3 × 0.9 (its stacking height is 0.3).
-inline constexpr float kItemWidth = 0.78f;
 // The suitcase half: its floor's top and its rim's top, world units above its bottom.
 inline constexpr float kSuitcaseFloor = 0.18f;
 inline constexpr float kSuitcaseRim = 0.48f;
 inline constexpr float kSuitcaseWidth = 0.94f;
 
-// A colour of its own for each item type, bright and distinct from its neighbours in the order.
+// The main colour of each item type, distinct from every other type's.
 platform::Color ItemColor(int type);
 
+// The furniture model of item `type` (Furniture.h), inside 0.9 × 0.3 × 0.9.
 std::shared_ptr<platform::Mesh> ItemMesh(int type);
 std::shared_ptr<platform::Mesh> SuitcaseHalfMesh();
 // The floor cell under a tile, its top at height 0.

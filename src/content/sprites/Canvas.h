@@ -96,6 +96,10 @@ class Canvas {
     Fill(Move(shape, offset), Solid{color}, softness);
   }
 
+  // Lays `color` over pixel (x, y) covering `coverage` (0 … 1) of it, for pictures made elsewhere
+  // (the item pictures' rasteriser) rather than from shapes.
+  void Cover(int x, int y, Color color, float coverage) { Blend(x, y, color, coverage); }
+
   // Straight-alpha RGBA bytes, bottom row first. Fully transparent pixels beside painted ones take
   // their neighbours' colour (alpha stays 0), so that filtering between them brings in no dark
   // fringe.

@@ -40,10 +40,12 @@ std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
   return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), recipes);
 }
 
-std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas() {
+std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem) {
   std::vector<paint::SpriteRecipe> recipes;
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
-    recipes.push_back({"things_" + std::to_string(type), kItemPictureSize, kItemPictureSize, {}, {}});
+    std::function<void(paint::Canvas&)> paint;
+    if (paintItem) paint = [&paintItem, type](paint::Canvas& canvas) { paintItem(static_cast<int>(type), canvas); };
+    recipes.push_back({"things_" + std::to_string(type), kItemPictureSize, kItemPictureSize, {}, std::move(paint)});
   }
   return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), recipes);
 }

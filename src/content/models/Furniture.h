@@ -1,0 +1,21 @@
+// The 41 furniture items: one low-poly, flat-shaded, vertex-coloured model per item type, each
+// inside the 0.9 × 0.3 × 0.9 box of its tile (bottom at 0, top at 0.3, centred on x and z).
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Color.h"
+#include "platform/media/Mesh.h"
+
+namespace models {
+
+// The number of item types there are models for.
+inline constexpr int kFurnitureTypes = 41;
+
+// The model of item `type` (0 … 40), built afresh.
+std::shared_ptr<platform::Mesh> FurnitureMesh(int type);
+
+// The main colour of item `type`: the colour that tells it apart at a glance.
+platform::Color FurnitureColor(int type);
+
+}  // namespace models
