@@ -1,6 +1,7 @@
 #include "platform/render/FramePlan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
@@ -127,6 +128,61 @@ FramePlan PlanFrame(int width, int height) {
     plan.cameras.push_back(std::move(pass));
   }
   return plan;
+}
+
+// Appends values to a scene key, floats by their bits so that any change at all tells.
+class KeyWriter {
+ public:
+  explicit KeyWriter(std::vector<std::uint64_t>& words) : words_(words) {}
+  void Add(std::uint64_t word) { words_.push_back(word); }
+  void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+  void Add(bool value) { Add(std::uint64_t{value ? 1u : 0u}); }
+  void Add(float value) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+  void Add(const Color& color) { AddFloats(&color.r, 4); }
+  void Add(const Vector2& vector) { AddFloats(&vector.x, 2); }
+  void Add(const Vector3& vector) { AddFloats(&vector.x, 3); }
+  void Add(const Matrix4& matrix) { AddFloats(&matrix[0][0], 16); }
+
+ private:
+  void AddFloats(const float* values, int count) {
+    for (int index = 0; index < count; ++index) Add(values[index]);
+  }
+
+  std::vector<std::uint64_t>& words_;
+};
+
+SceneKey::SceneKey(const FramePlan& plan) {
+  KeyWriter key(words_);
+  for (const CameraPlan& camera : plan.cameras) {
+    if (camera.overInterface) continue;
+    key.Add(camera.x);
+    key.Add(camera.y);
+    key.Add(camera.width);
+    key.Add(camera.height);
+    key.Add(camera.clearsColor);
+    key.Add(camera.background);
+    key.Add(camera.view);
+    key.Add(camera.projection);
+    key.Add(camera.light.direction);
+    key.Add(camera.light.color);
+    key.Add(camera.light.ambient);
+    key.Add(camera.light.shadowMapSize);
+    key.Add(camera.light.shadowViewProjection);
+    key.Add(static_cast<std::uint64_t>(camera.meshes.size()));
+    for (const MeshDraw& draw : camera.meshes) {
+      meshes_.push_back(draw.mesh);
+      key.Add(draw.mesh->version());
+      key.Add(draw.color);
+      key.Add(draw.model);
+      key.Add(draw.castsShadow);
+    }
+    key.Add(static_cast<std::uint64_t>(camera.particles.size()));
+    for (const ParticleVertex& vertex : camera.particles) {
+      key.Add(vertex.position);
+      key.Add(vertex.corner);
+      key.Add(vertex.color);
+    }
+  }
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // grouped by material, particles facing the camera, and shadow maps that cover the view.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/app/HeadlessApp.h"
 #include "platform/core/LayerMask.h"
 #include "platform/media/Camera.h"
@@ -153,6 +155,46 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   }
   const Vector3 aboveTheBoard = Vector3(0, 0, 0) - light->direction() * 10.0f;
   EXPECT_TRUE(inShadowMap(aboveTheBoard));
+}
+
+// GIVEN a still scene (camera, light, a mesh on the default layer, a gift camera and its prize
+// drawn over the interface) WHEN one thing changes between two plans THEN the scene key tells
+// every change that alters the 3-D image under the interface, and none that does not.
+TEST_F(FramePlanTest, TheSceneKeyTellsChangesOfTheImageUnderTheInterface) {
+  auto wood = std::make_shared<Material>("wood");
+  Camera* camera = MakeCamera("main", 0.0f);
+  camera->SetCullingMask(~LayerMask::Named("Gift"));
+  Camera* gift = MakeCamera("gift", 5.0f);
+  gift->SetCullingMask(LayerMask::Named("Gift"));
+  gift->SetDrawsOverInterface(true);
+  auto* light = world.CreateObject("sun")->AddComponent<DirectionalLight>();
+  GameObject* chair = Drawn("chair", wood);
+  GameObject* prize = Drawn("prize", wood, LayerMask::NameToLayer("Gift"));
+  ParticleEmitter emitter;
+  auto* effect = world.CreateObject("effect")->AddComponent<ParticleEffect>(emitter);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool tells;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"a prize drawn over the interface moves", [&] { prize->transform().SetPosition({0, 1, 0}); }, false},
+      {"a mesh moves", [&] { chair->transform().SetPosition({0, 0, 1}); }, true},
+      {"a mesh changes in place", [&] { mesh->SetVertices({{0, 0, 0}, {0, 2, 0}, {1, 0, 0}}); }, true},
+      {"a material's colour", [&] { wood->SetColor({1, 0, 0, 1}); }, true},
+      {"the camera turns", [&] { camera->transform().SetLocalEulerAngles({40, 0, 0}); }, true},
+      {"the background", [&] { camera->SetBackgroundColor({0, 1, 0, 1}); }, true},
+      {"the light", [&] { light->SetIntensity(0.5f); }, true},
+      {"a mesh goes", [&] { chair->SetActive(false); }, true},
+      {"a particle burst", [&] { effect->Play(); }, true},
+  };
+  for (const auto& one : cases) {
+    const SceneKey before(PlanFrame(1080, 1920));
+    one.make();
+    EXPECT_EQ(SceneKey(PlanFrame(1080, 1920)) != before, one.tells) << one.change;
+  }
+  const SceneKey key(PlanFrame(1080, 1920));
+  EXPECT_NE(SceneKey(PlanFrame(540, 960)), key) << "another screen size";
 }
 
 }  // namespace
