@@ -1,11 +1,13 @@
 #include "DesktopGame.h"
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <limits>
 
 #include "GameStart.h"
 #include "PlayScript.h"
+#include "content/Content.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
 #include "host/WindowedSimHost.h"
@@ -20,6 +22,8 @@ namespace flipcase {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// What the window shows while the game is being made: a pale tone of the rooms' colours.
+constexpr platform::Color kCoverColor{0.93f, 0.91f, 0.88f, 1.0f};
 
 std::filesystem::path ProgressFile(const DesktopOptions& options) {
   if (!options.dataDir.empty()) return options.dataDir / "progress.db";
@@ -62,12 +66,19 @@ int Play(platform::DesktopApp& app, const DesktopOptions& options) {
 int RunDesktop(const DesktopOptions& options) {
   platform::Log::SetEcho(true);
   if (options.seed) platform::Random::Seed(*options.seed);
+  // The content (synthesised sounds, painted atlases, models) is made while the window opens.
+  std::future<platform::Resources> content = std::async(std::launch::async, [] {
+    platform::Resources made;
+    RegisterContent(made);
+    return made;
+  });
   platform::DesktopApp::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
   settings.fontFile = FLIPCASE_FONT_FILE;
   // Runs without a player stay silent.
   settings.sound = options.frames == 0 && options.script.empty();
+  settings.cover = kCoverColor;
   std::string problem;
   std::unique_ptr<platform::DesktopApp> app = platform::DesktopApp::Open(settings, problem);
   if (!app) {
@@ -82,7 +93,7 @@ int RunDesktop(const DesktopOptions& options) {
     app->SetBetweenFrames([&host] { host->BetweenFrames(DeliverHostCallback); });
     app->SetWakeTimer([&host] { return host->SecondsUntilNeeded(); });
   }
-  StartGame(app->engine(), OpenStore(progress), host);
+  StartGame(app->engine(), content.get(), OpenStore(progress), host);
   const int status = Play(*app, options);
   // The game's plain singletons outlive the window; leave them no host of ours.
   Platform::SetHost(nullptr);
