@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "GameStart.h"
-#include "PlayScript.h"
+#include "Driver.h"
 #include "content/Content.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
@@ -47,14 +47,31 @@ int RenderFrames(platform::DesktopApp& app, const DesktopOptions& options) {
   return 0;
 }
 
-int Play(platform::DesktopApp& app, const DesktopOptions& options) {
+// The window as the driver steps it for a play script.
+class PlayWindow final : public DriverWindow {
+ public:
+  explicit PlayWindow(platform::DesktopApp& app) : app_(app) {}
+  platform::Engine& engine() override { return app_.engine(); }
+  void RunFrame() override { app_.RunFixedFrame(kFrameSeconds); }
+  bool Screenshot(const std::string& file) override { return app_.RunFixedFrame(kFrameSeconds, file); }
+  bool finished() const override { return app_.finished(); }
+
+ private:
+  platform::DesktopApp& app_;
+};
+
+int Play(platform::DesktopApp& app, const DesktopOptions& options, std::shared_ptr<platform::KeyValueStore> store,
+         const std::shared_ptr<WindowedSimHost>& host) {
   if (!options.script.empty()) {
     std::ifstream script(options.script);
     if (!script) {
       std::cerr << "flipcase: cannot read the play script " << options.script.string() << std::endl;
       return 1;
     }
-    return FollowPlayScript(app, script, std::cerr);
+    PlayWindow window(app);
+    // The driver reads the sim host's record of calls and readiness through the windowed host.
+    Driver driver(std::cout, window, std::move(store), host ? std::shared_ptr<SimHost>(host, &host->sim()) : nullptr);
+    return driver.Run(script, std::cerr);
   }
   if (options.frames > 0) return RenderFrames(app, options);
   app.Run();
@@ -93,8 +110,9 @@ int RunDesktop(const DesktopOptions& options) {
     app->SetBetweenFrames([&host] { host->BetweenFrames(DeliverHostCallback); });
     app->SetWakeTimer([&host] { return host->SecondsUntilNeeded(); });
   }
-  StartGame(app->engine(), content.get(), OpenStore(progress), host);
-  const int status = Play(*app, options);
+  const std::shared_ptr<platform::KeyValueStore> store = OpenStore(progress);
+  StartGame(app->engine(), content.get(), store, host);
+  const int status = Play(*app, options, store, host);
   // The game's plain singletons outlive the window; leave them no host of ours.
   Platform::SetHost(nullptr);
   return status;
