@@ -16,8 +16,12 @@ namespace platform {
 
 namespace {
 
-// The light as `camera` draws it, with its shadow map fitted to the camera's view.
-LightPlan PlanLight(const Camera& camera) {
+constexpr int kSmallestShadowMap = 256;
+
+// The light as `camera` draws it into a viewport whose larger side is `viewportPixels`, with its
+// shadow map fitted to the camera's view. The map is no finer than the viewport: the power of two
+// at or above its larger side, so a small window does not pay for detail it cannot show.
+LightPlan PlanLight(const Camera& camera, int viewportPixels) {
   LightPlan plan;
   const DirectionalLight* light = DirectionalLight::Main();
   if (light == nullptr) return plan;
@@ -30,6 +34,7 @@ LightPlan PlanLight(const Camera& camera) {
   plan.direction = glm::normalize(direction);
   plan.shadowMapSize = ShadowMapSize(light->shadows());
   if (plan.shadowMapSize > 0) {
+    while (plan.shadowMapSize / 2 >= viewportPixels && plan.shadowMapSize > kSmallestShadowMap) plan.shadowMapSize /= 2;
     const float far = std::min(camera.farClipPlane(), kShadowDistance);
     const Matrix4 shadowed =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView()), camera.aspect(), camera.nearClipPlane(), far);
@@ -122,7 +127,7 @@ FramePlan PlanFrame(int width, int height) {
     pass.view = camera->viewMatrix();
     pass.projection = camera->projectionMatrix();
     pass.position = camera->transform().position();
-    pass.light = PlanLight(*camera);
+    pass.light = PlanLight(*camera, std::max(pass.width, pass.height));
     pass.meshes = PlanMeshes(*camera, renderers);
     pass.particles = PlanParticles(*camera, renderers);
     plan.cameras.push_back(std::move(pass));

@@ -126,9 +126,10 @@ TEST_F(FramePlanTest, ParticlesAreQuadsFacingTheCameraInSortingOrder) {
   }
 }
 
-// GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size,
-// and its projection holds every corner of the camera's view up to the shadow distance and a point
-// well above the view toward the light.
+// GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size on
+// a 1080 x 1920 screen and no more than a smaller screen shows, and its projection holds every
+// corner of the camera's view up to the shadow distance and a point well above the view toward
+// the light.
 TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   const Camera* camera = MakeCamera("main", 0.0f);
   GameObject* lightObject = world.CreateObject("sun");
@@ -138,6 +139,14 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
     light->SetShadows(shadows);
     const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
     EXPECT_EQ(plan.shadowMapSize, ShadowMapSize(shadows));
+  }
+  // No finer than the screen: the power of two at or above its larger side.
+  const struct {
+    int width, height, size;
+  } screens[] = {{540, 960, 1024}, {1024, 600, 1024}, {1025, 600, 2048}, {100, 100, 256}};
+  for (const auto& screen : screens) {
+    EXPECT_EQ(PlanFrame(screen.width, screen.height).cameras.at(0).light.shadowMapSize, screen.size)
+        << screen.width << " x " << screen.height;
   }
   const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
   EXPECT_NEAR(glm::length(plan.direction - light->direction()), 0.0f, 1e-5f);
