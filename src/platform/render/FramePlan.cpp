@@ -135,7 +135,7 @@ FramePlan PlanFrame(int width, int height) {
   return plan;
 }
 
-// Appends values to a scene key, floats by their bits so that any change at all tells.
+// Appends values to a scene key's words, floats by their bits so that any change at all tells.
 class KeyWriter {
  public:
   explicit KeyWriter(std::vector<std::uint64_t>& words) : words_(words) {}
@@ -156,6 +156,23 @@ class KeyWriter {
   std::vector<std::uint64_t>& words_;
 };
 
+void SceneKey::AddMesh(KeyWriter& key, const MeshDraw& draw) {
+  meshes_.push_back(draw.mesh);
+  key.Add(draw.mesh->version());
+  key.Add(draw.model);
+}
+
+SceneKey SceneKey::ShadowOf(const CameraPlan& camera) {
+  SceneKey shadow;
+  KeyWriter key(shadow.words_);
+  key.Add(camera.light.shadowMapSize);
+  key.Add(camera.light.shadowViewProjection);
+  for (const MeshDraw& draw : camera.meshes) {
+    if (draw.castsShadow) shadow.AddMesh(key, draw);
+  }
+  return shadow;
+}
+
 SceneKey::SceneKey(const FramePlan& plan) {
   KeyWriter key(words_);
   for (const CameraPlan& camera : plan.cameras) {
@@ -175,10 +192,8 @@ SceneKey::SceneKey(const FramePlan& plan) {
     key.Add(camera.light.shadowViewProjection);
     key.Add(static_cast<std::uint64_t>(camera.meshes.size()));
     for (const MeshDraw& draw : camera.meshes) {
-      meshes_.push_back(draw.mesh);
-      key.Add(draw.mesh->version());
+      AddMesh(key, draw);
       key.Add(draw.color);
-      key.Add(draw.model);
       key.Add(draw.castsShadow);
     }
     key.Add(static_cast<std::uint64_t>(camera.particles.size()));

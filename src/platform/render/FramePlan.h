@@ -67,13 +67,20 @@ struct FramePlan {
 // mesh draw with the mesh's version (a mesh changed in place gives another key), and every
 // particle corner. The renderer keeps the 3-D image of a still scene and draws only the interface
 // over it while the key stays the same.
+class KeyWriter;
 class SceneKey {
  public:
   SceneKey() = default;
   explicit SceneKey(const FramePlan& plan);
+  // What `camera`'s shadow map holds: its size, the light's projection and every shadow caster
+  // (the renderer keeps the map while that stays the same, as when only particles move).
+  static SceneKey ShadowOf(const CameraPlan& camera);
   friend bool operator==(const SceneKey&, const SceneKey&) = default;
 
  private:
+  // Adds a mesh draw's mesh, its version and its matrix.
+  void AddMesh(KeyWriter& key, const MeshDraw& draw);
+
   std::vector<std::uint64_t> words_;
   // The meshes drawn, held so that no new mesh takes a freed one's address while the key lives.
   std::vector<std::shared_ptr<const Mesh>> meshes_;

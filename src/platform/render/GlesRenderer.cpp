@@ -225,6 +225,10 @@ void GlesRenderer::RestoreSceneImage(int width, int height) {
 }
 
 void GlesRenderer::DrawShadowMap(const CameraPlan& camera) {
+  // The map still holds these casters as the light sees them (only particles or colours moved).
+  SceneKey shadow = SceneKey::ShadowOf(camera);
+  if (shadow == lastShadow_ && shadowSize_ == camera.light.shadowMapSize) return;
+  lastShadow_ = std::move(shadow);
   EnsureShadowMap(camera.light.shadowMapSize);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, shadowSize_, shadowSize_);

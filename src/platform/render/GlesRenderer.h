@@ -5,7 +5,8 @@
 // then its particles; the interface follows in one batched pass, then the cameras drawn over the
 // interface (the gift camera). Meshes and textures stay on the GPU until they change or are freed.
 // While the 3-D scene stands still (the same SceneKey two frames running) its image is kept in a
-// texture and only the interface is drawn again over a copy of it.
+// texture and only the interface is drawn again over a copy of it; while no shadow caster moves
+// the shadow map is kept.
 // It sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
 // context for its whole life, on the thread that made it.
 #pragma once
@@ -81,6 +82,7 @@ class GlesRenderer {
   std::size_t quadCapacity_ = 0;
   int drawCalls_ = 0;
   SceneKey lastScene_;         // what the 3-D cameras drew in the last frame
+  SceneKey lastShadow_;        // what the shadow map holds
   GLuint sceneTexture_ = 0;    // the kept image of the still scene, once it has stood still
   GLuint sceneFramebuffer_ = 0;
   int sceneWidth_ = 0;         // the kept image's size

@@ -168,8 +168,9 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
 
 // GIVEN a still scene (camera, light, a mesh on the default layer, a gift camera and its prize
 // drawn over the interface) WHEN one thing changes between two plans THEN the scene key tells
-// every change that alters the 3-D image under the interface, and none that does not.
-TEST_F(FramePlanTest, TheSceneKeyTellsChangesOfTheImageUnderTheInterface) {
+// every change that alters the 3-D image under the interface, and none that does not; the shadow
+// key only those that alter the main camera's shadow map.
+TEST_F(FramePlanTest, TheSceneKeysTellChangesOfTheImageUnderTheInterfaceAndOfTheShadows) {
   auto wood = std::make_shared<Material>("wood");
   Camera* camera = MakeCamera("main", 0.0f);
   camera->SetCullingMask(~LayerMask::Named("Gift"));
@@ -177,30 +178,40 @@ TEST_F(FramePlanTest, TheSceneKeyTellsChangesOfTheImageUnderTheInterface) {
   gift->SetCullingMask(LayerMask::Named("Gift"));
   gift->SetDrawsOverInterface(true);
   auto* light = world.CreateObject("sun")->AddComponent<DirectionalLight>();
+  light->transform().SetLocalEulerAngles({50, 0, 0});
   GameObject* chair = Drawn("chair", wood);
+  GameObject* floor = Drawn("floor", wood);
+  floor->GetComponent<MeshRenderer>()->SetCastsShadows(false);
   GameObject* prize = Drawn("prize", wood, LayerMask::NameToLayer("Gift"));
   ParticleEmitter emitter;
   auto* effect = world.CreateObject("effect")->AddComponent<ParticleEffect>(emitter);
   const struct {
     const char* change;
     std::function<void()> make;
-    bool tells;
+    bool scene, shadow;
   } cases[] = {
-      {"nothing", [] {}, false},
-      {"a prize drawn over the interface moves", [&] { prize->transform().SetPosition({0, 1, 0}); }, false},
-      {"a mesh moves", [&] { chair->transform().SetPosition({0, 0, 1}); }, true},
-      {"a mesh changes in place", [&] { mesh->SetVertices({{0, 0, 0}, {0, 2, 0}, {1, 0, 0}}); }, true},
-      {"a material's colour", [&] { wood->SetColor({1, 0, 0, 1}); }, true},
-      {"the camera turns", [&] { camera->transform().SetLocalEulerAngles({40, 0, 0}); }, true},
-      {"the background", [&] { camera->SetBackgroundColor({0, 1, 0, 1}); }, true},
-      {"the light", [&] { light->SetIntensity(0.5f); }, true},
-      {"a mesh goes", [&] { chair->SetActive(false); }, true},
-      {"a particle burst", [&] { effect->Play(); }, true},
+      {"nothing", [] {}, false, false},
+      {"a prize drawn over the interface moves", [&] { prize->transform().SetPosition({0, 1, 0}); }, false, false},
+      {"a caster moves", [&] { chair->transform().SetPosition({0, 0, 1}); }, true, true},
+      {"a mesh changes in place", [&] { mesh->SetVertices({{0, 0, 0}, {0, 2, 0}, {1, 0, 0}}); }, true, true},
+      {"a mesh that casts no shadow moves", [&] { floor->transform().SetPosition({0, -1, 0}); }, true, false},
+      {"a material's colour", [&] { wood->SetColor({1, 0, 0, 1}); }, true, false},
+      {"the camera turns", [&] { camera->transform().SetLocalEulerAngles({40, 0, 0}); }, true, true},
+      {"the background", [&] { camera->SetBackgroundColor({0, 1, 0, 1}); }, true, false},
+      {"the light's intensity", [&] { light->SetIntensity(0.5f); }, true, false},
+      {"the light turns", [&] { light->transform().SetLocalEulerAngles({60, 0, 0}); }, true, true},
+      {"a particle burst", [&] { effect->Play(); }, true, false},
+      {"a caster goes", [&] { chair->SetActive(false); }, true, true},
   };
   for (const auto& one : cases) {
-    const SceneKey before(PlanFrame(1080, 1920));
+    // Keys are taken when planned, as the renderer does: a mesh changed in place changes its plans.
+    FramePlan plan = PlanFrame(1080, 1920);
+    const SceneKey scene(plan);
+    const SceneKey shadow = SceneKey::ShadowOf(plan.cameras.at(0));
     one.make();
-    EXPECT_EQ(SceneKey(PlanFrame(1080, 1920)) != before, one.tells) << one.change;
+    plan = PlanFrame(1080, 1920);
+    EXPECT_EQ(SceneKey(plan) != scene, one.scene) << one.change;
+    EXPECT_EQ(SceneKey::ShadowOf(plan.cameras.at(0)) != shadow, one.shadow) << one.change;
   }
   const SceneKey key(PlanFrame(1080, 1920));
   EXPECT_NE(SceneKey(PlanFrame(540, 960)), key) << "another screen size";
