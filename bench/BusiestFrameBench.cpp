@@ -1,8 +1,9 @@
 // What one frame of the desktop program costs at 1080 × 1920 in the game's busiest moment: the
 // level with the most tiles, every item type in play, the car beside the board, every board effect
-// bursting twice a second, the sim host's banner, shadows at the light's setting; the game's step,
-// the renderer and the present together, on Mesa's software renderer when there is no GPU. Needs a
-// display of that size: xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench
+// bursting twice a second (and, in the second case, a stack turning over as in a flip), the sim
+// host's banner, shadows at the light's setting; the game's step, the renderer and the present
+// together, on Mesa's software renderer when there is no GPU. Needs a display of that size:
+// xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench
 #include <benchmark/benchmark.h>
 
 #include "GameStart.h"
@@ -61,7 +62,9 @@ platform::DesktopApp* BusiestGame(std::string& problem) {
   return app.get();
 }
 
-void BM_BusiestFrame(benchmark::State& state) {
+// Every board effect bursting twice a second; with `turning`, one stack turning as in a flip, so
+// that the shadow map is drawn again every frame as well.
+void RunBusiestFrames(benchmark::State& state, bool turning) {
   std::string problem;
   platform::DesktopApp* app = BusiestGame(problem);
   if (app == nullptr) {
@@ -73,18 +76,27 @@ void BM_BusiestFrame(benchmark::State& state) {
   const std::vector<platform::Ref<platform::ParticleEffect>> effects = {
       board->stopEffect, board->closeeffect, board->closeeffect_2, board->closeeffect_3,
       board->startEffect, board->moveEffect, board->putEffect};
+  platform::Transform& turned = board->touchAreaList.front()->transform();
+  const platform::Quaternion rest = turned.localRotation();
   long frame = 0;
   for (auto _ : state) {
-    if (frame++ % 30 == 0) {
+    if (frame % 30 == 0) {
       for (const auto& effect : effects) {
         if (platform::ParticleEffect* burst = effect.Get()) burst->Play();
       }
     }
+    if (turning) turned.SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(frame % 60) * 3.0f});
+    ++frame;
     app->RunFixedFrame(kFrameSeconds);
   }
+  turned.SetLocalRotation(rest);
   state.counters["tiles"] = static_cast<double>(board->touchAreaList.size());
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_BusiestFrame(benchmark::State& state) { RunBusiestFrames(state, false); }
+void BM_BusiestFrameWithAFlip(benchmark::State& state) { RunBusiestFrames(state, true); }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_BusiestFrameWithAFlip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "DesktopGame.h"
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <limits>
 
 #include "GameStart.h"
-#include "PlayScript.h"
+#include "Driver.h"
+#include "content/Content.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
 #include "host/WindowedSimHost.h"
@@ -20,6 +22,8 @@ namespace flipcase {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// What the window shows while the game is being made: a pale tone of the rooms' colours.
+constexpr platform::Color kCoverColor{0.93f, 0.91f, 0.88f, 1.0f};
 
 std::filesystem::path ProgressFile(const DesktopOptions& options) {
   if (!options.dataDir.empty()) return options.dataDir / "progress.db";
@@ -43,14 +47,31 @@ int RenderFrames(platform::DesktopApp& app, const DesktopOptions& options) {
   return 0;
 }
 
-int Play(platform::DesktopApp& app, const DesktopOptions& options) {
+// The window as the driver steps it for a play script.
+class PlayWindow final : public DriverWindow {
+ public:
+  explicit PlayWindow(platform::DesktopApp& app) : app_(app) {}
+  platform::Engine& engine() override { return app_.engine(); }
+  void RunFrame() override { app_.RunFixedFrame(kFrameSeconds); }
+  bool Screenshot(const std::string& file) override { return app_.RunFixedFrame(kFrameSeconds, file); }
+  bool finished() const override { return app_.finished(); }
+
+ private:
+  platform::DesktopApp& app_;
+};
+
+int Play(platform::DesktopApp& app, const DesktopOptions& options, std::shared_ptr<platform::KeyValueStore> store,
+         const std::shared_ptr<WindowedSimHost>& host) {
   if (!options.script.empty()) {
     std::ifstream script(options.script);
     if (!script) {
       std::cerr << "flipcase: cannot read the play script " << options.script.string() << std::endl;
       return 1;
     }
-    return FollowPlayScript(app, script, std::cerr);
+    PlayWindow window(app);
+    // The driver reads the sim host's record of calls and readiness through the windowed host.
+    Driver driver(std::cout, window, std::move(store), host ? std::shared_ptr<SimHost>(host, &host->sim()) : nullptr);
+    return driver.Run(script, std::cerr);
   }
   if (options.frames > 0) return RenderFrames(app, options);
   app.Run();
@@ -62,12 +83,19 @@ int Play(platform::DesktopApp& app, const DesktopOptions& options) {
 int RunDesktop(const DesktopOptions& options) {
   platform::Log::SetEcho(true);
   if (options.seed) platform::Random::Seed(*options.seed);
+  // The content (synthesised sounds, painted atlases, models) is made while the window opens.
+  std::future<platform::Resources> content = std::async(std::launch::async, [] {
+    platform::Resources made;
+    RegisterContent(made);
+    return made;
+  });
   platform::DesktopApp::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
   settings.fontFile = FLIPCASE_FONT_FILE;
   // Runs without a player stay silent.
   settings.sound = options.frames == 0 && options.script.empty();
+  settings.cover = kCoverColor;
   std::string problem;
   std::unique_ptr<platform::DesktopApp> app = platform::DesktopApp::Open(settings, problem);
   if (!app) {
@@ -82,8 +110,9 @@ int RunDesktop(const DesktopOptions& options) {
     app->SetBetweenFrames([&host] { host->BetweenFrames(DeliverHostCallback); });
     app->SetWakeTimer([&host] { return host->SecondsUntilNeeded(); });
   }
-  StartGame(app->engine(), OpenStore(progress), host);
-  const int status = Play(*app, options);
+  const std::shared_ptr<platform::KeyValueStore> store = OpenStore(progress);
+  StartGame(app->engine(), content.get(), store, host);
+  const int status = Play(*app, options, store, host);
   // The game's plain singletons outlive the window; leave them no host of ours.
   Platform::SetHost(nullptr);
   return status;

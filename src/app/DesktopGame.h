@@ -19,11 +19,12 @@ struct DesktopOptions {
   // `screenshot` when that is given.
   int frames = 0;
   std::filesystem::path screenshot;
-  std::filesystem::path script;  // a play script to follow on the fixed clock instead
+  std::filesystem::path script;  // a play script (driver commands) to follow on the fixed clock instead
 };
 
 // Runs the program; returns its exit status (1 when no window can be opened or a screenshot
-// cannot be written, 2 for a bad play script).
+// cannot be written, 2 for a bad line of a play script, one whose screenshot cannot be written
+// included).
 int RunDesktop(const DesktopOptions& options);
 
 }  // namespace flipcase

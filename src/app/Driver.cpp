@@ -2,6 +2,7 @@
 #include "Driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -82,6 +83,15 @@ Driver::Driver(std::ostream& out)
   });
 }
 
+Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<platform::KeyValueStore> store,
+               std::shared_ptr<SimHost> host)
+    : Driver(out) {
+  store_ = std::move(store);
+  host_ = std::move(host);
+  window_ = &window;
+  window.engine().Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
+}
+
 Driver::~Driver() {
   // The game's plain singletons and the bridge's state outlive this run; leave them none of ours.
   Platform::SetHost(nullptr);
@@ -91,7 +101,7 @@ Driver::~Driver() {
 
 int Driver::Run(std::istream& script, std::ostream& errors) {
   std::string line;
-  for (int number = 1; !quit_ && std::getline(script, line); ++number) {
+  for (int number = 1; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line); ++number) {
     const std::vector<std::string> words = SplitScriptLine(line);
     if (words.empty()) continue;
     try {
@@ -167,8 +177,10 @@ void Driver::Execute(const std::vector<std::string>& words) {
     Click(words[1]);
   } else if (command == "back") {
     ExpectWords(words, 1, "back");
-    RunningApp(command);
+    RunningEngine(command);
     platform::Input::Current().KeyDown(platform::Key::Escape);
+  } else if (command == "screenshot") {
+    Screenshot(words);
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -242,14 +254,14 @@ void Driver::QueueCallback(const std::vector<std::string>& words) {
 
 void Driver::RequestVideo(const std::vector<std::string>& words) {
   ExpectWords(words, 2, "video PURPOSE");
-  RunningApp("video");
+  RunningEngine("video");
   const int purpose = ParseInt("video", "PURPOSE", words[1]);
   if (purpose < 0 || purpose > 3) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
   screens::RequestVideo(purpose);
 }
 
 void Driver::PressAndRelease(const std::string& command, platform::Vector2 point) {
-  RunningApp(command);
+  RunningEngine(command);
   platform::Input& input = platform::Input::Current();
   input.PointerDown(point.x, point.y);
   input.PointerUp(point.x, point.y);
@@ -257,15 +269,22 @@ void Driver::PressAndRelease(const std::string& command, platform::Vector2 point
 }
 
 void Driver::Click(const std::string& name) {
-  RunningApp("click");
-  const platform::RectTransform* control = FindControl(app_->engine().world(), name);
+  const platform::RectTransform* control = FindControl(RunningEngine("click").world(), name);
   if (control == nullptr) throw ScriptError("click: no active interface control is named \"" + name + "\"");
   PressAndRelease("click", control->WorldRect().center());
 }
 
 void Driver::Tap() {
-  const platform::DeviceInfo& device = RunningApp("tap").engine().device();
+  const platform::DeviceInfo& device = RunningEngine("tap").device();
   PressAndRelease("tap", {static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f});
+}
+
+void Driver::Screenshot(const std::vector<std::string>& words) {
+  ExpectWords(words, 2, "screenshot FILE");
+  RunningEngine("screenshot");
+  if (window_ == nullptr) throw ScriptError("screenshot: the headless game draws nothing; play the script in a window");
+  DeliverCallbacks();
+  if (!window_->Screenshot(words[1])) throw ScriptError("screenshot: cannot write " + words[1]);
 }
 
 void Driver::DeliverCallbacks() {
@@ -274,7 +293,7 @@ void Driver::DeliverCallbacks() {
 }
 
 void Driver::Start() {
-  if (app_) throw ScriptError("start: the game has already started");
+  if (started()) throw ScriptError("start: the game has already started");
   app_ = std::make_unique<platform::HeadlessApp>(device_);
   platform::Engine& engine = app_->engine();
   engine.Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
@@ -286,7 +305,7 @@ void Driver::Start() {
 
 void Driver::Swipe(const std::vector<std::string>& words) {
   if (words.size() != 4 && words.size() != 5) throw ScriptError("swipe: expected \"swipe ROW COL DIR [PIXELS]\"");
-  RunningApp("swipe");
+  RunningEngine("swipe");
   const int row = ParseInt("swipe", "ROW", words[1]);
   const int column = ParseInt("swipe", "COL", words[2]);
   const std::map<std::string, platform::Vector2> directions = {
@@ -328,7 +347,7 @@ void Driver::Swipe(const std::vector<std::string>& words) {
 
 void Driver::Pointer(const std::vector<std::string>& words) {
   ExpectWords(words, 4, "pointer down/move/up X Y");
-  RunningApp("pointer");
+  RunningEngine("pointer");
   const auto x = static_cast<float>(ParseNumber("pointer", "X", words[2]));
   const auto y = static_cast<float>(ParseNumber("pointer", "Y", words[3]));
   FeedPointer(platform::Input::Current(), words[1], x, y);
@@ -336,7 +355,7 @@ void Driver::Pointer(const std::vector<std::string>& words) {
 }
 
 void Driver::UndoOrRetry(const std::string& command) {
-  RunningApp(command);
+  RunningEngine(command);
   GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
   if (command == "undo") {
@@ -347,26 +366,36 @@ void Driver::UndoOrRetry(const std::string& command) {
 }
 
 void Driver::RunFrames(const std::string& command, int frames) {
-  platform::HeadlessApp& app = RunningApp(command);
+  RunningEngine(command);
   if (frames == 0) return;
   DeliverCallbacks();
-  app.RunFrames(frames);
+  if (app_) {
+    app_->RunFrames(frames);
+    return;
+  }
+  for (int frame = 0; frame < frames && !window_->finished(); ++frame) window_->RunFrame();
 }
 
 void Driver::RunSeconds(const std::string& command, double seconds) {
-  platform::HeadlessApp& app = RunningApp(command);
+  RunningEngine(command);
   if (seconds <= 0.0) return;
-  DeliverCallbacks();
-  app.RunSeconds(seconds);
+  if (app_) {
+    DeliverCallbacks();
+    app_->RunSeconds(seconds);
+    return;
+  }
+  // As many whole frames as the headless backend runs for the same time.
+  RunFrames(command, static_cast<int>(std::ceil(seconds / platform::HeadlessApp::kFrameSeconds - 1e-6)));
 }
 
-platform::HeadlessApp& Driver::RunningApp(const std::string& command) {
-  if (!app_) throw ScriptError(command + ": the game has not started; use \"start\" first");
-  return *app_;
+platform::Engine& Driver::RunningEngine(const std::string& command) {
+  if (app_) return app_->engine();
+  if (window_ != nullptr) return window_->engine();
+  throw ScriptError(command + ": the game has not started; use \"start\" first");
 }
 
 void Driver::RequireNotStarted(const std::string& command) const {
-  if (app_) throw ScriptError(command + ": only before \"start\"");
+  if (started()) throw ScriptError(command + ": only before \"start\"");
 }
 
 void Driver::Dump() {
@@ -374,7 +403,8 @@ void Driver::Dump() {
 }
 
 DumpSources Driver::Sources() const {
-  return {app_ ? &app_->engine() : nullptr, store_.get(), host_.get(), sounds_.get(), &events_};
+  platform::Engine* engine = app_ ? &app_->engine() : window_ != nullptr ? &window_->engine() : nullptr;
+  return {engine, store_.get(), host_.get(), sounds_.get(), &events_};
 }
 
 void Driver::Expect(const std::vector<std::string>& words) {

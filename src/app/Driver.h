@@ -1,6 +1,7 @@
 // The scripted driver: runs the game on the headless backend and carries out one command a line
 // (settings before `start`, then time, input and `dump`), so that tests, tools and anyone at a
-// terminal can play the game and see inside it.
+// terminal can play the game and see inside it. The desktop program's play scripts are the same
+// commands carried out on a game already running in a window, which also takes `screenshot FILE`.
 #pragma once
 
 #include <iosfwd>
@@ -19,9 +20,27 @@ struct DumpSources;
 
 namespace flipcase {
 
+// A game already running in a window, which the driver steps on the fixed clock of 1/60 s frames,
+// drawing every frame.
+class DriverWindow {
+ public:
+  virtual ~DriverWindow() = default;
+  virtual platform::Engine& engine() = 0;
+  // Runs and draws one frame of 1/60 s.
+  virtual void RunFrame() = 0;
+  // Runs and draws one more frame and writes it to `file` as a PNG; false when it cannot be written.
+  virtual bool Screenshot(const std::string& file) = 0;
+  // Whether the window was closed or the game asked to quit.
+  virtual bool finished() const = 0;
+};
+
 class Driver {
  public:
   explicit Driver(std::ostream& out);
+  // Drives the game running in `window`, its progress in `store` and `host` its sim host's record
+  // (empty for no host): settings and `start` are refused, as the game has started.
+  Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<platform::KeyValueStore> store,
+         std::shared_ptr<SimHost> host);
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
@@ -49,12 +68,15 @@ class Driver {
   void PressAndRelease(const std::string& command, platform::Vector2 point);
   void Click(const std::string& name);
   void Tap();
+  void Screenshot(const std::vector<std::string>& words);
   void UndoOrRetry(const std::string& command);
   void Dump();
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);
-  platform::HeadlessApp& RunningApp(const std::string& command);
+  // The running game's engine; a ScriptError before `start`.
+  platform::Engine& RunningEngine(const std::string& command);
+  bool started() const { return app_ != nullptr || window_ != nullptr; }
   void RequireNotStarted(const std::string& command) const;
   // Hands the queued host callbacks to the game, as the host does between frames.
   void DeliverCallbacks();
@@ -71,6 +93,7 @@ class Driver {
   std::shared_ptr<std::vector<std::string>> sounds_;            // resource paths of sounds started
   std::vector<std::vector<std::string>> events_;                // analytics triples logged, host or not
   std::unique_ptr<platform::HeadlessApp> app_;
+  DriverWindow* window_ = nullptr;  // instead of app_, for play scripts
   bool quit_ = false;
 };
 

@@ -7,11 +7,17 @@
 
 #include "host/Host.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace flipcase {
 
 // `host` may be empty (no host: every host request is skipped).
 void StartGame(platform::Engine& engine, std::shared_ptr<platform::KeyValueStore> store, std::shared_ptr<Host> host);
+// The same with the content already made into a registry of its own, which becomes the engine's
+// (RegisterContent touches nothing else, so the desktop program makes it on another thread while
+// its window opens).
+void StartGame(platform::Engine& engine, platform::Resources content, std::shared_ptr<platform::KeyValueStore> store,
+               std::shared_ptr<Host> host);
 
 }  // namespace flipcase

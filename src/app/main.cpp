@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   CLI::Option* headlessFlag =
       cli.add_flag("--headless", headless, "run without window, graphics or sound under the scripted driver");
   cli.add_option("--script", scriptPath,
-                 "with --headless, driver commands to run (default: standard input); otherwise a play script to "
-                 "follow on a fixed clock of 1/60 s frames")
+                 "with --headless, driver commands to run (default: standard input); otherwise a play script (driver "
+                 "commands and screenshot FILE) to follow on a fixed clock of 1/60 s frames")
       ->check(CLI::ExistingFile);
   cli.add_option("--data-dir", dataDir, "where progress is kept (default: $XDG_DATA_HOME/flipcase)")->excludes(headlessFlag);
   cli.add_option("--host", host, "the host: sim (ads and analytics shown and kept by the program) or none")

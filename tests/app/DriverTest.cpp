@@ -73,6 +73,8 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
       {"start\npointer down 1 x\n", "error: line 2: pointer: Y must be a number, not \"x\"\n"},
       {"undo\n", "error: line 1: undo: the game has not started; use \"start\" first\n"},
       {"tap now\n", "error: line 1: tap: expected \"tap\"\n"},
+      {"start\nscreenshot shot.png\n",
+       "error: line 2: screenshot: the headless game draws nothing; play the script in a window\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);

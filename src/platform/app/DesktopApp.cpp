@@ -61,6 +61,15 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::stri
   }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
+  if (settings.cover) {
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    glClearColor(settings.cover->r, settings.cover->g, settings.cover->b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glfwSwapBuffers(window);
+  }
   try {
     return std::unique_ptr<DesktopApp>(new DesktopApp(window, settings));
   } catch (const std::runtime_error& error) {

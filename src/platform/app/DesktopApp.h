@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/core/Color.h"
 
 #include "platform/core/Engine.h"
 
@@ -31,6 +34,9 @@ class DesktopApp {
     std::string title = "Flipcase";
     std::filesystem::path fontFile;
     bool sound = true;  // open an audio device (after the first frame is shown)
+    // A colour the window shows at once, before the renderer and the game are made: what a phone
+    // shows while an app starts, so the window is not left empty while the game is being built.
+    std::optional<Color> cover;
   };
 
   // Opens the window, its context, the renderer and the engine; nullptr, with the reason in

@@ -1,6 +1,7 @@
 #include "platform/render/FramePlan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
@@ -15,8 +16,12 @@ namespace platform {
 
 namespace {
 
-// The light as `camera` draws it, with its shadow map fitted to the camera's view.
-LightPlan PlanLight(const Camera& camera) {
+constexpr int kSmallestShadowMap = 256;
+
+// The light as `camera` draws it into a viewport whose larger side is `viewportPixels`, with its
+// shadow map fitted to the camera's view. The map is no finer than the viewport: the power of two
+// at or above its larger side, so a small window does not pay for detail it cannot show.
+LightPlan PlanLight(const Camera& camera, int viewportPixels) {
   LightPlan plan;
   const DirectionalLight* light = DirectionalLight::Main();
   if (light == nullptr) return plan;
@@ -29,6 +34,7 @@ LightPlan PlanLight(const Camera& camera) {
   plan.direction = glm::normalize(direction);
   plan.shadowMapSize = ShadowMapSize(light->shadows());
   if (plan.shadowMapSize > 0) {
+    while (plan.shadowMapSize / 2 >= viewportPixels && plan.shadowMapSize > kSmallestShadowMap) plan.shadowMapSize /= 2;
     const float far = std::min(camera.farClipPlane(), kShadowDistance);
     const Matrix4 shadowed =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView()), camera.aspect(), camera.nearClipPlane(), far);
@@ -121,12 +127,82 @@ FramePlan PlanFrame(int width, int height) {
     pass.view = camera->viewMatrix();
     pass.projection = camera->projectionMatrix();
     pass.position = camera->transform().position();
-    pass.light = PlanLight(*camera);
+    pass.light = PlanLight(*camera, std::max(pass.width, pass.height));
     pass.meshes = PlanMeshes(*camera, renderers);
     pass.particles = PlanParticles(*camera, renderers);
     plan.cameras.push_back(std::move(pass));
   }
   return plan;
+}
+
+// Appends values to a scene key's words, floats by their bits so that any change at all tells.
+class KeyWriter {
+ public:
+  explicit KeyWriter(std::vector<std::uint64_t>& words) : words_(words) {}
+  void Add(std::uint64_t word) { words_.push_back(word); }
+  void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+  void Add(bool value) { Add(std::uint64_t{value ? 1u : 0u}); }
+  void Add(float value) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+  void Add(const Color& color) { AddFloats(&color.r, 4); }
+  void Add(const Vector2& vector) { AddFloats(&vector.x, 2); }
+  void Add(const Vector3& vector) { AddFloats(&vector.x, 3); }
+  void Add(const Matrix4& matrix) { AddFloats(&matrix[0][0], 16); }
+
+ private:
+  void AddFloats(const float* values, int count) {
+    for (int index = 0; index < count; ++index) Add(values[index]);
+  }
+
+  std::vector<std::uint64_t>& words_;
+};
+
+void SceneKey::AddMesh(KeyWriter& key, const MeshDraw& draw) {
+  meshes_.push_back(draw.mesh);
+  key.Add(draw.mesh->version());
+  key.Add(draw.model);
+}
+
+SceneKey SceneKey::ShadowOf(const CameraPlan& camera) {
+  SceneKey shadow;
+  KeyWriter key(shadow.words_);
+  key.Add(camera.light.shadowMapSize);
+  key.Add(camera.light.shadowViewProjection);
+  for (const MeshDraw& draw : camera.meshes) {
+    if (draw.castsShadow) shadow.AddMesh(key, draw);
+  }
+  return shadow;
+}
+
+SceneKey::SceneKey(const FramePlan& plan) {
+  KeyWriter key(words_);
+  for (const CameraPlan& camera : plan.cameras) {
+    if (camera.overInterface) continue;
+    key.Add(camera.x);
+    key.Add(camera.y);
+    key.Add(camera.width);
+    key.Add(camera.height);
+    key.Add(camera.clearsColor);
+    key.Add(camera.background);
+    key.Add(camera.view);
+    key.Add(camera.projection);
+    key.Add(camera.light.direction);
+    key.Add(camera.light.color);
+    key.Add(camera.light.ambient);
+    key.Add(camera.light.shadowMapSize);
+    key.Add(camera.light.shadowViewProjection);
+    key.Add(static_cast<std::uint64_t>(camera.meshes.size()));
+    for (const MeshDraw& draw : camera.meshes) {
+      AddMesh(key, draw);
+      key.Add(draw.color);
+      key.Add(draw.castsShadow);
+    }
+    key.Add(static_cast<std::uint64_t>(camera.particles.size()));
+    for (const ParticleVertex& vertex : camera.particles) {
+      key.Add(vertex.position);
+      key.Add(vertex.corner);
+      key.Add(vertex.color);
+    }
+  }
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // read it. Valid until the end of the frame (it points at materials it does not own).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,30 @@ struct CameraPlan {
 
 struct FramePlan {
   std::vector<CameraPlan> cameras;  // in drawing order
+};
+
+// What the cameras drawn under the interface show, reduced to words that compare equal only when
+// two frames draw the same 3-D image: each camera's viewport, clear, matrices and light, every
+// mesh draw with the mesh's version (a mesh changed in place gives another key), and every
+// particle corner. The renderer keeps the 3-D image of a still scene and draws only the interface
+// over it while the key stays the same.
+class KeyWriter;
+class SceneKey {
+ public:
+  SceneKey() = default;
+  explicit SceneKey(const FramePlan& plan);
+  // What `camera`'s shadow map holds: its size, the light's projection and every shadow caster
+  // (the renderer keeps the map while that stays the same, as when only particles move).
+  static SceneKey ShadowOf(const CameraPlan& camera);
+  friend bool operator==(const SceneKey&, const SceneKey&) = default;
+
+ private:
+  // Adds a mesh draw's mesh, its version and its matrix.
+  void AddMesh(KeyWriter& key, const MeshDraw& draw);
+
+  std::vector<std::uint64_t> words_;
+  // The meshes drawn, held so that no new mesh takes a freed one's address while the key lives.
+  std::vector<std::shared_ptr<const Mesh>> meshes_;
 };
 
 // How far from a camera shadows are drawn (the shadow map covers its view up to this depth).

@@ -103,6 +103,8 @@ GlesRenderer::~GlesRenderer() {
   glDeleteTextures(1, &fontTexture_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteTextures(1, &sceneTexture_);
+  glDeleteFramebuffers(1, &sceneFramebuffer_);
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteBuffers(1, &interfaceBuffer_);
   glDeleteBuffers(1, &quadIndexBuffer_);
@@ -120,15 +122,27 @@ void GlesRenderer::Render(int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  // Black where no camera draws; a first camera that clears the whole screen does it anyway.
-  const bool firstClearsAll = !plan.cameras.empty() && plan.cameras[0].clearsColor && plan.cameras[0].x == 0 &&
-                              plan.cameras[0].y == 0 && plan.cameras[0].width == width && plan.cameras[0].height == height;
-  if (!firstClearsAll) {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  for (const CameraPlan& camera : plan.cameras) {
-    if (!camera.overInterface) DrawCamera(camera, width, height);
+  // A scene that stood still over the last two frames is drawn from its kept image. The first
+  // frame of standing still draws it once more and keeps it, so frames in motion copy nothing.
+  SceneKey scene(plan);
+  const bool still = scene == lastScene_;
+  lastScene_ = std::move(scene);
+  reusedScene_ = still && sceneKept_ && sceneWidth_ == width && sceneHeight_ == height;
+  if (reusedScene_) {
+    RestoreSceneImage(width, height);
+  } else {
+    // Black where no camera draws; a first camera that clears the whole screen does it anyway.
+    const bool firstClearsAll = !plan.cameras.empty() && plan.cameras[0].clearsColor && plan.cameras[0].x == 0 &&
+                                plan.cameras[0].y == 0 && plan.cameras[0].width == width && plan.cameras[0].height == height;
+    if (!firstClearsAll) {
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const CameraPlan& camera : plan.cameras) {
+      if (!camera.overInterface) DrawCamera(camera, width, height);
+    }
+    sceneKept_ = still;
+    if (still) KeepSceneImage(width, height);
   }
   DrawInterface(interface, width, height);
   for (const CameraPlan& camera : plan.cameras) {
@@ -182,7 +196,39 @@ void GlesRenderer::EnsureShadowMap(int size) {
   shadowSize_ = size;
 }
 
+void GlesRenderer::KeepSceneImage(int width, int height) {
+  if (sceneFramebuffer_ == 0) {
+    glGenFramebuffers(1, &sceneFramebuffer_);
+    glGenTextures(1, &sceneTexture_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  if (width != sceneWidth_ || height != sceneHeight_) {
+    glBindTexture(GL_TEXTURE_2D, sceneTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture_, 0);
+    sceneWidth_ = width;
+    sceneHeight_ = height;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesRenderer::RestoreSceneImage(int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlesRenderer::DrawShadowMap(const CameraPlan& camera) {
+  // The map still holds these casters as the light sees them (only particles or colours moved).
+  SceneKey shadow = SceneKey::ShadowOf(camera);
+  if (shadow == lastShadow_ && shadowSize_ == camera.light.shadowMapSize) return;
+  lastShadow_ = std::move(shadow);
   EnsureShadowMap(camera.light.shadowMapSize);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, shadowSize_, shadowSize_);

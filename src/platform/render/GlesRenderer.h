@@ -4,6 +4,9 @@
 // vertex colour × material colour, directional light, ambient light, shadows) grouped by material,
 // then its particles; the interface follows in one batched pass, then the cameras drawn over the
 // interface (the gift camera). Meshes and textures stay on the GPU until they change or are freed.
+// While the 3-D scene stands still (the same SceneKey two frames running) its image is kept in a
+// texture and only the interface is drawn again over a copy of it; while no shadow caster moves
+// the shadow map is kept.
 // It sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
 // context for its whole life, on the thread that made it.
 #pragma once
@@ -41,6 +44,8 @@ class GlesRenderer {
   // Counts, for tests and benchmarks: mesh uploads so far, draw calls in the last frame.
   std::uint64_t meshUploads() const { return meshes_.uploads(); }
   int drawCalls() const { return drawCalls_; }
+  // Whether the last frame reused the kept image of a still 3-D scene.
+  bool reusedScene() const { return reusedScene_; }
 
  private:
   void DrawCamera(const CameraPlan& camera, int screenWidth, int screenHeight);
@@ -51,6 +56,9 @@ class GlesRenderer {
   // Makes the shadow map `size` pixels square if it is not.
   void EnsureShadowMap(int size);
   void UploadFont();
+  // Copies the framebuffer's colour into the kept scene image (made or resized to fit), or back.
+  void KeepSceneImage(int width, int height);
+  void RestoreSceneImage(int width, int height);
 
   GlProgram meshProgram_;
   GlProgram shadowedMeshProgram_;
@@ -73,6 +81,14 @@ class GlesRenderer {
   GLuint quadIndexBuffer_ = 0;  // 0-1-2, 2-3-0 for each of quadCapacity_ quads
   std::size_t quadCapacity_ = 0;
   int drawCalls_ = 0;
+  SceneKey lastScene_;         // what the 3-D cameras drew in the last frame
+  SceneKey lastShadow_;        // what the shadow map holds
+  GLuint sceneTexture_ = 0;    // the kept image of the still scene, once it has stood still
+  GLuint sceneFramebuffer_ = 0;
+  int sceneWidth_ = 0;         // the kept image's size
+  int sceneHeight_ = 0;
+  bool sceneKept_ = false;     // whether it holds what lastScene_ drew
+  bool reusedScene_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // grouped by material, particles facing the camera, and shadow maps that cover the view.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/app/HeadlessApp.h"
 #include "platform/core/LayerMask.h"
 #include "platform/media/Camera.h"
@@ -124,9 +126,10 @@ TEST_F(FramePlanTest, ParticlesAreQuadsFacingTheCameraInSortingOrder) {
   }
 }
 
-// GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size,
-// and its projection holds every corner of the camera's view up to the shadow distance and a point
-// well above the view toward the light.
+// GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size on
+// a 1080 x 1920 screen and no more than a smaller screen shows, and its projection holds every
+// corner of the camera's view up to the shadow distance and a point well above the view toward
+// the light.
 TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   const Camera* camera = MakeCamera("main", 0.0f);
   GameObject* lightObject = world.CreateObject("sun");
@@ -136,6 +139,14 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
     light->SetShadows(shadows);
     const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
     EXPECT_EQ(plan.shadowMapSize, ShadowMapSize(shadows));
+  }
+  // No finer than the screen: the power of two at or above its larger side.
+  const struct {
+    int width, height, size;
+  } screens[] = {{540, 960, 1024}, {1024, 600, 1024}, {1025, 600, 2048}, {100, 100, 256}};
+  for (const auto& screen : screens) {
+    EXPECT_EQ(PlanFrame(screen.width, screen.height).cameras.at(0).light.shadowMapSize, screen.size)
+        << screen.width << " x " << screen.height;
   }
   const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
   EXPECT_NEAR(glm::length(plan.direction - light->direction()), 0.0f, 1e-5f);
@@ -153,6 +164,57 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   }
   const Vector3 aboveTheBoard = Vector3(0, 0, 0) - light->direction() * 10.0f;
   EXPECT_TRUE(inShadowMap(aboveTheBoard));
+}
+
+// GIVEN a still scene (camera, light, a mesh on the default layer, a gift camera and its prize
+// drawn over the interface) WHEN one thing changes between two plans THEN the scene key tells
+// every change that alters the 3-D image under the interface, and none that does not; the shadow
+// key only those that alter the main camera's shadow map.
+TEST_F(FramePlanTest, TheSceneKeysTellChangesOfTheImageUnderTheInterfaceAndOfTheShadows) {
+  auto wood = std::make_shared<Material>("wood");
+  Camera* camera = MakeCamera("main", 0.0f);
+  camera->SetCullingMask(~LayerMask::Named("Gift"));
+  Camera* gift = MakeCamera("gift", 5.0f);
+  gift->SetCullingMask(LayerMask::Named("Gift"));
+  gift->SetDrawsOverInterface(true);
+  auto* light = world.CreateObject("sun")->AddComponent<DirectionalLight>();
+  light->transform().SetLocalEulerAngles({50, 0, 0});
+  GameObject* chair = Drawn("chair", wood);
+  GameObject* floor = Drawn("floor", wood);
+  floor->GetComponent<MeshRenderer>()->SetCastsShadows(false);
+  GameObject* prize = Drawn("prize", wood, LayerMask::NameToLayer("Gift"));
+  ParticleEmitter emitter;
+  auto* effect = world.CreateObject("effect")->AddComponent<ParticleEffect>(emitter);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool scene, shadow;
+  } cases[] = {
+      {"nothing", [] {}, false, false},
+      {"a prize drawn over the interface moves", [&] { prize->transform().SetPosition({0, 1, 0}); }, false, false},
+      {"a caster moves", [&] { chair->transform().SetPosition({0, 0, 1}); }, true, true},
+      {"a mesh changes in place", [&] { mesh->SetVertices({{0, 0, 0}, {0, 2, 0}, {1, 0, 0}}); }, true, true},
+      {"a mesh that casts no shadow moves", [&] { floor->transform().SetPosition({0, -1, 0}); }, true, false},
+      {"a material's colour", [&] { wood->SetColor({1, 0, 0, 1}); }, true, false},
+      {"the camera turns", [&] { camera->transform().SetLocalEulerAngles({40, 0, 0}); }, true, true},
+      {"the background", [&] { camera->SetBackgroundColor({0, 1, 0, 1}); }, true, false},
+      {"the light's intensity", [&] { light->SetIntensity(0.5f); }, true, false},
+      {"the light turns", [&] { light->transform().SetLocalEulerAngles({60, 0, 0}); }, true, true},
+      {"a particle burst", [&] { effect->Play(); }, true, false},
+      {"a caster goes", [&] { chair->SetActive(false); }, true, true},
+  };
+  for (const auto& one : cases) {
+    // Keys are taken when planned, as the renderer does: a mesh changed in place changes its plans.
+    FramePlan plan = PlanFrame(1080, 1920);
+    const SceneKey scene(plan);
+    const SceneKey shadow = SceneKey::ShadowOf(plan.cameras.at(0));
+    one.make();
+    plan = PlanFrame(1080, 1920);
+    EXPECT_EQ(SceneKey(plan) != scene, one.scene) << one.change;
+    EXPECT_EQ(SceneKey::ShadowOf(plan.cameras.at(0)) != shadow, one.shadow) << one.change;
+  }
+  const SceneKey key(PlanFrame(1080, 1920));
+  EXPECT_NE(SceneKey(PlanFrame(540, 960)), key) << "another screen size";
 }
 
 }  // namespace
