@@ -137,6 +137,9 @@ bool GameManager::TestDeadLock() const {
 }
 
 bool GameManager::TestAlone() {
+  // Once the suitcase is packed nothing is left to collect, so the undo control must not call for
+  // attention (an emptied suitcase tile would otherwise count as a region that misses everything).
+  if (isGameComplete) return false;
   for (const platform::Ref<TouchArea>& suitcase : suitcaseAreaList) {
     if (!suitcase) continue;
     std::vector<TouchArea*> region;

@@ -99,7 +99,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
   hud->levelText = InterfaceBuilder::Words(*caption, "STAGE\n1", 46.0f, kInk);
 
   hud->tipImage = builder.Picture(*builder.Placed("tipImage", hudNode), "game_tip", false);
-  builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 28.0f, kInk);
+  builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 30.0f, kInk, 4.0f);
 
   RectTransform* undo = builder.Placed("undoButton", hudNode);
   hud->undoButton = builder.Control(*undo, "game_undo", [] {
@@ -133,7 +133,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
   });
 
   hud->pressImage = builder.Picture(*builder.Placed("pressImage", hudNode), "game_tap", false);
-  builder.Caption(hud->pressImage->transform(), "TAP TO CLOSE!", 44.0f, kLabel);
+  builder.Caption(hud->pressImage->transform(), "TAP TO CLOSE!", 40.0f, kLabel, 6.0f);
   hud->pressImage->gameObject().SetActive(false);
 
   // The finger and its burst show and hide together.

@@ -30,6 +30,9 @@ using platform::Vector2;
 constexpr Color kInk{0.27f, 0.24f, 0.33f, 1.0f};     // dark text on the light room and panels
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
 
+// How wide a caption under a picture may run: most of the design screen's width.
+constexpr float kCaptionWidth = 660.0f;
+
 // What every builder step needs: the world, the interface atlas and the scene's layout values.
 class InterfaceBuilder {
  public:
@@ -98,9 +101,13 @@ class InterfaceBuilder {
     return text;
   }
 
-  // A caption over the whole of `parent` that fades with the image it is written on.
-  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color) {
-    RectTransform* rect = Stretched("caption", parent);
+  // A caption of one line under `parent`, `gap` below its bottom edge, that fades with it.
+  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color, float gap) {
+    RectTransform* rect = Element("caption", parent);
+    rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSize({kCaptionWidth, fontSize * 1.5f});
+    rect->SetAnchoredPosition({0.0f, -gap});
     Text* text = Words(*rect, std::move(words), fontSize, color);
     rect->gameObject().AddComponent<FollowAlpha>();
     return text;

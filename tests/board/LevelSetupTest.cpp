@@ -156,7 +156,8 @@ TEST_F(BoardTest, GivenAHole_ThenTheReachabilityWalkStaysInItsRegion) {
   EXPECT_FALSE(board.TestDeadLock());
 }
 
-// GIVEN a board where no two tiles touch THEN it is deadlocked; once complete it no longer is.
+// GIVEN a board where no two tiles touch THEN it is deadlocked and misses objects; once complete it
+// is neither, so neither control pulses over a packed suitcase.
 TEST_F(BoardTest, GivenNoTwoTilesTouching_ThenTheBoardIsDeadlockedUntilComplete) {
   UseLevels("0,-1,1,-1\n-1,0,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n");
   GameManager& board = Start();
@@ -169,6 +170,10 @@ TEST_F(BoardTest, GivenNoTwoTilesTouching_ThenTheBoardIsDeadlockedUntilComplete)
   EXPECT_TRUE(hud.resetButtonSeq.IsActive());
   board.Complete(TileAt(board, 0, 0));
   EXPECT_FALSE(board.TestDeadLock());
+  EXPECT_FALSE(board.TestAlone());
+  board.UpdateButton();
+  EXPECT_FALSE(hud.undoButtonSeq.IsActive());
+  EXPECT_FALSE(hud.resetButtonSeq.IsActive());
 }
 
 TEST_F(BoardTest, GivenATileRecycled_ThenItsObjectLeavesTheStackBareAndGoesBackToItsPool) {
