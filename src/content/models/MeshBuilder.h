@@ -1,5 +1,5 @@
-// Builds low-poly, flat-shaded, vertex-coloured meshes from boxes, prisms and polygons, the shapes
-// the game's stand-in models are made of. Faces are turned outward from the normal they are given,
+// Builds low-poly, flat-shaded, vertex-coloured meshes from boxes, prisms, cylinders, slabs, wedges
+// and polygons, the shapes the game's models are made of. Faces are turned outward from the normal they are given,
 // so callers never think about winding. World units; y up.
 #pragma once
 

@@ -1,8 +1,7 @@
-// The models the game's templates and scene carry: the furniture items (Furniture.h) and, as
-// stand-ins until their own models exist, the suitcase half an open box, the tile a floor cell,
-// the new-type tag, the car and the floor. Built from simple shapes, flat-shaded and
-// vertex-coloured, drawn with one shared white material (the floor with the room's material).
-// Origins at the bottom centre; world units.
+// The models the game's templates and scene carry: the furniture items (Furniture.h), the
+// suitcase half, the tile's floor cell, the new-type tag, the car and the floor. Built from simple
+// shapes, flat-shaded and vertex-coloured, drawn with one shared white material (the floor with the
+// room's material). Origins at the bottom centre; world units.
 #pragma once
 
 #include <memory>
