@@ -51,22 +51,13 @@ platform::Button* WideButton(InterfaceBuilder& builder, platform::Transform& par
 // The celebration: flecks of one colour bursting up from the badge, fading as they fall. Design
 // units: the interface draws it.
 platform::ParticleEmitter Confetti(Color color) {
-  platform::ParticleEmitter confetti;
-  confetti.burstCount = 18;
-  confetti.lifetime = 1.8f;
-  confetti.minSpeed = 550.0f;
-  confetti.maxSpeed = 1500.0f;
-  confetti.spreadAngle = 65.0f;
-  confetti.gravity = 1290.0f;
-  confetti.size = 24.0f;
-  confetti.startColor = color;
-  confetti.endColor = {color.r, color.g, color.b, 0.0f};
-  return confetti;
+  return {.burstCount = 18, .lifetime = 1.8f, .minSpeed = 550.0f, .maxSpeed = 1500.0f, .spreadAngle = 65.0f,
+          .gravity = 1290.0f, .size = 24.0f, .startColor = color, .endColor = {color.r, color.g, color.b, 0.0f}};
 }
 
-// Gold flecks at the badge's place (the layout's) under `node`, with pink, blue and green ones below them so
-// that one Play bursts them all. Laid out after the badge, the ribbon and the stars and before the
-// words and buttons, so the flecks fly over the one and under the other.
+// Gold flecks at the badge's place (the layout's) under `node`, with pink, blue and green ones
+// below them so that one Play bursts them all. Laid out after the badge, the ribbon and the stars
+// and before the words and buttons, so the flecks fly over the one and under the other.
 platform::ParticleEffect* Celebration(InterfaceBuilder& builder, platform::Transform& node) {
   RectTransform* burst = builder.Placed("celebrateEffect", node);
   auto* effect = burst->gameObject().AddComponent<platform::ParticleEffect>(Confetti(palette::kGold.top));

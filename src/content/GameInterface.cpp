@@ -32,17 +32,9 @@ constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while 
 // The tutorial finger's press: a quick burst of sparkles from the fingertip, white turning to
 // orange as they fade, thrown every way and falling a little; design units (the interface draws it).
 platform::ParticleEmitter PressSparkles() {
-  platform::ParticleEmitter sparkles;
-  sparkles.burstCount = 18;
-  sparkles.lifetime = 0.6f;
-  sparkles.minSpeed = 200.0f;
-  sparkles.maxSpeed = 420.0f;
-  sparkles.spreadAngle = 180.0f;
-  sparkles.gravity = 500.0f;
-  sparkles.size = 22.0f;
-  sparkles.startColor = {1.0f, 1.0f, 0.9f, 1.0f};
-  sparkles.endColor = {1.0f, 0.62f, 0.12f, 0.0f};
-  return sparkles;
+  return {.burstCount = 18, .lifetime = 0.6f, .minSpeed = 200.0f, .maxSpeed = 420.0f, .spreadAngle = 180.0f,
+          .gravity = 500.0f, .size = 22.0f, .startColor = {1.0f, 1.0f, 0.9f, 1.0f},
+          .endColor = {1.0f, 0.62f, 0.12f, 0.0f}};
 }
 
 float ScreenValue(const nlohmann::json& screens, const char* name) {

@@ -12,16 +12,8 @@ namespace {
 // One particle straight up at 100 design units a second, 20 across, living one second, its
 // colour fading out.
 ParticleEmitter OneSpark() {
-  ParticleEmitter spark;
-  spark.burstCount = 1;
-  spark.lifetime = 1.0f;
-  spark.minSpeed = 100.0f;
-  spark.maxSpeed = 100.0f;
-  spark.spreadAngle = 0.0f;
-  spark.size = 20.0f;
-  spark.startColor = {1.0f, 0.8f, 0.2f, 1.0f};
-  spark.endColor = {1.0f, 0.8f, 0.2f, 0.0f};
-  return spark;
+  return {.burstCount = 1, .lifetime = 1.0f, .minSpeed = 100.0f, .maxSpeed = 100.0f, .spreadAngle = 0.0f,
+          .size = 20.0f, .startColor = {1.0f, 0.8f, 0.2f, 1.0f}, .endColor = {1.0f, 0.8f, 0.2f, 0.0f}};
 }
 
 InterfaceVertexKind KindOf(const InterfaceMesh& mesh, std::size_t quad) {
