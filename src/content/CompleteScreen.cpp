@@ -2,8 +2,6 @@
 #include "content/CompleteScreen.h"
 
 #include "content/sprites/Palette.h"
-#include "platform/core/LayerMask.h"
-#include "platform/media/Camera.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/PointerInputSwitch.h"
@@ -50,46 +48,21 @@ platform::Button* WideButton(InterfaceBuilder& builder, platform::Transform& par
   return button;
 }
 
-// The celebration: flecks of one colour bursting up from behind the badge, fading as they fall.
-// World units of the celebration camera's view, which is about 7 units tall at the burst.
+// The celebration: flecks of one colour bursting up from the badge, fading as they fall. Design
+// units: the interface draws it.
 platform::ParticleEmitter Confetti(Color color) {
-  platform::ParticleEmitter confetti;
-  confetti.burstCount = 18;
-  confetti.lifetime = 1.8f;
-  confetti.minSpeed = 3.0f;
-  confetti.maxSpeed = 7.5f;
-  confetti.spreadAngle = 65.0f;
-  confetti.gravity = 7.0f;
-  confetti.size = 0.11f;
-  confetti.startColor = color;
-  confetti.endColor = {color.r, color.g, color.b, 0.0f};
-  return confetti;
+  return {.burstCount = 18, .lifetime = 1.8f, .minSpeed = 550.0f, .maxSpeed = 1500.0f, .spreadAngle = 65.0f,
+          .gravity = 1290.0f, .size = 24.0f, .startColor = color, .endColor = {color.r, color.g, color.b, 0.0f}};
 }
 
-// Particles are drawn by cameras, not by the interface, so the celebration has a camera of its own
-// that draws over the interface and sees only the burst: far above the room (beyond the main
-// camera's far plane), on the interface layer, which holds no meshes. The burst sits below the
-// middle of its view, where the badge is.
-platform::ParticleEffect* CelebrationRig(platform::World& world) {
-  constexpr float kHeight = 50000.0f;  // world units above the room
-  platform::GameObject* rig = world.CreateObject("CelebrateCamera");
-  rig->transform().SetPosition({0.0f, kHeight, 0.0f});
-  auto* camera = rig->AddComponent<platform::Camera>();
-  camera->SetClear(platform::Camera::Clear::DepthOnly);
-  camera->SetDrawsOverInterface(true);
-  camera->SetDepth(10.0f);
-  const int layer = platform::LayerMask::NameToLayer("UI");
-  camera->SetCullingMask(platform::LayerMask::Of(layer));
-  // Gold flecks, with pink, blue and green ones below them so that one Play bursts them all.
-  platform::GameObject* burst = world.CreateObject("celebrateEffect", &rig->transform());
-  burst->SetLayer(layer);
-  burst->transform().SetLocalPosition({0.0f, 0.9f, 6.0f});
-  auto* effect = burst->AddComponent<platform::ParticleEffect>(Confetti(palette::kGold.top));
+// Gold flecks at the badge's place (the layout's) under `node`, with pink, blue and green ones
+// below them so that one Play bursts them all. Laid out after the badge, the ribbon and the stars
+// and before the words and buttons, so the flecks fly over the one and under the other.
+platform::ParticleEffect* Celebration(InterfaceBuilder& builder, platform::Transform& node) {
+  RectTransform* burst = builder.Placed("celebrateEffect", node);
+  auto* effect = burst->gameObject().AddComponent<platform::ParticleEffect>(Confetti(palette::kGold.top));
   for (const Color color : {palette::kPink.top, palette::kBlue.top, palette::kGreen.top}) {
-    platform::GameObject* more = world.CreateObject("confetti", &burst->transform());
-    more->SetLayer(layer);
-    more->transform().SetLocalPosition(platform::Vector3(0.0f));
-    more->AddComponent<platform::ParticleEffect>(Confetti(color));
+    builder.Element("confetti", burst->transform())->gameObject().AddComponent<platform::ParticleEffect>(Confetti(color));
   }
   return effect;
 }
@@ -125,6 +98,7 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   screen.star = starAt("star", -196.0f);
   screen.star2 = starAt("star2", 196.0f);
   screen.starParent = &stars->gameObject();
+  screen.celebrateEffect = Celebration(builder, node);
 
   RectTransform* others = builder.Stretched("othersGroup", node);
   platform::Transform& group = others->transform();
@@ -165,6 +139,4 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
     if (CompleteRoot* open = shown.Get()) open->Continue();
   });
   Label(builder, next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);
-
-  screen.celebrateEffect = CelebrationRig(builder.world());
 }

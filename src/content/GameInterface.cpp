@@ -29,6 +29,14 @@ using content::kLabel;
 
 constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while the suitcase is tapped
 
+// The tutorial finger's press: a quick burst of sparkles from the fingertip, white turning to
+// orange as they fade, thrown every way and falling a little; design units (the interface draws it).
+platform::ParticleEmitter PressSparkles() {
+  return {.burstCount = 18, .lifetime = 0.6f, .minSpeed = 200.0f, .maxSpeed = 420.0f, .spreadAngle = 180.0f,
+          .gravity = 500.0f, .size = 22.0f, .startColor = {1.0f, 1.0f, 0.9f, 1.0f},
+          .endColor = {1.0f, 0.62f, 0.12f, 0.0f}};
+}
+
 float ScreenValue(const nlohmann::json& screens, const char* name) {
   if (!screens.contains(name) || !screens.at(name).is_number()) {
     throw std::invalid_argument(std::string("scene values: screens.") + name + " needs a number");
@@ -138,7 +146,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
 
   // The finger and its burst show and hide together.
   RectTransform* press = builder.Placed("guidePressEffect", hudNode);
-  hud->guidePressEffect = press->gameObject().AddComponent<platform::ParticleEffect>();
+  hud->guidePressEffect = press->gameObject().AddComponent<platform::ParticleEffect>(PressSparkles());
   RectTransform* finger = builder.Element("fingerImage", press->transform());
   finger->SetAnchoredPosition({70.0f, -55.0f});
   hud->fingerImage = builder.Picture(*finger, "game_hand", false);

@@ -77,7 +77,7 @@ bool ParticleEffect::HasLiveParticles(double now) const {
   return false;
 }
 
-std::vector<Particle> ParticleEffect::particles() const {
+std::vector<Particle> ParticleEffect::particles(float unitScale) const {
   const double now = Now();
   std::vector<Particle> live;
   for (const Emitted& particle : emitted_) {
@@ -87,9 +87,9 @@ std::vector<Particle> ParticleEffect::particles() const {
     const Vector3 fall(0.0f, -emitter_.gravity, 0.0f);
     Particle state;
     state.age = t;
-    state.position = particle.origin + particle.velocity * t + fall * (0.5f * t * t);
-    state.velocity = particle.velocity + fall * t;
-    state.size = emitter_.size;
+    state.position = particle.origin + (particle.velocity * t + fall * (0.5f * t * t)) * unitScale;
+    state.velocity = (particle.velocity + fall * t) * unitScale;
+    state.size = emitter_.size * unitScale;
     state.color = Lerp(emitter_.startColor, emitter_.endColor, emitter_.lifetime > 0.0f ? t / emitter_.lifetime : 1.0f);
     live.push_back(state);
   }

@@ -3,7 +3,9 @@
 // their lifetime has passed. Particles live in world space (they do not follow the effect once
 // emitted) and age with the scaled game clock, so tests can read them frame by frame. Play, Stop
 // and isPlaying take in the effects on the objects below too, as one effect. Drawn by the renderer
-// as camera-facing quads, ordered among blended things by sortingOrder.
+// as camera-facing quads, ordered among blended things by sortingOrder; an effect under an
+// interface canvas is drawn by the interface instead, in its place among the elements, its lengths
+// in design units.
 #pragma once
 
 #include <vector>
@@ -51,16 +53,18 @@ class ParticleEffect final : public Renderer {
   // Whether a particle of this effect or of one below it is still alive.
   bool isPlaying() const;
 
-  // This effect's own live particles, as they are at the current game time.
-  std::vector<Particle> particles() const;
+  // This effect's own live particles, as they are at the current game time. The emitter's lengths
+  // (speeds, gravity, size) are taken as `unitScale` world units each: 1 in the 3-D world, the
+  // canvas's pixels per design unit on the interface.
+  std::vector<Particle> particles(float unitScale = 1.0f) const;
 
  protected:
   void OnDisable() override;
 
  private:
   struct Emitted {
-    Vector3 origin;
-    Vector3 velocity;
+    Vector3 origin;    // world units
+    Vector3 velocity;  // the emitter's lengths per second
     double birth;  // scaled game time, seconds
   };
 

@@ -11,6 +11,7 @@
 #include "platform/media/MeshFilter.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleEffect.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 
@@ -66,12 +67,15 @@ std::vector<MeshDraw> PlanMeshes(const Camera& camera, const std::vector<Rendere
   return draws;
 }
 
-// Every live particle the camera shows as a quad facing it, effects in sorting order.
+// Every live particle the camera shows as a quad facing it, effects in sorting order. Effects under
+// a canvas are the interface's to draw.
 std::vector<ParticleVertex> PlanParticles(const Camera& camera, const std::vector<Renderer*>& renderers) {
   std::vector<const ParticleEffect*> effects;
   for (Renderer* renderer : renderers) {
     const auto* effect = dynamic_cast<const ParticleEffect*>(renderer);
-    if (effect != nullptr && camera.Renders(effect->gameObject())) effects.push_back(effect);
+    if (effect != nullptr && camera.Renders(effect->gameObject()) && CanvasAbove(effect->transform()) == nullptr) {
+      effects.push_back(effect);
+    }
   }
   std::stable_sort(effects.begin(), effects.end(),
                    [](const ParticleEffect* a, const ParticleEffect* b) { return a->sortingOrder() < b->sortingOrder(); });

@@ -1,7 +1,8 @@
 // What one frame of the 3-D scene draws, worked out from the running engine without touching GL:
 // for each camera in drawing order its viewport, clear, matrices and light (with the shadow map's
 // projection fitted to what the camera sees), its opaque meshes grouped by material, and its
-// particles as camera-facing quads in sorting order. The GL renderer draws a plan as it is; tests
+// particles as camera-facing quads in sorting order (but those under a canvas, which the interface
+// draws). The GL renderer draws a plan as it is; tests
 // read it. Valid until the end of the frame (it points at materials it does not own).
 #pragma once
 

@@ -131,7 +131,10 @@ uniform sampler2D uFont;
 out vec4 outColor;
 void main() {
   vec4 color = vColor;
-  if (vKind > 1.5) {
+  if (vKind > 2.5) {
+    // A particle: the soft round spot the 3-D particles draw.
+    color.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv));
+  } else if (vKind > 1.5) {
     color.a *= texture(uFont, vUv).r;
   } else if (vKind > 0.5) {
     color *= texture(uAtlas, vUv);

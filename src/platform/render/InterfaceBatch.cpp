@@ -109,6 +109,18 @@ void WriteText(MeshWriter& writer, const DrawItem& item, GlyphSource& font) {
   }
 }
 
+// Each particle as a square of its size about its position, in its colour.
+void WriteParticles(MeshWriter& writer, const DrawItem& item) {
+  static constexpr std::array<Vector2, 4> kCorners{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+  for (const Particle& particle : item.particles) {
+    const Vector2 centre(particle.position);
+    const float half = particle.size * 0.5f;
+    std::array<Vector2, 4> positions;
+    for (std::size_t corner = 0; corner < 4; ++corner) positions[corner] = centre + kCorners[corner] * half;
+    writer.Quad(positions, kCorners, particle.color, 0.0f, InterfaceVertexKind::Particle, nullptr, item.clip);
+  }
+}
+
 }  // namespace
 
 float LineWidth(GlyphSource& font, std::string_view line, float fontSize) {
@@ -123,6 +135,7 @@ InterfaceMesh BuildInterfaceMesh(const std::vector<DrawItem>& items, GlyphSource
   for (const DrawItem& item : items) {
     if (item.image != nullptr) WriteImage(writer, item);
     if (item.text != nullptr && font != nullptr) WriteText(writer, item, *font);
+    if (item.effect != nullptr) WriteParticles(writer, item);
   }
   return mesh;
 }

@@ -1,5 +1,5 @@
 // The interface of one frame as vertex data for one batched pass, worked out without touching GL:
-// every image quad and text glyph of the draw list, in draw order, as corners in screen pixels with
+// every image quad, text glyph and particle of the draw list, in draw order, as corners in screen pixels with
 // their atlas place, colour, "_Amount" and kind, and the runs of them that share an atlas and a
 // clipping rectangle (the draw calls). Glyphs come from a GlyphSource (the renderer's font).
 #pragma once
@@ -46,6 +46,7 @@ enum class InterfaceVertexKind : std::uint8_t {
   Plain,  // a rectangle of its colour
   Image,  // the atlas's picture times the colour
   Glyph,  // the font's coverage as alpha, times the colour
+  Particle,  // a soft round spot of the colour, uv −1 … 1 across it (as the 3-D particles)
 };
 
 struct InterfaceVertex {

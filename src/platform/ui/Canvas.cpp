@@ -23,11 +23,12 @@ struct Inherited {
   bool inputSwitchedOff = false;
 };
 
-// Visits every enabled graphic below a node in draw order, keeping the viewports that clip it.
-template <class Visit>
+// Visits every enabled graphic and particle effect below a node in draw order (an object's graphic
+// before its effect), keeping the viewports that clip them.
+template <class VisitGraphic, class VisitEffect>
 class Walk {
  public:
-  explicit Walk(Visit visit) : visit_(std::move(visit)) {}
+  Walk(VisitGraphic visit, VisitEffect visitEffect) : visit_(std::move(visit)), visitEffect_(std::move(visitEffect)) {}
 
   void From(const Transform& node, Inherited inherited) {
     const GameObject& object = node.gameObject();
@@ -37,6 +38,8 @@ class Walk {
     if (inputSwitch != nullptr && !inputSwitch->enabled()) inherited.inputSwitchedOff = true;
     auto* graphic = object.GetComponent<Graphic>();
     if (graphic != nullptr && graphic->enabled()) visit_(*graphic, inherited, viewports_);
+    const auto* effect = object.GetComponent<ParticleEffect>();
+    if (effect != nullptr && effect->enabled()) visitEffect_(*effect, inherited, viewports_);
     const auto* view = object.GetComponent<ScrollView>();
     const auto* viewport = view != nullptr && view->enabled() ? object.GetComponent<RectTransform>() : nullptr;
     if (viewport != nullptr) viewports_.push_back(viewport);
@@ -45,7 +48,8 @@ class Walk {
   }
 
  private:
-  Visit visit_;
+  VisitGraphic visit_;
+  VisitEffect visitEffect_;
   std::vector<const RectTransform*> viewports_;
 };
 
@@ -100,6 +104,22 @@ std::optional<DrawItem> ItemOf(const Graphic& graphic, const Inherited& inherite
   return item;
 }
 
+// The draw item of a particle effect below a canvas of `scale` pixels per design unit, or none
+// when no particle of it would show.
+std::optional<DrawItem> ItemOf(const ParticleEffect& effect, float scale, const Inherited& inherited,
+                               const std::vector<const RectTransform*>& viewports) {
+  DrawItem item;
+  item.color = {1.0f, 1.0f, 1.0f, inherited.groups.alpha};
+  if (item.color.a <= 0.0f) return std::nullopt;
+  item.clip = ClipOf(viewports);
+  if (item.clip && (item.clip->width <= 0.0f || item.clip->height <= 0.0f)) return std::nullopt;
+  item.particles = effect.particles(scale);
+  if (item.particles.empty()) return std::nullopt;
+  for (Particle& particle : item.particles) particle.color = Tinted(particle.color, item.color);
+  item.effect = &effect;
+  return item;
+}
+
 }  // namespace
 
 Canvas* Canvas::Create(World& world, std::string name) {
@@ -141,9 +161,16 @@ void Canvas::Refresh() {
 std::vector<DrawItem> Canvas::DrawList() {
   Refresh();
   std::vector<DrawItem> items;
-  Walk walk([&](const Graphic& graphic, const Inherited& inherited, const std::vector<const RectTransform*>& viewports) {
-    if (auto item = ItemOf(graphic, inherited, viewports)) items.push_back(std::move(*item));
-  });
+  const auto keep = [&items](std::optional<DrawItem> item) {
+    if (item) items.push_back(std::move(*item));
+  };
+  Walk walk(
+      [&](const Graphic& graphic, const Inherited& inherited, const std::vector<const RectTransform*>& viewports) {
+        keep(ItemOf(graphic, inherited, viewports));
+      },
+      [&](const ParticleEffect& effect, const Inherited& inherited, const std::vector<const RectTransform*>& viewports) {
+        keep(ItemOf(effect, scale_, inherited, viewports));
+      });
   walk.From(transform(), {});
   return items;
 }
@@ -157,10 +184,17 @@ std::vector<Graphic*> Canvas::HitTest(Vector2 screenPoint) {
     if (rect == nullptr || !rect->ContainsScreenPoint(screenPoint)) return;
     const auto inView = [&](const RectTransform* viewport) { return viewport->ContainsScreenPoint(screenPoint); };
     if (std::all_of(viewports.begin(), viewports.end(), inView)) hits.push_back(&graphic);
-  });
+  }, [](const ParticleEffect&, const Inherited&, const std::vector<const RectTransform*>&) {});
   walk.From(transform(), {});
   std::reverse(hits.begin(), hits.end());
   return hits;
+}
+
+const Canvas* CanvasAbove(const Transform& node) {
+  for (const Transform* at = &node; at != nullptr; at = at->parent()) {
+    if (const auto* canvas = at->gameObject().GetComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
 }
 
 namespace {

@@ -7,7 +7,9 @@
 //
 // It answers the renderer (what to draw, in order) and the event system (which graphics take the
 // pointer at a point, topmost first). Draw order: an element after its parent, later siblings
-// above earlier ones; inactive objects and disabled graphics are skipped with everything below.
+// above earlier ones; inactive objects are skipped with everything below, disabled graphics
+// alone. Particle effects below a canvas are drawn in that order too (after their object's
+// graphic), their lengths in design units.
 #pragma once
 
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/media/ParticleEffect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
@@ -28,13 +31,15 @@ class Graphic;
 class RectTransform;
 class World;
 
-// One graphic to draw. Pointers stay valid until the end of the frame.
+// One graphic or particle effect to draw. Pointers stay valid until the end of the frame.
 struct DrawItem {
-  const Image* image = nullptr;  // one of image and text is set
+  const Image* image = nullptr;  // one of image, text and effect is set
   const Text* text = nullptr;
+  const ParticleEffect* effect = nullptr;
   Matrix4 localToScreen{1.0f};  // the element's own space (design units) to screen pixels
   Rect rect;                    // the element's rectangle in its own space
-  // Its colour, alpha times the alpha groups above it, times its button's tint when disabled.
+  // Its colour, alpha times the alpha groups above it, times its button's tint when disabled (an
+  // effect: white at the alpha groups' alpha, already applied to its particles' colours).
   Color color;
   std::optional<Rect> clip;  // screen pixels it is cut to (the viewports of scroll views above it)
 
@@ -45,6 +50,8 @@ struct DrawItem {
   std::vector<ImageQuad> quads;
   // Texts: the lines, in the element's own space.
   std::vector<TextLine> lines;
+  // Effects: the live particles, positions and sizes in screen pixels.
+  std::vector<Particle> particles;
 };
 
 class Canvas final : public Component {
@@ -78,6 +85,9 @@ class Canvas final : public Component {
   int height_ = 0;
   float scale_ = 1.0f;
 };
+
+// The canvas `node` is under (or is), whether or not it is active; none for the 3-D world.
+const Canvas* CanvasAbove(const Transform& node);
 
 // Across every active canvas of `world`: draw items in draw order, hits topmost first.
 std::vector<DrawItem> InterfaceDrawList(World& world);

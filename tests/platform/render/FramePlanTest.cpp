@@ -12,6 +12,8 @@
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/render/FramePlan.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -167,7 +169,7 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
 }
 
 // GIVEN a still scene (camera, light, a mesh on the default layer, a gift camera and its prize
-// drawn over the interface) WHEN one thing changes between two plans THEN the scene key tells
+// drawn over the interface, a particle effect in the world and one on a canvas) WHEN one thing changes between two plans THEN the scene key tells
 // every change that alters the 3-D image under the interface, and none that does not; the shadow
 // key only those that alter the main camera's shadow map.
 TEST_F(FramePlanTest, TheSceneKeysTellChangesOfTheImageUnderTheInterfaceAndOfTheShadows) {
@@ -185,6 +187,8 @@ TEST_F(FramePlanTest, TheSceneKeysTellChangesOfTheImageUnderTheInterfaceAndOfThe
   GameObject* prize = Drawn("prize", wood, LayerMask::NameToLayer("Gift"));
   ParticleEmitter emitter;
   auto* effect = world.CreateObject("effect")->AddComponent<ParticleEffect>(emitter);
+  Canvas* canvas = Canvas::Create(world);
+  auto* sparkle = CreateInterfaceObject(world, "sparkle", &canvas->transform())->gameObject().AddComponent<ParticleEffect>(emitter);
   const struct {
     const char* change;
     std::function<void()> make;
@@ -201,6 +205,7 @@ TEST_F(FramePlanTest, TheSceneKeysTellChangesOfTheImageUnderTheInterfaceAndOfThe
       {"the light's intensity", [&] { light->SetIntensity(0.5f); }, true, false},
       {"the light turns", [&] { light->transform().SetLocalEulerAngles({60, 0, 0}); }, true, true},
       {"a particle burst", [&] { effect->Play(); }, true, false},
+      {"a burst on the interface", [&] { sparkle->Play(); }, false, false},
       {"a caster goes", [&] { chair->SetActive(false); }, true, true},
   };
   for (const auto& one : cases) {
