@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
-#include "content/models/Models.h"
 
 namespace models {
 
@@ -172,10 +172,10 @@ std::vector<Color> PictureOf(const platform::Mesh& mesh, int size, int samples, 
   return picture;
 }
 
-ItemPainter ItemPicturePainter() {
+ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<platform::Mesh>> meshes) {
   constexpr int kSamples = 2;
-  return [kept = std::make_shared<Samples>()](int type, paint::Canvas& canvas) {
-    Render(*ItemMesh(type), std::min(canvas.width(), canvas.height()), kSamples, {}, *kept,
+  return [meshes = std::move(meshes), kept = std::make_shared<Samples>()](int type, paint::Canvas& canvas) {
+    Render(*meshes.at(static_cast<std::size_t>(type)), std::min(canvas.width(), canvas.height()), kSamples, {}, *kept,
            [&canvas](int x, int y, Color color, float coverage) { canvas.Cover(x, y, color, coverage); });
   };
 }
