@@ -3,7 +3,9 @@
 // program does when it registers its content.
 #include <benchmark/benchmark.h>
 
-#include "content/models/Furniture.h"
+#include <memory>
+#include <vector>
+
 #include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
@@ -11,9 +13,7 @@
 
 namespace {
 
-void BuildItemModels() {
-  for (int type = 0; type < models::kFurnitureTypes; ++type) benchmark::DoNotOptimize(models::FurnitureMesh(type));
-}
+std::vector<std::shared_ptr<platform::Mesh>> BuildItemModels() { return models::ItemMeshes(); }
 
 // The stage's models: the suitcase half, the tile, the tag, the car and the floor.
 void BuildStageModels() {
@@ -35,7 +35,7 @@ void BM_BuildInterfaceAtlas(benchmark::State& state) {
 BENCHMARK(BM_BuildInterfaceAtlas)->Unit(benchmark::kMillisecond);
 
 void BM_BuildItemModels(benchmark::State& state) {
-  for (auto _ : state) BuildItemModels();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildItemModels());
 }
 BENCHMARK(BM_BuildItemModels)->Unit(benchmark::kMillisecond);
 
@@ -44,20 +44,22 @@ void BM_BuildStageModels(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildStageModels)->Unit(benchmark::kMicrosecond);
 
-// The handbook atlas with every item's picture, each rendering its model afresh.
+// The handbook atlas with every item's picture, from models built beforehand.
 void BM_BuildHandbookAtlas(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter()));
+  const std::vector<std::shared_ptr<platform::Mesh>> items = BuildItemModels();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items)));
 }
 BENCHMARK(BM_BuildHandbookAtlas)->Unit(benchmark::kMillisecond);
 
-// Everything generated at start-up together.
+// Everything generated at start-up together, the pictures drawn from the item models as the
+// registration does.
 void BM_BuildAllContent(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(BuildSounds());
     benchmark::DoNotOptimize(BuildInterfaceAtlas());
-    BuildItemModels();
+    const std::vector<std::shared_ptr<platform::Mesh>> items = BuildItemModels();
     BuildStageModels();
-    benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter()));
+    benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items)));
   }
 }
 BENCHMARK(BM_BuildAllContent)->Unit(benchmark::kMillisecond);

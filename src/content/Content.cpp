@@ -115,16 +115,16 @@ void RegisterContent(platform::Resources& resources) {
   resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
   resources.Register(std::string(RM::Shelf_Path),
                      StackPiece(LastPart(RM::Shelf_Path), models::SuitcaseHalfMesh(), TouchArea::SUITCASE_THICKNESS));
+  const std::vector<std::shared_ptr<platform::Mesh>> items = models::ItemMeshes();
   for (std::size_t type = 0; type < RM::Cubes_Path.size(); ++type) {
     const std::string_view path = RM::Cubes_Path[type];
-    resources.Register(std::string(path),
-                       StackPiece(LastPart(path), models::ItemMesh(static_cast<int>(type)), TouchArea::AREA_THICKNESS));
+    resources.Register(std::string(path), StackPiece(LastPart(path), items.at(type), TouchArea::AREA_THICKNESS));
   }
   resources.Register(std::string(RM::Tag_Path), ModelObject(LastPart(RM::Tag_Path), models::TagMesh(), kTagOffset));
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::ItemPicturePainter()));
+  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::ItemPicturePainter(items)));
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation", true));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation", false));

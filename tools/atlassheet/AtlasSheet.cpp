@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/models/ItemPicture.h"
+#include "content/models/Models.h"
 #include "content/sprites/Sprites.h"
 
 namespace {
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto interface = BuildInterfaceAtlas();
-  const auto handbook = BuildHandbookAtlas(models::ItemPicturePainter());
+  const auto handbook = BuildHandbookAtlas(models::ItemPicturePainter(models::ItemMeshes()));
   const std::filesystem::path base(folder);
   const std::pair<std::filesystem::path, Sheet> sheets[] = {
       {base / "ui_atlas.png", ContactSheet(*interface)},

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
-#include "content/models/Models.h"
 
 namespace models {
 
@@ -56,6 +56,7 @@ struct Samples {
   std::vector<float> depth;
   std::vector<std::int32_t> face;
   std::vector<Color> shades;
+  std::vector<Vector3> corners;  // the mesh's vertices in samples across and up and in depth
 };
 
 // Renders `mesh` as PictureOf says and hands every pixel the item covers, with its colour and
@@ -77,22 +78,42 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
   const float scale = static_cast<float>(width - 2 * samples) / std::max(high.x - low.x, high.y - low.y);
   const Vector2 offset = Vector2(static_cast<float>(width) / 2.0f) - (low + high) / 2.0f * scale;
 
+  const auto& vertices = mesh.vertices();
+  const auto& triangles = mesh.triangles();
+  const auto& colors = mesh.colors();
+  std::vector<Vector3>& corners = kept.corners;
+  corners.clear();
+  // The whole pixels the mesh can reach, a sample spare on each side: only their samples are
+  // cleared, drawn and read back, which for most items is well under the whole picture.
+  Vector2 reachLow(static_cast<float>(width));
+  Vector2 reachHigh(0.0f);
+  for (const Vector3& vertex : vertices) {
+    const Vector3 q = view.Project(view.Place(vertex));
+    corners.push_back({q.x * scale + offset.x, q.y * scale + offset.y, q.z});
+    reachLow = glm::min(reachLow, Vector2(corners.back()));
+    reachHigh = glm::max(reachHigh, Vector2(corners.back()));
+  }
+  const int firstPixel = std::clamp((static_cast<int>(std::floor(std::min(reachLow.x, reachLow.y))) - 1) / samples, 0, size);
+  const int lastPixel = std::clamp((static_cast<int>(std::ceil(std::max(reachHigh.x, reachHigh.y))) + samples) / samples, firstPixel, size);
+  const int first = firstPixel * samples;
+  const int last = lastPixel * samples;
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(width);
-  kept.depth.assign(count, 1e9f);
-  kept.face.assign(count, -1);
+  kept.depth.resize(count);
+  kept.face.resize(count);
+  for (int y = first; y < last; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    std::fill(kept.depth.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(first)),
+              kept.depth.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(last)), 1e9f);
+    std::fill(kept.face.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(first)),
+              kept.face.begin() + static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(last)), -1);
+  }
   kept.shades.clear();
   std::vector<float>& depth = kept.depth;
   std::vector<std::int32_t>& face = kept.face;
   std::vector<Color>& shades = kept.shades;
-  const auto& vertices = mesh.vertices();
-  const auto& triangles = mesh.triangles();
-  const auto& colors = mesh.colors();
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-    Vector3 corner[3];
-    for (std::size_t k = 0; k < 3; ++k) {
-      const Vector3 q = view.Project(view.Place(vertices[static_cast<std::size_t>(triangles[t + k])]));
-      corner[k] = {q.x * scale + offset.x, q.y * scale + offset.y, q.z};
-    }
+    const Vector3 corner[3] = {corners[static_cast<std::size_t>(triangles[t])], corners[static_cast<std::size_t>(triangles[t + 1])],
+                               corners[static_cast<std::size_t>(triangles[t + 2])]};
     // Faces seen from behind are hidden by the front of their solid; the rest run clockwise.
     const float area = (corner[1].x - corner[0].x) * (corner[2].y - corner[0].y) -
                        (corner[1].y - corner[0].y) * (corner[2].x - corner[0].x);
@@ -143,8 +164,8 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
   }
 
   const float perPixel = 1.0f / static_cast<float>(samples * samples);
-  for (int py = 0; py < size; ++py) {
-    for (int px = 0; px < size; ++px) {
+  for (int py = firstPixel; py < lastPixel; ++py) {
+    for (int px = firstPixel; px < lastPixel; ++px) {
       Color sum{0.0f, 0.0f, 0.0f, 0.0f};
       for (int sy = 0; sy < samples; ++sy) {
         const std::int32_t* row = &face[static_cast<std::size_t>(py * samples + sy) * static_cast<std::size_t>(width) +
@@ -172,10 +193,10 @@ std::vector<Color> PictureOf(const platform::Mesh& mesh, int size, int samples, 
   return picture;
 }
 
-ItemPainter ItemPicturePainter() {
+ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<platform::Mesh>> meshes) {
   constexpr int kSamples = 2;
-  return [kept = std::make_shared<Samples>()](int type, paint::Canvas& canvas) {
-    Render(*ItemMesh(type), std::min(canvas.width(), canvas.height()), kSamples, {}, *kept,
+  return [meshes = std::move(meshes), kept = std::make_shared<Samples>()](int type, paint::Canvas& canvas) {
+    Render(*meshes.at(static_cast<std::size_t>(type)), std::min(canvas.width(), canvas.height()), kSamples, {}, *kept,
            [&canvas](int x, int y, Color color, float coverage) { canvas.Cover(x, y, color, coverage); });
   };
 }

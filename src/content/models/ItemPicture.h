@@ -4,6 +4,7 @@
 // painted with it, and the contact sheet of docs/items.png.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "content/sprites/Canvas.h"
@@ -24,8 +25,9 @@ struct PictureView {
 // samples a pixel. Straight-alpha colours, bottom row first.
 std::vector<platform::Color> PictureOf(const platform::Mesh& mesh, int size, int samples, PictureView view = {});
 
-// A painter of the items' pictures as the handbook shows them, onto square canvases; it keeps its
+// A painter of the items' pictures as the handbook shows them, onto square canvases, type t drawn
+// from `meshes[t]` (the models the templates carry, so that they are built once); it keeps its
 // samples from one picture to the next.
-ItemPainter ItemPicturePainter();
+ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<platform::Mesh>> meshes);
 
 }  // namespace models

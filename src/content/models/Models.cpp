@@ -1,3 +1,4 @@
+// The stage models, and the furniture models as the templates take them.
 #include "content/models/Models.h"
 
 #include <algorithm>
@@ -25,6 +26,13 @@ Color Toward(Color color, Color other, float t) { return platform::Lerp(color, o
 Color ItemColor(int type) { return FurnitureColor(type); }
 
 std::shared_ptr<platform::Mesh> ItemMesh(int type) { return FurnitureMesh(type); }
+
+std::vector<std::shared_ptr<platform::Mesh>> ItemMeshes() {
+  std::vector<std::shared_ptr<platform::Mesh>> meshes;
+  meshes.reserve(kFurnitureTypes);
+  for (int type = 0; type < kFurnitureTypes; ++type) meshes.push_back(ItemMesh(type));
+  return meshes;
+}
 
 namespace {
 

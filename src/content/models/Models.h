@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +24,9 @@ platform::Color ItemColor(int type);
 
 // The furniture model of item `type` (Furniture.h), inside 0.9 × 0.3 × 0.9.
 std::shared_ptr<platform::Mesh> ItemMesh(int type);
+// Every item type's model, by type, for content that uses them all (the templates and the
+// handbook's pictures share one set).
+std::vector<std::shared_ptr<platform::Mesh>> ItemMeshes();
 std::shared_ptr<platform::Mesh> SuitcaseHalfMesh();
 // The floor cell under a tile, its top at height 0.
 std::shared_ptr<platform::Mesh> TileMesh();

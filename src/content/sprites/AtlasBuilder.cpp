@@ -62,7 +62,23 @@ void PutInPlace(platform::Picture& picture, const std::vector<std::uint8_t>& byt
 
 }  // namespace
 
-std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, const std::vector<SpriteRecipe>& recipes, int width) {
+std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
+                                                  const std::vector<SpriteCopy>& copies, int width) {
+  // Each copy takes a place of its own, of its original's size, and its original's painted bytes.
+  const std::size_t painted = recipes.size();
+  std::vector<std::size_t> originals;
+  for (const SpriteCopy& copy : copies) {
+    const auto original = std::find_if(recipes.begin(), recipes.begin() + static_cast<std::ptrdiff_t>(painted),
+                                       [&](const SpriteRecipe& recipe) { return recipe.name == copy.original; });
+    if (original == recipes.begin() + static_cast<std::ptrdiff_t>(painted)) {
+      throw std::invalid_argument("sprite " + copy.name + " copies " + copy.original + ", which is not in its atlas");
+    }
+    originals.push_back(static_cast<std::size_t>(original - recipes.begin()));
+    recipes.push_back({copy.name, original->width, original->height, original->border, {}});
+  }
+  std::vector<bool> copied(painted, false);
+  for (const std::size_t original : originals) copied[original] = true;
+  std::vector<std::vector<std::uint8_t>> kept(painted);  // the bytes of the originals, for their copies
   int height = 0;
   const std::vector<Place> places = PackShelves(recipes, width, &height);
   platform::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
@@ -73,10 +89,15 @@ std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, const std::v
   for (std::size_t i = 0; i < recipes.size(); ++i) {
     const SpriteRecipe& recipe = recipes[i];
     const Place place = places[i];
-    if (recipe.paint) {
+    if (i >= painted) {
+      const std::vector<std::uint8_t>& bytes = kept[originals[i - painted]];
+      if (!bytes.empty()) PutInPlace(picture, bytes, recipe.width, recipe.height, place);
+    } else if (recipe.paint) {
       Canvas canvas(recipe.width, recipe.height);
       recipe.paint(canvas);
-      PutInPlace(picture, canvas.ToBytes(), recipe.width, recipe.height, place);
+      std::vector<std::uint8_t> bytes = canvas.ToBytes();
+      PutInPlace(picture, bytes, recipe.width, recipe.height, place);
+      if (copied[i]) kept[i] = std::move(bytes);
     }
     const auto x = static_cast<float>(place.x);
     const auto y = static_cast<float>(place.y);

@@ -27,8 +27,16 @@ struct SpriteRecipe {
 // twice this apart).
 inline constexpr int kAtlasPadding = 2;
 
-// The atlas `name` of every recipe, in the recipes' order, in a picture `width` pixels wide and as
-// high as the shelves need (a multiple of 4).
-std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, const std::vector<SpriteRecipe>& recipes, int width = 1024);
+// A sprite that repeats an earlier one's picture in a place of its own, under another name.
+struct SpriteCopy {
+  std::string name;
+  std::string original;
+};
+
+// The atlas `name` of every recipe, in the recipes' order, then of every copy (each painted once,
+// with its original), in a picture `width` pixels wide and as high as the shelves need (a multiple
+// of 4).
+std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
+                                                  const std::vector<SpriteCopy>& copies = {}, int width = 1024);
 
 }  // namespace paint

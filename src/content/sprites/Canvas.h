@@ -48,9 +48,10 @@ class Canvas {
   int height() const { return height_; }
 
   // Paints `shape` over what is there in `paint`, its edge anti-aliased across `softness` pixels
-  // (1 for a crisp edge, more for a soft shadow or glow). The canvas works in blocks of 8 × 8
+  // (1 for a crisp edge, more for a soft shadow or glow). The canvas works in blocks of 16 × 16
   // pixels: a block whose centre lies far enough inside or outside the shape is covered or left
-  // whole without measuring each pixel, which relies on the shape's distance changing no faster
+  // whole without measuring each pixel, and within the other blocks a pixel far from the edge
+  // vouches for the next ones along its row. Both rely on the shape's distance changing no faster
   // than √2 times as fast as the point moves (true of every shape in Shapes.h and their
   // combinations; exact distances change at most as fast, sampled ones up to √2 times).
   template <class Shape, class Paint>
@@ -71,15 +72,24 @@ class Canvas {
         if (centreDistance - kBlockReach >= edge) continue;
         const bool whole = centreDistance + kBlockReach <= -edge;
         for (int y = by; y < ey; ++y) {
-          for (int x = bx; x < ex; ++x) {
-            const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            if (whole) {
-              Blend(x, y, paint(p), 1.0f);
+          const float py = static_cast<float>(y) + 0.5f;
+          const auto at = [py](int x) { return Vector2(static_cast<float>(x) + 0.5f, py); };
+          if (whole) {
+            for (int x = bx; x < ex; ++x) Blend(x, y, paint(at(x)), 1.0f);
+            continue;
+          }
+          for (int x = bx; x < ex;) {
+            const float distance = shape(at(x));
+            if (distance >= edge) {
+              x += 1 + Unchanged(distance - edge);
               continue;
             }
-            const float distance = shape(p);
-            if (distance >= edge) continue;
-            Blend(x, y, paint(p), distance <= -edge ? 1.0f : 0.5f - distance / softness);
+            if (distance <= -edge) {
+              for (const int end = std::min(ex, x + 1 + Unchanged(-edge - distance)); x < end; ++x) Blend(x, y, paint(at(x)), 1.0f);
+              continue;
+            }
+            Blend(x, y, paint(at(x)), 0.5f - distance / softness);
+            ++x;
           }
         }
       }
@@ -106,6 +116,11 @@ class Canvas {
   std::vector<std::uint8_t> ToBytes() const;
 
  private:
+  // How many pixels further along a row stay on the same side of an edge band that a pixel lies
+  // `clearance` pixels beyond, so that they need not be measured: with distances changing at most
+  // √2 times as fast as the point moves (a margin kept above that), none of them reaches the band.
+  static int Unchanged(float clearance) { return static_cast<int>(clearance * (1.0f / 1.5f)); }
+
   void Blend(int x, int y, Color color, float coverage) {
     float* pixel = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
     const float alpha = color.a * coverage;

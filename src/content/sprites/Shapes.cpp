@@ -131,7 +131,10 @@ float Sampled::operator()(Vector2 p) const {
   };
   const float below = at(0, 0) + fx * (at(1, 0) - at(0, 0));
   const float above = at(0, 1) + fx * (at(1, 1) - at(0, 1));
-  return below + fy * (above - below) + step_ * glm::length(grid - inside);
+  const float within = below + fy * (above - below);
+  // Most points lie on the grid, and need no square root for their distance past it.
+  const Vector2 past = grid - inside;
+  return past.x == 0.0f && past.y == 0.0f ? within : within + step_ * glm::length(past);
 }
 
 Polygon ArrowHead(Vector2 base, Vector2 direction, float length, float halfWidth) {

@@ -11,22 +11,10 @@ constexpr int kItemPictureSize = 110;
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
 // The screens' own names for pieces painted once under a common name: the same picture again.
-constexpr std::pair<const char*, const char*> kSameAs[] = {
+const std::vector<paint::SpriteCopy> kSameAs = {
     {"pop_board", "common_panel"},  {"side_board", "common_panel"},          {"pop_cover", "common_dim"},
     {"game_button_glow", "common_btn_glow"},
 };
-
-void AddCopies(std::vector<paint::SpriteRecipe>& recipes) {
-  for (const auto& [name, original] : kSameAs) {
-    for (std::size_t index = 0; index < recipes.size(); ++index) {
-      if (recipes[index].name != original) continue;
-      paint::SpriteRecipe copy = recipes[index];
-      copy.name = name;
-      recipes.push_back(std::move(copy));
-      break;
-    }
-  }
-}
 
 }  // namespace
 
@@ -36,8 +24,7 @@ std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
     std::vector<paint::SpriteRecipe> more = set();
     recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
-  AddCopies(recipes);
-  return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), recipes);
+  return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), std::move(recipes), kSameAs);
 }
 
 std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem) {
@@ -47,5 +34,5 @@ std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& pai
     if (paintItem) paint = [&paintItem, type](paint::Canvas& canvas) { paintItem(static_cast<int>(type), canvas); };
     recipes.push_back({"things_" + std::to_string(type), kItemPictureSize, kItemPictureSize, {}, std::move(paint)});
   }
-  return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), recipes);
+  return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), std::move(recipes));
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <utility>
 #include <string>
 
 #include "content/sprites/AtlasBuilder.h"
@@ -165,6 +167,33 @@ TEST_F(AtlasTest, GivenASpriteEdge_WhenFilteredAcrossIt_ThenThePaddingRepeatsThe
       ASSERT_TRUE(same(x, r.y + r.height, x, r.y + r.height - 1)) << "top, column " << x - r.x;
     }
   }
+}
+
+TEST_F(AtlasTest, GivenACopiedSprite_WhenBuilt_ThenItsPlaceHoldsItsOriginalsPixels) {
+  int painted = 0;
+  const std::vector<paint::SpriteRecipe> recipes = {
+      {"first", 6, 5, {}, [](paint::Canvas& canvas) { canvas.Fill(paint::Circle{{3.0f, 2.5f}, 2.0f}, platform::kWhite); }},
+      {"clear", 4, 4, {}, {}},
+      {"counted", 3, 3, {}, [&painted](paint::Canvas&) { ++painted; }},
+  };
+  const auto atlas = paint::BuildAtlas("copies", recipes, {{"again", "first"}, {"twice", "counted"}, {"empty", "clear"}});
+  ASSERT_EQ(atlas->sprites().size(), 6u);
+  EXPECT_EQ(painted, 1) << "an original is painted once, whatever copies it";
+  for (const auto& [copy, original] : {std::pair{3, 0}, std::pair{4, 2}, std::pair{5, 1}}) {
+    const Region from = RegionOf(*atlas, atlas->sprites()[static_cast<std::size_t>(original)]);
+    const Region to = RegionOf(*atlas, atlas->sprites()[static_cast<std::size_t>(copy)]);
+    ASSERT_EQ(to.width, from.width);
+    ASSERT_EQ(to.height, from.height);
+    EXPECT_NE(to.x + to.y * 1000, from.x + from.y * 1000) << "a place of its own";
+    for (int y = 0; y < from.height; ++y) {
+      for (int x = 0; x < from.width; ++x) {
+        ASSERT_TRUE(std::equal(Texel(*atlas, from.x + x, from.y + y), Texel(*atlas, from.x + x, from.y + y) + 4,
+                               Texel(*atlas, to.x + x, to.y + y)))
+            << atlas->sprites()[static_cast<std::size_t>(copy)].name << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_THROW(paint::BuildAtlas("copies", recipes, {{"lost", "missing"}}), std::invalid_argument);
 }
 
 TEST_F(AtlasTest, GivenTwoBuilds_WhenCompared_ThenThePicturesAreIdentical) {
