@@ -43,16 +43,16 @@ uniform vec3 uAmbient;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
-// The share of the light that reaches this point: four filtered taps of the shadow map round it,
-// for soft edges.
+// The share of the light that reaches this point: two taps of the shadow map on a diagonal, each
+// comparing the four texels round it and blending the results (linear filtering of a depth map),
+// for edges soft both ways at half the taps of a square.
 float Lit() {
 #ifdef SHADOWS
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   float depth = p.z - mix(0.002, 0.0006, vFacing);
   float d = 0.75 * uShadowTexel;
-  float lit = texture(uShadowMap, vec3(p.x - d, p.y - d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y - d, depth)) +
-              texture(uShadowMap, vec3(p.x - d, p.y + d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y + d, depth));
-  return p.z >= 1.0 ? 1.0 : lit * 0.25;
+  float lit = texture(uShadowMap, vec3(p.x - d, p.y - d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y + d, depth));
+  return p.z >= 1.0 ? 1.0 : lit * 0.5;
 #else
   return 1.0;
 #endif
