@@ -18,17 +18,19 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 out vec4 vColor;
 out vec3 vDirect;
-out float vFacing;
-out vec4 vShadow;
+out vec3 vShadow;
 // Faces are flat, so the light on a face is the same at its three corners and is worked out here;
-// only the shadow is looked up for every pixel.
+// only the shadow is looked up for every pixel. The light's projection is orthographic, so the
+// point in the shadow map (depth less the bias, which is less on faces toward the light) is
+// linear across a face and worked out here too.
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
-  vFacing = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
-  vDirect = uLightColor * vFacing;
+  float facing = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
+  vDirect = uLightColor * facing;
   vColor = aColor * uColor;
-  vShadow = uShadowViewProjection * world;
+  vShadow = (uShadowViewProjection * world).xyz * 0.5 + 0.5;
+  vShadow.z -= mix(0.002, 0.0006, facing);
 }
 )";
 
@@ -37,22 +39,19 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec4 vColor;
 in vec3 vDirect;
-in float vFacing;
-in vec4 vShadow;
+in vec3 vShadow;
 uniform vec3 uAmbient;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 outColor;
-// The share of the light that reaches this point: four filtered taps of the shadow map round it,
-// for soft edges.
+// The share of the light that reaches this point: two taps of the shadow map on a diagonal, each
+// comparing the four texels round it and blending the results (linear filtering of a depth map),
+// for edges soft both ways at half the taps of a square.
 float Lit() {
 #ifdef SHADOWS
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  float depth = p.z - mix(0.002, 0.0006, vFacing);
   float d = 0.75 * uShadowTexel;
-  float lit = texture(uShadowMap, vec3(p.x - d, p.y - d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y - d, depth)) +
-              texture(uShadowMap, vec3(p.x - d, p.y + d, depth)) + texture(uShadowMap, vec3(p.x + d, p.y + d, depth));
-  return p.z >= 1.0 ? 1.0 : lit * 0.25;
+  float lit = texture(uShadowMap, vShadow - vec3(d, d, 0.0)) + texture(uShadowMap, vShadow + vec3(d, d, 0.0));
+  return vShadow.z >= 1.0 ? 1.0 : lit * 0.5;
 #else
   return 1.0;
 #endif
