@@ -19,10 +19,31 @@ namespace {
 
 constexpr int kSmallestShadowMap = 256;
 
+// The corners of the world boxes of the shadow casters among `draws`.
+std::vector<Vector3> CasterCorners(const std::vector<MeshDraw>& draws) {
+  std::vector<Vector3> corners;
+  for (const MeshDraw& draw : draws) {
+    if (!draw.castsShadow) continue;
+    Vector3 low(INFINITY);
+    Vector3 high(-INFINITY);
+    for (const Vector3 vertex : draw.mesh->vertices()) {
+      low = glm::min(low, vertex);
+      high = glm::max(high, vertex);
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 local((corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y, (corner & 4) != 0 ? high.z : low.z);
+      corners.push_back(Vector3(draw.model * Vector4(local, 1.0f)));
+    }
+  }
+  return corners;
+}
+
 // The light as `camera` draws it into a viewport whose larger side is `viewportPixels`, with its
-// shadow map fitted to the camera's view. The map is no finer than the viewport: the power of two
-// at or above its larger side, so a small window does not pay for detail it cannot show.
-LightPlan PlanLight(const Camera& camera, int viewportPixels) {
+// shadow map fitted to the camera's view and the shadow casters among `draws`. The map is no finer
+// than the viewport needs: fitted to the casters, the power of two at or above half its larger side
+// (1024 at 1080 × 1920) gives edges as clean as twice that over the whole view did, so a small
+// window does not pay for detail it cannot show.
+LightPlan PlanLight(const Camera& camera, int viewportPixels, const std::vector<MeshDraw>& draws) {
   LightPlan plan;
   const DirectionalLight* light = DirectionalLight::Main();
   if (light == nullptr) return plan;
@@ -35,11 +56,11 @@ LightPlan PlanLight(const Camera& camera, int viewportPixels) {
   plan.direction = glm::normalize(direction);
   plan.shadowMapSize = ShadowMapSize(light->shadows());
   if (plan.shadowMapSize > 0) {
-    while (plan.shadowMapSize / 2 >= viewportPixels && plan.shadowMapSize > kSmallestShadowMap) plan.shadowMapSize /= 2;
+    while (plan.shadowMapSize >= viewportPixels && plan.shadowMapSize > kSmallestShadowMap) plan.shadowMapSize /= 2;
     const float far = std::min(camera.farClipPlane(), kShadowDistance);
     const Matrix4 shadowed =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView()), camera.aspect(), camera.nearClipPlane(), far);
-    plan.shadowViewProjection = FitShadow(plan.direction, shadowed * camera.viewMatrix());
+    plan.shadowViewProjection = FitShadow(plan.direction, shadowed * camera.viewMatrix(), CasterCorners(draws));
   }
   return plan;
 }
@@ -96,7 +117,7 @@ std::vector<ParticleVertex> PlanParticles(const Camera& camera, const std::vecto
 
 }  // namespace
 
-Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection) {
+Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const Vector3> casters) {
   const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f, 1.0f, 0.0f);
   const Matrix4 lightView = glm::lookAtLH(Vector3(0.0f), direction, up);
   const Matrix4 toWorld = glm::inverse(viewProjection);
@@ -108,6 +129,19 @@ Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection) {
     const Vector3 light = Vector3(lightView * (world / world.w));
     low = glm::min(low, light);
     high = glm::max(high, light);
+  }
+  Vector2 castersLow(INFINITY);
+  Vector2 castersHigh(-INFINITY);
+  for (const Vector3 point : casters) {
+    const Vector2 light = Vector2(lightView * Vector4(point, 1.0f));
+    castersLow = glm::min(castersLow, light);
+    castersHigh = glm::max(castersHigh, light);
+  }
+  const Vector2 fittedLow = glm::max(Vector2(low), castersLow - kShadowCasterMargin);
+  const Vector2 fittedHigh = glm::min(Vector2(high), castersHigh + kShadowCasterMargin);
+  if (fittedLow.x < fittedHigh.x && fittedLow.y < fittedHigh.y) {
+    low = Vector3(fittedLow, low.z);
+    high = Vector3(fittedHigh, high.z);
   }
   return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - kShadowCasterReach, high.z) * lightView;
 }
@@ -131,8 +165,8 @@ FramePlan PlanFrame(int width, int height) {
     pass.view = camera->viewMatrix();
     pass.projection = camera->projectionMatrix();
     pass.position = camera->transform().position();
-    pass.light = PlanLight(*camera, std::max(pass.width, pass.height));
     pass.meshes = PlanMeshes(*camera, renderers);
+    pass.light = PlanLight(*camera, std::max(pass.width, pass.height), pass.meshes);
     pass.particles = PlanParticles(*camera, renderers);
     plan.cameras.push_back(std::move(pass));
   }

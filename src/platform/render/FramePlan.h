@@ -1,6 +1,6 @@
 // What one frame of the 3-D scene draws, worked out from the running engine without touching GL:
 // for each camera in drawing order its viewport, clear, matrices and light (with the shadow map's
-// projection fitted to what the camera sees), its opaque meshes grouped by material, and its
+// projection fitted to the shadow casters the camera sees), its opaque meshes grouped by material, and its
 // particles as camera-facing quads in sorting order (but those under a canvas, which the interface
 // draws). The GL renderer draws a plan as it is; tests
 // read it. Valid until the end of the frame (it points at materials it does not own).
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -95,8 +96,12 @@ FramePlan PlanFrame(int width, int height);
 
 // The world-to-clip matrix of a shadow map for light travelling along `direction` (unit length)
 // that covers the whole view volume of `viewProjection`, reaching kShadowCasterReach back toward
-// the light so that casters above the view still cast into it.
+// the light so that casters above the view still cast into it. Across the light it covers only the
+// bounds of `casters` (world points, such as the corners of the casters' boxes) grown by
+// kShadowCasterMargin, where they overlap the view: nothing else can be shadowed, so the map's
+// texels are spent on the board alone. Without casters in view it covers the view.
 inline constexpr float kShadowCasterReach = 30.0f;  // world units
-Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection);
+inline constexpr float kShadowCasterMargin = 0.5f;  // world units, room for the lookup's blended texels
+Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const Vector3> casters = {});
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The plan of a frame's 3-D scene: cameras in order with their viewports, the meshes each shows
-// grouped by material, particles facing the camera, and shadow maps that cover the view.
+// grouped by material, particles facing the camera, and shadow maps fitted to the casters in view.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -129,7 +129,7 @@ TEST_F(FramePlanTest, ParticlesAreQuadsFacingTheCameraInSortingOrder) {
 }
 
 // GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size on
-// a 1080 x 1920 screen and no more than a smaller screen shows, and its projection holds every
+// a 2160 x 3840 screen and no more than a smaller screen shows, and its projection holds every
 // corner of the camera's view up to the shadow distance and a point well above the view toward
 // the light.
 TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
@@ -139,13 +139,13 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   auto* light = lightObject->AddComponent<DirectionalLight>();
   for (const LightShadows shadows : {LightShadows::Off, LightShadows::Low, LightShadows::Medium, LightShadows::High}) {
     light->SetShadows(shadows);
-    const LightPlan plan = PlanFrame(1080, 1920).cameras.at(0).light;
+    const LightPlan plan = PlanFrame(2160, 3840).cameras.at(0).light;
     EXPECT_EQ(plan.shadowMapSize, ShadowMapSize(shadows));
   }
-  // No finer than the screen: the power of two at or above its larger side.
+  // No finer than the screen needs: the power of two at or above half its larger side.
   const struct {
     int width, height, size;
-  } screens[] = {{540, 960, 1024}, {1024, 600, 1024}, {1025, 600, 2048}, {100, 100, 256}};
+  } screens[] = {{540, 960, 512}, {1080, 1920, 1024}, {2048, 600, 1024}, {2050, 600, 2048}, {100, 100, 256}};
   for (const auto& screen : screens) {
     EXPECT_EQ(PlanFrame(screen.width, screen.height).cameras.at(0).light.shadowMapSize, screen.size)
         << screen.width << " x " << screen.height;
@@ -166,6 +166,60 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   }
   const Vector3 aboveTheBoard = Vector3(0, 0, 0) - light->direction() * 10.0f;
   EXPECT_TRUE(inShadowMap(aboveTheBoard));
+}
+
+// GIVEN a main camera, a sun and shadow casters (the triangle, placed and scaled) in view over a
+// floor that receives but casts no shadow WHEN the frame is planned THEN every corner of every
+// caster's box is inside the shadow map's volume, and across the light the map reaches no further
+// than kShadowCasterMargin beyond the casters' bounds on any side.
+TEST_F(FramePlanTest, TheShadowMapIsFittedToTheCastersInView) {
+  MakeCamera("main", 0.0f);
+  GameObject* sun = world.CreateObject("sun");
+  sun->transform().SetLocalEulerAngles({55, -30, 0});
+  sun->AddComponent<DirectionalLight>()->SetShadows(LightShadows::High);
+  GameObject* floor = Drawn("floor", nullptr);
+  floor->transform().SetLocalScale({40, 40, 40});
+  floor->GetComponent<MeshRenderer>()->SetCastsShadows(false);
+  struct Caster {
+    Vector3 position, scale;
+  };
+  const struct {
+    const char* name;
+    std::vector<Caster> casters;
+  } cases[] = {
+      {"one small at the centre", {{{0, 0, 0}, {0.5f, 0.5f, 0.5f}}}},
+      {"two far apart", {{{-1.5f, 0, 0}, {1, 1, 1}}, {{1, 0, 1}, {0.5f, 1, 0.5f}}}},
+      {"one raised above the floor", {{{0, 1, 0}, {0.5f, 0.5f, 0.5f}}}},
+  };
+  for (const auto& testCase : cases) {
+    std::vector<GameObject*> objects;
+    for (const Caster& caster : testCase.casters) {
+      objects.push_back(Drawn("caster", nullptr));
+      objects.back()->transform().SetPosition(caster.position);
+      objects.back()->transform().SetLocalScale(caster.scale);
+    }
+    const Matrix4 shadow = PlanFrame(1080, 1920).cameras.at(0).light.shadowViewProjection;
+    Vector2 low(INFINITY);
+    Vector2 high(-INFINITY);
+    for (const GameObject* object : objects) {
+      for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 local(corner & 1 ? 1.0f : 0.0f, corner & 2 ? 1.0f : 0.0f, 0.0f);  // the flat triangle's box
+        const Vector4 clip = shadow * object->transform().localToWorldMatrix() * Vector4(local, 1.0f);
+        EXPECT_LE(std::abs(clip.x), 1.0001f) << testCase.name;
+        EXPECT_LE(std::abs(clip.y), 1.0001f) << testCase.name;
+        EXPECT_LE(std::abs(clip.z), 1.0001f) << testCase.name;
+        low = glm::min(low, Vector2(clip));
+        high = glm::max(high, Vector2(clip));
+      }
+    }
+    // The map's clip units per world unit across the light, along its two axes.
+    const auto row = [&shadow](int index) { return Vector3(shadow[0][index], shadow[1][index], shadow[2][index]); };
+    const Vector2 perUnit(glm::length(row(0)), glm::length(row(1)));
+    const Vector2 below = (low + 1.0f) / perUnit;
+    const Vector2 above = (1.0f - high) / perUnit;
+    for (const float room : {below.x, below.y, above.x, above.y}) EXPECT_LE(room, kShadowCasterMargin + 1e-3f) << testCase.name;
+    for (GameObject* object : objects) world.DestroyImmediate(object);
+  }
 }
 
 // GIVEN a still scene (camera, light, a mesh on the default layer, a gift camera and its prize
