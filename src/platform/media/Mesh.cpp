@@ -19,12 +19,25 @@ bool Mesh::Refuse(const std::string& what) const {
   return false;
 }
 
+void Mesh::UpdateBounds() {
+  if (vertices_.empty()) {
+    boundsMin_ = boundsMax_ = Vector3(0.0f);
+    return;
+  }
+  boundsMin_ = boundsMax_ = vertices_.front();
+  for (const Vector3& vertex : vertices_) {
+    boundsMin_ = glm::min(boundsMin_, vertex);
+    boundsMax_ = glm::max(boundsMax_, vertex);
+  }
+}
+
 bool Mesh::SetVertices(std::vector<Vector3> vertices) {
   const int count = static_cast<int>(vertices.size());
   if (std::any_of(triangles_.begin(), triangles_.end(), [&](int index) { return index >= count; })) {
     return Refuse(std::to_string(count) + " vertices are fewer than the triangles use; set the triangles first");
   }
   vertices_ = std::move(vertices);
+  UpdateBounds();
   if (normals_.size() != vertices_.size()) normals_.clear();
   if (colors_.size() != vertices_.size()) colors_.clear();
   ++version_;
@@ -58,6 +71,7 @@ bool Mesh::SetColors(std::vector<Color> colors) { return SetPerVertex(colors_, s
 
 void Mesh::Clear() {
   vertices_.clear();
+  UpdateBounds();
   triangles_.clear();
   normals_.clear();
   colors_.clear();
@@ -90,6 +104,7 @@ void Mesh::MakeFlatShaded() {
     }
   }
   vertices_ = std::move(vertices);
+  UpdateBounds();
   normals_ = std::move(normals);
   colors_ = std::move(colors);
   triangles_ = std::move(triangles);

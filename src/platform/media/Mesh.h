@@ -43,11 +43,17 @@ class Mesh final : public Asset {
   // The unit normal of the front of triangle (a, b, c); zero for a degenerate triangle.
   static Vector3 FaceNormal(Vector3 a, Vector3 b, Vector3 c);
 
+  // The corners of the box round the vertices, in local space (both zero for no vertices); kept
+  // with the vertices, so per-frame readers need not walk them.
+  Vector3 boundsMin() const { return boundsMin_; }
+  Vector3 boundsMax() const { return boundsMax_; }
+
   // Changes with every change of the mesh.
   std::uint64_t version() const { return version_; }
 
  private:
   bool Refuse(const std::string& what) const;
+  void UpdateBounds();
   // Sets a per-vertex attribute: one value per vertex, or none.
   template <class T>
   bool SetPerVertex(std::vector<T>& field, std::vector<T> values, const char* what);
@@ -57,6 +63,8 @@ class Mesh final : public Asset {
   std::vector<int> triangles_;
   std::vector<Vector3> normals_;
   std::vector<Color> colors_;
+  Vector3 boundsMin_{0.0f};
+  Vector3 boundsMax_{0.0f};
   std::uint64_t version_ = 0;
 };
 

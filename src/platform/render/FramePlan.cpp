@@ -24,12 +24,8 @@ std::vector<Vector3> CasterCorners(const std::vector<MeshDraw>& draws) {
   std::vector<Vector3> corners;
   for (const MeshDraw& draw : draws) {
     if (!draw.castsShadow) continue;
-    Vector3 low(INFINITY);
-    Vector3 high(-INFINITY);
-    for (const Vector3 vertex : draw.mesh->vertices()) {
-      low = glm::min(low, vertex);
-      high = glm::max(high, vertex);
-    }
+    const Vector3 low = draw.mesh->boundsMin();
+    const Vector3 high = draw.mesh->boundsMax();
     for (int corner = 0; corner < 8; ++corner) {
       const Vector3 local((corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y, (corner & 4) != 0 ? high.z : low.z);
       corners.push_back(Vector3(draw.model * Vector4(local, 1.0f)));

@@ -48,5 +48,21 @@ TEST(MeshTest, InconsistentDataIsRefused) {
   EXPECT_TRUE(mesh.normals().empty());
 }
 
+// GIVEN vertices set, changed, refused and cleared THEN the bounds follow the vertices the mesh keeps.
+TEST(MeshTest, BoundsFollowTheVertices) {
+  Mesh mesh;
+  EXPECT_EQ(mesh.boundsMin(), Vector3(0.0f));
+  ASSERT_TRUE(mesh.SetVertices({{1, -2, 3}, {-4, 5, 0.5f}, {2, 0, -1}}));
+  EXPECT_EQ(mesh.boundsMin(), Vector3(-4, -2, -1));
+  EXPECT_EQ(mesh.boundsMax(), Vector3(2, 5, 3));
+  ASSERT_TRUE(mesh.SetTriangles({0, 1, 2}));
+  EXPECT_FALSE(mesh.SetVertices({{9, 9, 9}}));  // fewer than the triangles use: kept as they were
+  EXPECT_EQ(mesh.boundsMax(), Vector3(2, 5, 3));
+  mesh.MakeFlatShaded();
+  EXPECT_EQ(mesh.boundsMin(), Vector3(-4, -2, -1));
+  mesh.Clear();
+  EXPECT_EQ(mesh.boundsMax(), Vector3(0.0f));
+}
+
 }  // namespace
 }  // namespace platform
