@@ -54,6 +54,7 @@ class PlayWindow final : public DriverWindow {
   platform::Engine& engine() override { return app_.engine(); }
   void RunFrame() override { app_.RunFixedFrame(kFrameSeconds); }
   bool Screenshot(const std::string& file) override { return app_.RunFixedFrame(kFrameSeconds, file); }
+  void Play(double seconds) override { app_.RunFor(seconds); }
   bool finished() const override { return app_.finished(); }
 
  private:

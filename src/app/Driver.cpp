@@ -181,6 +181,8 @@ void Driver::Execute(const std::vector<std::string>& words) {
     platform::Input::Current().KeyDown(platform::Key::Escape);
   } else if (command == "screenshot") {
     Screenshot(words);
+  } else if (command == "play") {
+    Play(words);
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -285,6 +287,15 @@ void Driver::Screenshot(const std::vector<std::string>& words) {
   if (window_ == nullptr) throw ScriptError("screenshot: the headless game draws nothing; play the script in a window");
   DeliverCallbacks();
   if (!window_->Screenshot(words[1])) throw ScriptError("screenshot: cannot write " + words[1]);
+}
+
+void Driver::Play(const std::vector<std::string>& words) {
+  ExpectWords(words, 2, "play SECONDS");
+  const double seconds = ParseSeconds("play", words[1]);
+  RunningEngine("play");
+  if (window_ == nullptr) throw ScriptError("play: the headless game has no real clock; use wait, or play the script in a window");
+  DeliverCallbacks();
+  window_->Play(seconds);
 }
 
 void Driver::DeliverCallbacks() {

@@ -30,6 +30,9 @@ class DriverWindow {
   virtual void RunFrame() = 0;
   // Runs and draws one more frame and writes it to `file` as a PNG; false when it cannot be written.
   virtual bool Screenshot(const std::string& file) = 0;
+  // Leaves the game to the program's own loop on the real clock for `seconds` of real time, as it
+  // runs for a player: frames only when something changes, delayed calls on time.
+  virtual void Play(double seconds) = 0;
   // Whether the window was closed or the game asked to quit.
   virtual bool finished() const = 0;
 };
@@ -69,6 +72,7 @@ class Driver {
   void Click(const std::string& name);
   void Tap();
   void Screenshot(const std::vector<std::string>& words);
+  void Play(const std::vector<std::string>& words);
   void UndoOrRetry(const std::string& command);
   void Dump();
   DumpSources Sources() const;

@@ -152,14 +152,20 @@ double DesktopApp::SecondsUntilNeeded() {
   return wait;
 }
 
-void DesktopApp::Run() {
+void DesktopApp::Run() { RunFor(std::numeric_limits<double>::infinity()); }
+
+void DesktopApp::RunFor(double seconds) {
+  // The engine's clocks stand where the last frame left them, at the real time `last`: between
+  // frames they do not move, so a wait measured on them is a wait from `last`, not from now.
   double last = glfwGetTime();
+  const double end = last + seconds;
   bool slept = false;
-  while (!finished()) {
+  while (!finished() && glfwGetTime() < end) {
     if (betweenFrames_) betweenFrames_();
     glfwPollEvents();
     if (!inputPending_ && !redrawPending_) {
-      const double wait = SecondsUntilNeeded();
+      const double now = glfwGetTime();
+      const double wait = std::min(last + SecondsUntilNeeded(), end) - now;
       if (wait > kShortestWait) {
         // The sound device also wants to hear when its last sound has ended, to pause.
         const double sleep = std::min(wait, sound_ != nullptr ? sound_->PauseWhenQuiet() : wait);
@@ -171,13 +177,14 @@ void DesktopApp::Run() {
         slept = true;
         continue;
       }
+      if (now >= end) break;
     }
     const double start = glfwGetTime();
-    const double seconds = slept ? start - last : std::min(start - last, kMaxFrameSeconds);
+    const double step = slept ? start - last : std::min(start - last, kMaxFrameSeconds);
     last = start;
     slept = false;
     inputPending_ = false;
-    engine_->RunFrame(seconds);
+    engine_->RunFrame(step);
     Draw();
     OpenSoundOnce();
     // While something moves, frames come at the display's pace (vsync) or, without one, at 60 a

@@ -5,7 +5,9 @@
 //
 // Run() plays on the real clock and draws only when something changes: while nothing moves (no
 // tween, clip, particle, scene load or input) it presents no frames and sleeps in GLFW's event wait,
-// until input arrives or the next delayed call is due. Fixed frames (scripts, screenshots) run on a
+// until input arrives or the next delayed call is due. The engine's clocks move only inside a frame,
+// so that wait is measured from the real time of the last frame, not from the moment of asking: a
+// call due 1.5 s after the last frame runs 1.5 s after it, however often the loop wakes. Fixed frames (scripts, screenshots) run on a
 // clock of their own and draw each one. Main thread only.
 #pragma once
 
@@ -56,6 +58,9 @@ class DesktopApp {
 
   // Plays until the window is closed or the game asks to quit.
   void Run();
+  // Plays the same way for at most `seconds` of real time (play scripts use it to leave the game
+  // to its own loop and clock, as a player's program runs).
+  void RunFor(double seconds);
   // Runs and draws one frame of `seconds`; with `screenshot`, writes what it drew there as a PNG
   // and returns false, after a log line, when the file cannot be written.
   bool RunFixedFrame(double seconds, const std::filesystem::path& screenshot = {});

@@ -1,0 +1,29 @@
+# Plays a play script in the desktop program under Xvfb (its "# progress: KEY VALUE" lines stored in
+# a fresh data folder first, by the headless driver; "# host: NAME" chooses the host, default none)
+# and fails unless the script passes.
+# Use: cmake -DFLIPCASE=… -DXVFB_RUN=… -DSCRIPT=file.play -DWORK=dir -P RealClockTest.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+file(STRINGS ${SCRIPT} progress REGEX "^# progress: ")
+set(setup "store file ${WORK}/data/progress.db\n")
+foreach(line IN LISTS progress)
+  string(REGEX REPLACE "^# progress: *" "set " line "${line}")
+  string(APPEND setup "${line}\n")
+endforeach()
+file(WRITE ${WORK}/setup.script "${setup}")
+execute_process(COMMAND ${FLIPCASE} --headless --script ${WORK}/setup.script RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "storing the progress of ${SCRIPT} failed with ${status}")
+endif()
+set(host none)
+file(STRINGS ${SCRIPT} hostLine REGEX "^# host: ")
+if(hostLine)
+  string(REGEX REPLACE "^# host: *" "" host "${hostLine}")
+endif()
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
+          ${FLIPCASE} --size 540x960 --data-dir ${WORK}/data --host ${host} --seed 7 --script ${SCRIPT}
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} failed in the window (status ${status}):\n${errors}")
+endif()
