@@ -151,6 +151,9 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   void TransitionStepB();
   // Requests an interstitial when enough interruptions or play time have passed.
   void InterstitialCheck(bool levelAllows);
+  // At start: a level won in an earlier run that was closed before moving on is finished as the
+  // next level would finish it (its win event, its base reward, the level index advanced).
+  void FinishWonLevel();
 
   // Shared by a build and its two transition steps.
   bool isFirstIn = true;

@@ -3,6 +3,7 @@
 #include "board/GameManager.h"
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
+#include "data/LevelReward.h"
 #include "host/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr float kInterstitialPlaySeconds = 30.0f;
 // Interruptions after which the next one shows an interstitial.
 constexpr int kInterstitialInterruptions = 3;
-// Undo and retry are logged below this level index.
+// Undo and retry are logged below this level index, wins below the second.
 constexpr int kLevelsWithUndoEvents = 100;
+constexpr int kLevelsWithWinEvents = 300;
 // The tutorial hand starts over at a retry up to this level index.
 constexpr int kLastTutorialLevel = 4;
 
@@ -46,6 +48,8 @@ void GameManager::UpdateButton() {
 void GameManager::Complete(TouchArea* touchArea) {
   finishArea = touchArea;
   isGameComplete = true;
+  // Won from this moment: the level and its reward are kept until the player moves on.
+  GameData::Instance().setWonLevel(level_num, DrawLevelReward());
 }
 
 void GameManager::UnDo(bool isGuide) {
@@ -90,7 +94,7 @@ void GameManager::Reset() { platform::Engine::Current().scenes().Load("GameScene
 
 void GameManager::NextLevel() {
   interstitialIsReady = Platform::hasInterstitialAdsReady();
-  if (level_num < 300) LogLevelEvent("level_win_", level_num);
+  if (level_num < kLevelsWithWinEvents) LogLevelEvent("level_win_", level_num);
   touchRecordList.clear();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
@@ -100,6 +104,9 @@ void GameManager::NextLevel() {
   isGameComplete = false;
   GameData& data = GameData::Instance();
   data.addLevelNum();
+  // Advanced first, cleared after: a kill in between leaves a won level that is no longer the
+  // current one, which the next start ignores.
+  data.clearWonLevel();
   level_num = data.getLevelNum();
   const int m = level_num;
   const bool offersRating = (m == 4 || m == 24 || m == 99 || m == 199 || m == 499) && !data.getHasRate() &&
@@ -107,6 +114,16 @@ void GameManager::NextLevel() {
   if (!offersRating) InterstitialCheck(m >= 5);
   initLevel(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(ResourceManager::Instance().sound_next);
+}
+
+void GameManager::FinishWonLevel() {
+  GameData& data = GameData::Instance();
+  const int won = data.getLevelNum();
+  if (data.getWonLevel() != won) return;
+  if (won < kLevelsWithWinEvents) LogLevelEvent("level_win_", won);
+  data.addCoinNum(data.getWonReward());
+  data.addLevelNum();
+  data.clearWonLevel();
 }
 
 void GameManager::InterstitialCheck(bool levelAllows) {

@@ -72,6 +72,7 @@ void GameManager::OnWake() {
     // the game should one slip through.
     platform::Log::Error(std::string("board: ") + error.what());
   }
+  FinishWonLevel();
   game_time = 0.0f;
   game_interrupt = 0;
   GradeDevice();

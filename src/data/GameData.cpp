@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::string_view kLevelNumKey = "level_num";
+constexpr std::string_view kWonLevelKey = "won_level";
+constexpr std::string_view kWonRewardKey = "won_level_reward";
 constexpr std::string_view kTypeUnlockedKey = "type_unlocked_";
 constexpr std::string_view kLastUnlockedKey = "last_unlocked_type";
 constexpr std::string_view kSecondFreshUnlockedKey = "secondfresh_unlocked_type";
@@ -52,6 +54,9 @@ bool GameData::ReadBool(std::string_view key, int defaultValue) const { return s
 void GameData::Init() {
   const int typeCount = TypeCount();
   level_num = store_->GetInt(kLevelNumKey, 0);
+  wonLevel = store_->GetInt(kWonLevelKey, -1);
+  // A damaged reward never takes coins away.
+  wonReward = std::max(store_->GetInt(kWonRewardKey, 0), 0);
   types_unlock.assign(static_cast<std::size_t>(typeCount), false);
   unlockedTypesList.clear();
   for (int type = 0; type < typeCount; ++type) {
@@ -85,6 +90,21 @@ const LevelGrid& GameData::getLevelInfo(int levelIndex) const { return LevelForI
 void GameData::addLevelNum() {
   level_num = Saturate(level_num + 1LL);
   store_->SetInt(kLevelNumKey, level_num);
+}
+
+void GameData::setWonLevel(int level, int reward) {
+  wonReward = reward;
+  wonLevel = level;
+  // The reward first: a level is marked won only with its reward beside it.
+  store_->SetInt(kWonRewardKey, wonReward);
+  store_->SetInt(kWonLevelKey, wonLevel);
+}
+
+void GameData::clearWonLevel() {
+  wonLevel = -1;
+  wonReward = 0;
+  // The reward left beside it is never read without a won level.
+  store_->SetInt(kWonLevelKey, wonLevel);
 }
 
 bool GameData::isFirstEnterLevel(int level) const { return store_->GetInt(NumberedKey(kFirstEnterLevelKey, level), 0) == 0; }

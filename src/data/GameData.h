@@ -47,6 +47,15 @@ class GameData {
 
   int getLevelNum() const { return level_num; }
   void addLevelNum();
+  // A level won and not yet moved on from, with the reward it pays (the base reward, or the
+  // multiplied one once its video has been watched): kept from the winning move to the next level,
+  // so that a game closed in between (on the complete screen, while the car drives off, killed by
+  // the system) still gets the level and its coins at the next start. getWonLevel is −1 when no
+  // level waits.
+  int getWonLevel() const { return wonLevel; }
+  int getWonReward() const { return wonReward; }
+  void setWonLevel(int level, int reward);
+  void clearWonLevel();
   bool isFirstEnterLevel(int level) const;
   void setFirstEnterLevel(int level);
 
@@ -86,6 +95,8 @@ class GameData {
   std::shared_ptr<platform::KeyValueStore> store_;
 
   int level_num = 0;
+  int wonLevel = -1;
+  int wonReward = 0;
   std::vector<LevelGrid> level_info;
   std::vector<bool> types_unlock;
   std::vector<int> unlockedTypesList;

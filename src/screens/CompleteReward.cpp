@@ -27,6 +27,8 @@ void CompleteRoot::CliamReward() {
   screens::SetShown(cliamButton, false);
   screens::SetShown(cliamedButton, true);
   target_num = additional_gem_num * multiple_num;
+  // The watched video's coins are kept with the won level, as the base reward was.
+  GameData::Instance().setWonLevel(GameData::Instance().getLevelNum(), target_num);
   ShowGem();
 }
 

@@ -66,7 +66,8 @@ void CompleteRoot::Pass() {
   if (platform::Text* praise = congratulationsText.Get()) {
     praise->SetText(std::string(congratulations[static_cast<std::size_t>(platform::Random::Range(0, 5))]));
   }
-  additional_gem_num = platform::Random::Range(30, 51);
+  // The reward was drawn by the winning move, which keeps it with the won level.
+  additional_gem_num = GameData::Instance().getWonReward();
   ShowReward(additional_gem_num);
   target_num = additional_gem_num;
   multiple_num = additional_multiple[static_cast<std::size_t>(GameData::Instance().getMultipleTimes() % 4)];

@@ -26,6 +26,8 @@ class CompleteTest : public BoardTest {
     store->SetInt("multiple_times", multipleTimes);
     store->SetInt("coin_num", coins);
     Rebuild();
+    // The winning move draws the reward and keeps it with the won level.
+    GameManager::Instance()->Complete(nullptr);
     UIManager::Instance()->Complete();
     return *UIManager::Instance()->completeRoot;
   }
