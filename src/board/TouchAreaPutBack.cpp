@@ -5,6 +5,7 @@
 #include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
+#include "data/ProgressSchedule.h"
 #include "presentation/AnimationValue.h"
 
 namespace {
@@ -105,4 +106,7 @@ void TouchArea::EndPutBack(TouchArea& moving, platform::Ref<platform::GameObject
   }
   Vibrate(Vibrate_Level::Vibrate_Light);
   if (isGuide) game->isGuidePutBack = false;
+  // A hint left from before the undo could lead into a move the tutorial refuses; a retry judges
+  // it afresh on its own.
+  if (!isRetry && game->level_num < kTutorialLevels) game->JudgeGuide();
 }

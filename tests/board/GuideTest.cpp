@@ -81,6 +81,31 @@ TEST_F(GuideTest, GivenLevel0_ThenTheHandFollowsTheMovesAndStartsOverAtARetry) {
   EXPECT_EQ(board.guideDirection, Direction::Left);
 }
 
+// GIVEN level index 1 with its first two guided tiles moved, the hand on the last one (closing the
+// suitcase) WHEN the player undoes the latest move THEN once its put-back has ended the hand is
+// back over the tile that move took away, not on a move the tutorial would refuse.
+TEST_F(GuideTest, GivenATutorialLevel_WhenAMoveIsUndone_ThenTheHandIsJudgedAgainAfterThePutBack) {
+  SetProgress(1);
+  GameManager& board = Start();
+  app.RunSeconds(0.2);
+  TouchArea* first = board.guideTouchAreaList.at(0).Get();
+  TouchArea* second = board.guideTouchAreaList.at(1).Get();
+  ASSERT_EQ(board.guideArea.Get(), first);
+  first->JudgeStack(board.guideDirection);
+  app.RunSeconds(1.0);
+  ASSERT_EQ(board.guideArea.Get(), second);
+  const Direction secondDirection = board.guideDirection;
+  second->JudgeStack(secondDirection);
+  app.RunSeconds(1.0);
+  ASSERT_EQ(board.guideArea.Get(), board.guideTouchAreaList.at(2).Get());
+
+  board.UnDo(false);
+  app.RunSeconds(1.0);
+  EXPECT_FALSE(second->IsEmpty());
+  EXPECT_EQ(board.guideArea.Get(), second);
+  EXPECT_EQ(board.guideDirection, secondDirection);
+}
+
 // GIVEN level index 5 THEN no hint ever shows.
 TEST_F(GuideTest, GivenLevel5_ThenNoHintShows) {
   SetProgress(5);
