@@ -18,8 +18,10 @@ using platform::Vector2;
 
 // A centre tile with a neighbour on each side.
 const std::initializer_list<const char*> kPlus = {"-1,1,-1,-1", "1,1,1,-1", "-1,1,-1,-1"};
-// Beyond the event system's 10 pixels: where a drag begins and the swipe is measured from.
+// A first move just past the event system's 10 pixels, which begins a drag...
 const Vector2 kLead{0.0f, 11.0f};
+// ...where the pointer crossed the 10 pixels: the swipe is measured from there.
+const Vector2 kDragBegin{0.0f, 10.0f};
 
 class SwipeTest : public BoardTest {
  protected:
@@ -42,13 +44,13 @@ class SwipeTest : public BoardTest {
     app.RunFrames(1);
   }
   // Presses the tile, begins a drag just past the event system's threshold, then drags `drag`
-  // pixels further (from where the drag began) and lets go.
+  // pixels from where the drag began and lets go.
   void SwipeOn(const TouchArea& tile, Vector2 drag) {
     const Vector2 press = ScreenPointOf(tile);
     Press(press);
     MoveTo(press + kLead);
-    MoveTo(press + kLead + drag);
-    Release(press + kLead + drag);
+    MoveTo(press + kDragBegin + drag);
+    Release(press + kDragBegin + drag);
   }
   static platform::Input& input() { return platform::Input::Current(); }
 };
@@ -83,14 +85,50 @@ TEST_F(SwipeTest, GivenDragsFromTheBeginPoint_ThenFortyPixelsMakeOneMoveInTheDom
   }
 }
 
+// GIVEN a flick whose press, moves and release all arrive before one frame (a fast finger, a
+// mouse thrown across the tile) THEN it is a swipe like a slow one: one move toward the flick,
+// however few samples it has; below 40 pixels from the press none.
+TEST_F(SwipeTest, GivenAFlickWithinOneFrame_ThenItIsASwipe) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> moves;  // from the press, in order; the release is at the last
+    int row;                     // the receiving tile, or −1 for no move
+    int column;
+  };
+  const Case cases[] = {
+      {"many small moves", {{5, 0}, {15, 0}, {30, 0}, {45, 0}, {60, 0}}, 1, 2},
+      {"two moves", {{30, 0}, {70, 0}}, 1, 2},
+      {"one long jump", {{60, 0}}, 1, 2},
+      {"one jump straight down", {{0, -120}}, 2, 1},
+      {"a jump then a turn", {{-60, 0}, {-60, 200}}, 1, 0},
+      {"too short", {{12, 0}, {39, 0}}, -1, -1},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.name);
+    GameManager& board = Play(kPlus);
+    TouchArea& centre = *TileAt(board, 1, 1);
+    const Vector2 press = ScreenPointOf(centre);
+    input().PointerDown(press.x, press.y);
+    for (const Vector2 move : tested.moves) input().PointerMove(press.x + move.x, press.y + move.y);
+    const Vector2 last = press + tested.moves.back();
+    input().PointerUp(last.x, last.y);
+    app.RunFrames(1);
+    if (tested.row < 0) {
+      EXPECT_TRUE(board.touchRecordList.empty());
+      continue;
+    }
+    EXPECT_EQ(board.touchRecordList, std::vector<platform::Ref<TouchArea>>{TileAt(board, tested.row, tested.column)});
+  }
+}
+
 // GIVEN a drag that has made its move WHEN it goes on, however far and wherever THEN nothing more
 // happens; a drag that fell short is measured again from the same begin point.
 TEST_F(SwipeTest, GivenOneDrag_ThenItMakesAtMostOneMoveMeasuredFromWhereItBegan) {
   GameManager& board = Play(kPlus);
   TouchArea& centre = *TileAt(board, 1, 1);
-  const Vector2 begin = ScreenPointOf(centre) + kLead;
+  const Vector2 begin = ScreenPointOf(centre) + kDragBegin;
   Press(ScreenPointOf(centre));
-  MoveTo(begin);
+  MoveTo(ScreenPointOf(centre) + kLead);
   MoveTo(begin + Vector2(20.0f, 0.0f));
   MoveTo(begin + Vector2(39.0f, 0.0f));
   EXPECT_TRUE(board.touchRecordList.empty());
@@ -204,9 +242,9 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
   const std::vector<TileSnapshot> moved = Snapshot(board);
 
   // A swipe on (1, 0) begins and has not yet gone far enough when the retry starts.
-  const Vector2 begin = ScreenPointOf(b) + kLead;
+  const Vector2 begin = ScreenPointOf(b) + kDragBegin;
   Press(ScreenPointOf(b));
-  MoveTo(begin);
+  MoveTo(ScreenPointOf(b) + kLead);
   ASSERT_TRUE(b.can_drag);
   board.Retry();
   ASSERT_TRUE(board.getRestoring());

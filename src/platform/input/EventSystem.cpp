@@ -2,6 +2,8 @@
 // pointer.
 #include "platform/input/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -56,6 +58,19 @@ GameObject* FirstUp(GameObject* object, Test test) {
     if (test(node->gameObject())) return &node->gameObject();
   }
   return nullptr;
+}
+
+// Where the straight path from `from` (within `radius` of `centre`) to `to` (beyond it) crosses
+// the circle of `radius` about `centre`.
+Vector2 CrossingOut(Vector2 centre, Vector2 from, Vector2 to, float radius) {
+  const Vector2 path = to - from;
+  const Vector2 start = from - centre;
+  // |start + t · path| = radius, for the root t in [0, 1].
+  const float a = glm::dot(path, path);
+  const float b = 2.0f * glm::dot(start, path);
+  const float c = glm::dot(start, start) - radius * radius;
+  const float t = (-b + std::sqrt(std::max(0.0f, b * b - 4.0f * a * c))) / (2.0f * a);
+  return from + path * std::clamp(t, 0.0f, 1.0f);
 }
 
 bool TakesDrags(const GameObject& object) {
@@ -131,6 +146,7 @@ PointerEvent EventSystem::EventAt(Vector2 position) const {
 void EventSystem::Press(Vector2 position) {
   pressPosition_ = position;
   lastEventPosition_ = position;
+  lastSamplePosition_ = position;
   dragObject_.Reset();
   dragging_ = false;
   PointerEvent event = EventAt(position);
@@ -141,16 +157,22 @@ void EventSystem::Press(Vector2 position) {
 
 void EventSystem::Move(Vector2 position) {
   if (!dragging_) {
+    const Vector2 from = lastSamplePosition_;
+    lastSamplePosition_ = position;
     const Vector2 offset = position - pressPosition_;
     if (glm::dot(offset, offset) <= kDragThreshold * kDragThreshold) return;
     GameObject* target = FirstUp(pressedObject_.Get(), TakesDrags);
     if (target == nullptr) return;
     dragObject_ = target;
     dragging_ = true;
-    const PointerEvent event = EventAt(position);
-    lastEventPosition_ = position;
+    const Vector2 begin = CrossingOut(pressPosition_, from, position, kDragThreshold);
+    const PointerEvent event = EventAt(begin);
+    lastEventPosition_ = begin;
     ExecuteOn(dragObject_.Get(), PointerEventKind::BeginDrag, event);
-    ExecuteOn(dragObject_.Get(), PointerEventKind::Drag, event);
+    // The first drag follows at the sample itself, even when it lies on the crossing.
+    const PointerEvent first = EventAt(position);
+    lastEventPosition_ = position;
+    ExecuteOn(dragObject_.Get(), PointerEventKind::Drag, first);
     return;
   }
   if (!dragObject_ || position == lastEventPosition_) return;

@@ -11,8 +11,10 @@
 // kind, and there to every such handler, in the order they were added.
 //
 // - Pointer down at the press; pointer up at the release, wherever the pointer is then.
-// - Begin drag once the pointer is more than kDragThreshold pixels from where it went down, then
-//   drag in the same step and at every later move, and end drag at the release: all to the object
+// - Begin drag once the pointer is more than kDragThreshold pixels from where it went down, placed
+//   where its path crossed that distance (a sample that jumps far past it, as a fast flick's few
+//   samples do, does not move the drag's start out to the jump's end); then drag at that sample in
+//   the same step and at every later move, and end drag at the release: all to the object
 //   that took the begin drag (the first one that handles begin drag, drag or end drag), even after
 //   the pointer has left it. Without such an object no drag begins.
 // - Click at the release when no drag began and the release finds the same click handler as the
@@ -58,6 +60,7 @@ class EventSystem final : public FrameService {
 
   Vector2 pressPosition_{0.0f};
   Vector2 lastEventPosition_{0.0f};  // of the latest event of the press
+  Vector2 lastSamplePosition_{0.0f};  // of the latest sample of the press, event or not
   Ref<GameObject> pressedObject_;    // the nearest hit at the press
   Ref<GameObject> dragObject_;       // the object that took the begin drag
   bool dragging_ = false;

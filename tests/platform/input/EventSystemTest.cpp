@@ -103,8 +103,9 @@ struct ThresholdCase {
 };
 
 // GIVEN a press on the front widget WHEN the pointer moves THEN beyond 10 pixels from the press
-// point begin drag and the first drag arrive in that frame, both with the move as their delta; at
-// 10 pixels exactly nothing does.
+// point begin drag and the first drag arrive in that frame: the begin drag where the move crossed
+// the 10 pixels, the drag at the move's end, their deltas adding up to the move; at 10 pixels
+// exactly nothing does.
 TEST(EventSystem, ADragBeginsBeyondTenPixelsWithItsFirstDragInTheSameFrame) {
   const ThresholdCase cases[] = {
       {"10 pixels along x", {10, 0}, false},
@@ -121,12 +122,15 @@ TEST(EventSystem, ADragBeginsBeyondTenPixelsWithItsFirstDragInTheSameFrame) {
     const Journal expected = c.drags ? Journal{"front.beginDrag", "front.drag"} : Journal{};
     EXPECT_EQ(scene.journal, expected);
     const auto& events = scene.frontRecorder->events;  // the down, then what the move brought
-    for (std::size_t i = 1; i < events.size(); ++i) {
-      const PointerEvent& event = events[i];
-      ExpectNear(event.position, Layered::kOnFront + c.move);
-      ExpectNear(event.delta, c.move);
-      EXPECT_TRUE(event.dragging);
-    }
+    if (!c.drags) continue;
+    ASSERT_EQ(events.size(), 3u);
+    const Vector2 crossing = c.move * (EventSystem::kDragThreshold / glm::length(c.move));
+    ExpectNear(events[1].position, Layered::kOnFront + crossing);
+    ExpectNear(events[1].delta, crossing);
+    ExpectNear(events[2].position, Layered::kOnFront + c.move);
+    ExpectNear(events[2].delta, c.move - crossing);
+    EXPECT_TRUE(events[1].dragging);
+    EXPECT_TRUE(events[2].dragging);
   }
 }
 
