@@ -115,6 +115,8 @@ void AddHud(json& dump, const GameRoot& hud) {
       {"undoInteractable", undo != nullptr && undo->interactable()},
       {"undoPulse", hud.undoButtonSeq.IsActive()},
       {"resetPulse", hud.resetButtonSeq.IsActive()},
+      {"undoButton", Shown(hud.undoButton)},
+      {"resetButton", Shown(hud.resetButton)},
       {"bottomGroup", Shown(hud.bottomGroup)},
       {"handbookButton", Shown(hud.handbookButton)},
       {"tipImage", Shown(hud.tipImage)},

@@ -88,6 +88,8 @@ void GameRoot::StartGame() {
   screens::SetShown(bottomGroup, level > 2);
   screens::SetShown(pressImage, false);
   screens::SetShown(cover, false);
+  screens::SetShown(undoButton, true);
+  screens::SetShown(resetButton, true);
   updateText();
   screens::SetShown(tipImage, false);
   if (platform::Image* tip = tipImage.Get(); tip != nullptr && level <= 2) {
@@ -104,6 +106,11 @@ void GameRoot::updateText() {
 void GameRoot::HideBottomGroup() { screens::SetShown(bottomGroup, false); }
 
 void GameRoot::HideTipImage() { screens::SetShown(tipImage, false); }
+
+void GameRoot::HideUndoAndReset() {
+  screens::SetShown(undoButton, false);
+  screens::SetShown(resetButton, false);
+}
 
 void GameRoot::HintToPress() {
   if (platform::Image* prompt = pressImage.Get()) {

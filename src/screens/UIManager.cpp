@@ -61,6 +61,8 @@ void UIManager::TapToPress() {
   if (GameRoot* hud = gameRoot.Get()) {
     hud->HideBottomGroup();
     hud->HideTipImage();
+    // A tap on them now is a closing tap: the full-screen tap control takes it.
+    hud->HideUndoAndReset();
     hud->HintToPress();
   }
 }
