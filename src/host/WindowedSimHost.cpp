@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -72,6 +73,11 @@ WindowedSimHost::WindowedSimHost(std::filesystem::path analyticsFile) : analytic
   sim_.interstitialReady = true;
 }
 
+WindowedSimHost::~WindowedSimHost() {
+  // The keys go back to the game rather than to a host that is gone.
+  if (overlay_ != Overlay::None && platform::Engine::IsRunning()) platform::Input::Current().ClearKeyTaker();
+}
+
 void WindowedSimHost::Call(std::string_view method, const std::vector<HostArgument>& arguments) {
   sim_.Call(method, arguments);
   if (method == "flurryLogEventMap") {
@@ -122,11 +128,18 @@ void WindowedSimHost::Show(Overlay overlay) {
     Label(*Filling(world, "label", skip->transform()), "Skip", 40.0f, {0.1f, 0.1f, 0.15f, 1.0f});
   }
   countdown_->SetText(std::to_string(static_cast<int>(std::ceil(SecondsLeft()))));
+  // The keys belong to the overlay while it shows, as to an ad over the game: back skips the video
+  // or closes the interstitial, and no key reaches the game behind it.
+  platform::Input::Current().SetKeyTaker([this, video](platform::Key key) {
+    if (key == platform::Key::Escape) Close(video ? "VideoAdsSkippedCallBack" : "InterstitialClosedCallBack");
+    return true;
+  });
 }
 
 void WindowedSimHost::Close(const char* callback) {
   if (overlay_ == Overlay::None) return;
   overlay_ = Overlay::None;
+  if (platform::Engine::IsRunning()) platform::Input::Current().ClearKeyTaker();
   if (platform::GameObject* root = overlayRoot_.Get()) platform::Engine::Current().world().Destroy(root);
   overlayRoot_.Reset();
   countdown_.Reset();

@@ -10,7 +10,8 @@
 // - vibration, rating and the host's loading screen go to the log.
 // The overlays are interface objects on a canvas of the host's own in the running engine, kept
 // across scenes and drawn over the game's interface (canvases draw in root order, and the host's
-// is made when shown); they take the pointer, so the game behind them gets none. Time runs on
+// is made when shown); they take the pointer and the keys (back skips a video, closes an
+// interstitial), so the game behind them gets none. Time runs on
 // the engine's unscaled clock. Callbacks wait in a queue until BetweenFrames hands them over.
 #pragma once
 
@@ -38,6 +39,9 @@ class WindowedSimHost final : public Host {
 
   // Appends analytics events to `analyticsFile` (made when absent); an empty path keeps none.
   explicit WindowedSimHost(std::filesystem::path analyticsFile);
+  ~WindowedSimHost() override;
+  WindowedSimHost(const WindowedSimHost&) = delete;
+  WindowedSimHost& operator=(const WindowedSimHost&) = delete;
 
   void Call(std::string_view method, const std::vector<HostArgument>& arguments) override;
   bool Ask(std::string_view method) override;

@@ -155,4 +155,27 @@ TEST(WindowedSimHostAnalyticsTest, EventsAreAppendedAsJsonLines) {
   EXPECT_TRUE(lines[2]["time"].is_number());
 }
 
+// GIVEN an overlay shown WHEN the back key goes down THEN the overlay takes it (back skips the
+// video, closes the interstitial) and the game behind sees no key; once the overlay has gone the
+// back key is the game's again.
+TEST_F(WindowedSimHostTest, TheBackKeyBelongsToTheOverlayWhileItShows) {
+  for (const OverlayCase& c : {OverlayCase{"internalShowVideoAds", 3.0, "VideoAdsSkippedCallBack"},
+                               OverlayCase{"internalShowAdsInterstitial", 2.0, "InterstitialClosedCallBack"}}) {
+    SCOPED_TRACE(c.method);
+    delivered.clear();
+    host.Call(c.method, {});
+    Run(0.5);
+    platform::Input::Current().KeyDown(platform::Key::Escape);
+    app.RunFrames(1);
+    EXPECT_FALSE(platform::Input::Current().keyWentDown(platform::Key::Escape));
+    Run(1.0 / 60.0);
+    EXPECT_EQ(delivered, std::vector<std::string>{c.callback});
+    EXPECT_EQ(Find("SimHostOverlay"), nullptr);
+
+    platform::Input::Current().KeyDown(platform::Key::Escape);
+    app.RunFrames(1);
+    EXPECT_TRUE(platform::Input::Current().keyWentDown(platform::Key::Escape));
+  }
+}
+
 }  // namespace

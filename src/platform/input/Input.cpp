@@ -32,9 +32,12 @@ std::vector<Input::Sample> Input::BeginFrame() {
 
 Input::Change Input::Apply(const Sample& sample) {
   switch (sample.kind) {
-    case SampleKind::KeyDown:
-      keysWentDown_.push_back(sample.key);
+    case SampleKind::KeyDown: {
+      // A copy: the taker may clear itself while it runs.
+      const std::function<bool(Key)> taker = keyTaker_;
+      if (!taker || !taker(sample.key)) keysWentDown_.push_back(sample.key);
       return Change::None;
+    }
     case SampleKind::PointerDown:
       position_ = sample.position;
       if (held_) return Change::Moved;

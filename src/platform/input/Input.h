@@ -6,6 +6,7 @@
 // pixels from the bottom-left, y up. The running engine owns the one Input (Input::Current()).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -29,6 +30,12 @@ class Input final : public EngineService {
   void PointerMove(float x, float y);
   void PointerUp(float x, float y);
   void KeyDown(Key key);
+
+  // While set, every key goes to `taker` first, as its sample is applied; a key it takes (returns
+  // true for) does not go down for anyone else. For what lies above the game and owns the keys
+  // while it shows, such as a host's full-screen overlay. The taker may clear itself.
+  void SetKeyTaker(std::function<bool(Key)> taker) { keyTaker_ = std::move(taker); }
+  void ClearKeyTaker() { keyTaker_ = nullptr; }
 
   // Where the pointer was last seen.
   Vector2 pointerPosition() const { return position_; }
@@ -60,6 +67,7 @@ class Input final : public EngineService {
   bool held_ = false;
   bool wentDown_ = false;
   std::vector<Key> keysWentDown_;
+  std::function<bool(Key)> keyTaker_;
 };
 
 }  // namespace platform
