@@ -183,6 +183,8 @@ void Driver::Execute(const std::vector<std::string>& words) {
     Screenshot(words);
   } else if (command == "play") {
     Play(words);
+  } else if (command == "locate") {
+    Locate(words);
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -270,10 +272,45 @@ void Driver::PressAndRelease(const std::string& command, platform::Vector2 point
   RunFrames(command, 1);
 }
 
-void Driver::Click(const std::string& name) {
-  const platform::RectTransform* control = FindControl(RunningEngine("click").world(), name);
-  if (control == nullptr) throw ScriptError("click: no active interface control is named \"" + name + "\"");
-  PressAndRelease("click", control->WorldRect().center());
+void Driver::Click(const std::string& name) { PressAndRelease("click", ControlPoint("click", name)); }
+
+platform::Vector2 Driver::ControlPoint(const std::string& command, const std::string& name) {
+  const platform::RectTransform* control = FindControl(RunningEngine(command).world(), name);
+  if (control == nullptr) throw ScriptError(command + ": no active interface control is named \"" + name + "\"");
+  return control->WorldRect().center();
+}
+
+platform::Vector2 Driver::TilePoint(const std::string& command, const std::string& rowText, const std::string& columnText) {
+  RunningEngine(command);
+  const int row = ParseInt(command, "ROW", rowText);
+  const int column = ParseInt(command, "COL", columnText);
+  const GameManager* board = GameManager::Instance();
+  if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
+  const TouchArea* tile = nullptr;
+  for (const platform::Ref<TouchArea>& candidate : board->touchAreaList) {
+    if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
+      tile = candidate.Get();
+    }
+  }
+  if (tile == nullptr) {
+    throw ScriptError(command + ": the level has no tile at row " + rowText + ", column " + columnText);
+  }
+  const platform::Camera* camera = platform::Camera::Main();
+  if (camera == nullptr) throw ScriptError(command + ": the scene has no main camera");
+  const platform::Vector3 top = tile->transform().position() + platform::Vector3(0.0f, tile->Thickness(), 0.0f);
+  return platform::Vector2(camera->WorldToScreenPoint(top));
+}
+
+void Driver::Locate(const std::vector<std::string>& words) {
+  platform::Vector2 point;
+  if (words.size() == 3) {
+    point = TilePoint("locate", words[1], words[2]);
+  } else if (words.size() == 2) {
+    point = ControlPoint("locate", words[1]);
+  } else {
+    throw ScriptError("locate: expected \"locate ROW COL\" or \"locate NAME\"");
+  }
+  out_ << nlohmann::json{{"x", point.x}, {"y", point.y}}.dump() << std::endl;
 }
 
 void Driver::Tap() {
@@ -317,8 +354,6 @@ void Driver::Start() {
 void Driver::Swipe(const std::vector<std::string>& words) {
   if (words.size() != 4 && words.size() != 5) throw ScriptError("swipe: expected \"swipe ROW COL DIR [PIXELS]\"");
   RunningEngine("swipe");
-  const int row = ParseInt("swipe", "ROW", words[1]);
-  const int column = ParseInt("swipe", "COL", words[2]);
   const std::map<std::string, platform::Vector2> directions = {
       {"right", {1.0f, 0.0f}}, {"left", {-1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}, {"down", {0.0f, -1.0f}}};
   const auto direction = directions.find(words[3]);
@@ -327,21 +362,7 @@ void Driver::Swipe(const std::vector<std::string>& words) {
   }
   const double pixels = words.size() == 5 ? ParseNumber("swipe", "PIXELS", words[4]) : kSwipePixels;
   if (pixels < 0.0) throw ScriptError("swipe: PIXELS must be 0 or more");
-  const GameManager* board = GameManager::Instance();
-  if (board == nullptr) throw ScriptError("swipe: the game scene has no board");
-  const TouchArea* tile = nullptr;
-  for (const platform::Ref<TouchArea>& candidate : board->touchAreaList) {
-    if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
-      tile = candidate.Get();
-    }
-  }
-  if (tile == nullptr) {
-    throw ScriptError("swipe: the level has no tile at row " + words[1] + ", column " + words[2]);
-  }
-  const platform::Camera* camera = platform::Camera::Main();
-  if (camera == nullptr) throw ScriptError("swipe: the scene has no main camera");
-  const platform::Vector3 top = tile->transform().position() + platform::Vector3(0.0f, tile->Thickness(), 0.0f);
-  const platform::Vector2 press(camera->WorldToScreenPoint(top));
+  const platform::Vector2 press = TilePoint("swipe", words[1], words[2]);
   platform::Input& input = platform::Input::Current();
   input.PointerDown(press.x, press.y);
   RunFrames("swipe", 1);

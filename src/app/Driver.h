@@ -70,6 +70,12 @@ class Driver {
   // Presses and releases the primary pointer at a screen point, then runs one frame.
   void PressAndRelease(const std::string& command, platform::Vector2 point);
   void Click(const std::string& name);
+  // The screen point of the active control named `name` (its centre), and of the tile at (row,
+  // column) of the current level (the top of its stack), where click and swipe press.
+  platform::Vector2 ControlPoint(const std::string& command, const std::string& name);
+  platform::Vector2 TilePoint(const std::string& command, const std::string& row, const std::string& column);
+  // Prints the screen point of a tile or a control as JSON.
+  void Locate(const std::vector<std::string>& words);
   void Tap();
   void Screenshot(const std::vector<std::string>& words);
   void Play(const std::vector<std::string>& words);

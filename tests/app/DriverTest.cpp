@@ -75,12 +75,34 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
       {"tap now\n", "error: line 1: tap: expected \"tap\"\n"},
       {"start\nscreenshot shot.png\n",
        "error: line 2: screenshot: the headless game draws nothing; play the script in a window\n"},
+      {"start\nplay 2\n", "error: line 2: play: the headless game has no real clock; use wait, or play the script in a window\n"},
+      {"start\nlocate 0\n", "error: line 2: locate: no active interface control is named \"0\"\n"},
+      {"start\nlocate 0 2 1\n", "error: line 2: locate: expected \"locate ROW COL\" or \"locate NAME\"\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// GIVEN level 0 WHEN a tile and a control are located THEN each prints the screen point where swipe
+// and click press: the tile's stack top, the control's centre, inside the screen.
+TEST(DriverTest, GivenATileAndAControl_WhenLocated_ThenTheirScreenPointsArePrinted) {
+  const Outcome outcome = RunScript("screen 540 960\nstart\nlocate 0 2\nlocate settingsButton\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  std::istringstream lines(outcome.out);
+  std::string line;
+  int points = 0;
+  while (std::getline(lines, line)) {
+    const nlohmann::json point = nlohmann::json::parse(line);
+    EXPECT_GT(point["x"].get<double>(), 0.0);
+    EXPECT_LT(point["x"].get<double>(), 540.0);
+    EXPECT_GT(point["y"].get<double>(), 0.0);
+    EXPECT_LT(point["y"].get<double>(), 960.0);
+    ++points;
+  }
+  EXPECT_EQ(points, 2);
 }
 
 // GIVEN no host WHEN a video is asked for THEN nothing reaches a host, no purpose is set (no video is

@@ -109,9 +109,13 @@ void DesktopApp::InstallCallbacks() {
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
     if (button == GLFW_MOUSE_BUTTON_LEFT) AppOf(window).FeedPointer(action);
   });
-  glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double, double) {
+  glfwGetCursorPos(window_, &cursorX_, &cursorY_);
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double x, double y) {
+    DesktopApp& app = AppOf(window);
+    app.cursorX_ = x;
+    app.cursorY_ = y;
     // Only a held button moves the pointer: hovering wakes nothing.
-    if (AppOf(window).pointerHeld_) AppOf(window).FeedPointer(-1);
+    if (app.pointerHeld_) app.FeedPointer(-1);
   });
   glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int) {
     if (key != GLFW_KEY_ESCAPE || action != GLFW_PRESS) return;
@@ -121,9 +125,11 @@ void DesktopApp::InstallCallbacks() {
 }
 
 void DesktopApp::FeedPointer(int action) {
-  double x = 0.0;
-  double y = 0.0;
-  glfwGetCursorPos(window_, &x, &y);
+  // Where the pointer was when this event happened: the latest motion event's position. Asking
+  // GLFW for the cursor instead asks the display server where it is now, which for a fast flick
+  // handled in one go is already its end, and the press would land there.
+  const double x = cursorX_;
+  const double y = cursorY_;
   int windowWidth = 1;
   int windowHeight = 1;
   glfwGetWindowSize(window_, &windowWidth, &windowHeight);

@@ -84,6 +84,8 @@ class DesktopApp {
   OpenAlOutput* sound_ = nullptr;  // owned by the engine's Audio service
   bool soundTried_ = false;
   bool pointerHeld_ = false;
+  double cursorX_ = 0.0;  // the pointer at the latest motion event, window coordinates
+  double cursorY_ = 0.0;
   bool inputPending_ = false;   // input has arrived since the last frame
   bool redrawPending_ = true;   // the window must be drawn again (first frame, resize, expose)
   std::function<void()> betweenFrames_;
