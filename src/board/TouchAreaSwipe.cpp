@@ -31,11 +31,14 @@ void PlayShake() { touch_area_parts::PlaySound(ResourceManager::Instance().sound
 void TouchArea::OnPointerDown(const platform::PointerEvent& event) {
   if (hasPassedEvent) return;
   const EventGuard guard(hasPassedEvent);
-  if (event.hits.empty()) return;
-  // The farthest hit is the floor cell (or an object of the stack) of the tile carrying what lies
-  // under the pointer.
-  platform::GameObject* farthest = event.hits.back().object.Get();
-  TouchArea* carrier = farthest != nullptr ? farthest->GetComponentInParent<TouchArea>() : nullptr;
+  // The nearest tile under the pointer: the stack object or floor cell the player sees there. (The
+  // farthest hit, through the top of a tall stack, is often the floor of the tile behind it.)
+  TouchArea* carrier = nullptr;
+  for (const platform::PointerHit& hit : event.hits) {
+    platform::GameObject* object = hit.interface ? nullptr : hit.object.Get();
+    carrier = object != nullptr ? object->GetComponentInParent<TouchArea>() : nullptr;
+    if (carrier != nullptr) break;
+  }
   if (carrier == nullptr) return;
   dragTouchArea = carrier->IsEmpty() ? this : carrier;
 }

@@ -142,57 +142,95 @@ TEST_F(SwipeTest, GivenOneDrag_ThenItMakesAtMostOneMoveMeasuredFromWhereItBegan)
   EXPECT_TRUE(TileInvariantsHold(board));
 }
 
-// GIVEN a press near the far edge of a stack, where the pointer's ray leaves it into the tile
-// behind THEN the swipe acts on that farther tile, unless it is empty: then on the tile that took
-// the press.
-TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheFartherUnlessItIsEmpty) {
-  for (const bool fartherEmpty : {false, true}) {
-    SCOPED_TRACE(fartherEmpty ? "the farther tile is empty" : "the farther tile carries a stack");
-    GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1"});
-    TouchArea& farther = *TileAt(board, 0, 0);
-    TouchArea& nearer = *TileAt(board, 1, 0);
-    if (fartherEmpty) {
-      farther.JudgeStack(Direction::Right);
-      app.RunSeconds(1.0);
-    }
-    // On top of the nearer tile's item, just before its far edge: the ray leaves the item through
-    // its back and ends in the farther tile's floor.
-    const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.3f, 0.45f);
-    const Vector2 press(platform::Camera::Main()->WorldToScreenPoint(farEdge));
-    const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
-    // The HUD's tap control lies over the board; the first 3-D hit is the nearer tile's item.
-    const auto firstOnBoard =
-        std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
-    ASSERT_GE(hits.end() - firstOnBoard, 2);
-    ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &nearer);
-    ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
+// GIVEN a press near the far edge of a stack, where the pointer's ray leaves it into the floor of
+// the tile behind THEN the swipe acts on the stack the player sees there, not on the tile behind.
+TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThePlayerSees) {
+  GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1"});
+  TouchArea& farther = *TileAt(board, 0, 0);
+  TouchArea& nearer = *TileAt(board, 1, 0);
+  // On top of the nearer tile's item, just before its far edge.
+  const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.3f, 0.45f);
+  const Vector2 press(platform::Camera::Main()->WorldToScreenPoint(farEdge));
+  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
+  // The HUD's tap control lies over the board; the first 3-D hit is the nearer tile's item, the
+  // last the farther tile's floor.
+  const auto firstOnBoard =
+      std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
+  ASSERT_GE(hits.end() - firstOnBoard, 2);
+  ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &nearer);
+  ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
 
-    Press(press);
-    EXPECT_EQ(nearer.dragTouchArea.Get(), fartherEmpty ? &nearer : &farther);
-    MoveTo(press + kLead);
-    MoveTo(press + kLead + Vector2(60.0f, 0.0f));
-    Release(press + kLead + Vector2(60.0f, 0.0f));
-    EXPECT_EQ(nearer.IsEmpty(), fartherEmpty);
-    EXPECT_TRUE(farther.IsEmpty());
-    EXPECT_EQ(board.touchRecordList.size(), 1u + (fartherEmpty ? 1u : 0u));
-  }
+  Press(press);
+  EXPECT_EQ(nearer.dragTouchArea.Get(), &nearer);
+  MoveTo(press + kLead);
+  MoveTo(press + kDragBegin + Vector2(60.0f, 0.0f));
+  Release(press + kDragBegin + Vector2(60.0f, 0.0f));
+  EXPECT_TRUE(nearer.IsEmpty());
+  EXPECT_FALSE(farther.IsEmpty());
+  EXPECT_EQ(board.touchRecordList, std::vector<platform::Ref<TouchArea>>{TileAt(board, 1, 1)});
 }
 
-// GIVEN a press whose farthest hit belongs to no tile (a stray collider below the floor) THEN the
-// tile keeps the choice of its last press.
-TEST_F(SwipeTest, GivenAFarthestHitOutsideEveryTile_ThenThePressLeavesTheChoiceAsItWas) {
+// GIVEN a tall stack in front of a tile WHEN the player presses where that tile's floor lies hidden
+// behind the stack THEN the stack in front moves, as the player sees it there; GIVEN the nearest
+// tile under the pointer empty THEN the press acts on the tile that took it, which no swipe moves.
+TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheStackInFront) {
+  GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1", "1,1,-1,-1"});
+  // The front tile (2, 0) gathers three items: (1, 1) onto (2, 1), then that stack onto (2, 0).
+  TileAt(board, 1, 1)->JudgeStack(Direction::Down);
+  app.RunSeconds(1.0);
+  TileAt(board, 2, 1)->JudgeStack(Direction::Left);
+  app.RunSeconds(1.0);
+  TouchArea& front = *TileAt(board, 2, 0);
+  TouchArea& behind = *TileAt(board, 1, 0);
+  ASSERT_EQ(front.CubeCount(), 3);
+  // The near edge of the floor behind, toward the stack.
+  const Vector2 hidden(
+      platform::Camera::Main()->WorldToScreenPoint(behind.transform().position() - platform::Vector3(0.0f, 0.0f, 0.4f)));
+  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(hidden);
+  const auto firstOnBoard =
+      std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
+  ASSERT_NE(firstOnBoard, hits.end());
+  ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &front) << "the stack hides the floor";
+  const std::size_t moves = board.touchRecordList.size();
+  Press(hidden);
+  MoveTo(hidden + kLead);
+  MoveTo(hidden + kDragBegin + Vector2(0.0f, 60.0f));
+  Release(hidden + kDragBegin + Vector2(0.0f, 60.0f));
+  EXPECT_TRUE(front.IsEmpty());
+  EXPECT_EQ(board.touchRecordList.size(), moves + 1);
+  app.RunSeconds(1.0);
+
+  // (2, 1) is empty now: a press on its floor moves nothing.
+  TouchArea& empty = *TileAt(board, 2, 1);
+  ASSERT_TRUE(empty.IsEmpty());
+  const std::size_t before = board.touchRecordList.size();
+  SwipeOn(empty, {-60.0f, 0.0f});
+  EXPECT_EQ(board.touchRecordList.size(), before);
+}
+
+// GIVEN a press whose hits belong to no tile (a stray collider off the board) THEN the tile keeps
+// the choice of its last press.
+TEST_F(SwipeTest, GivenNoTileUnderThePointer_ThenThePressLeavesTheChoiceAsItWas) {
   GameManager& board = Play(kPlus);
   TouchArea& centre = *TileAt(board, 1, 1);
   TouchArea& left = *TileAt(board, 1, 0);
   platform::GameObject* stray = app.engine().world().CreateObject("stray");
-  stray->AddComponent<platform::BoxCollider>(platform::Vector3(0.0f), platform::Vector3(20.0f, 0.2f, 20.0f));
+  stray->AddComponent<platform::BoxCollider>(platform::Vector3(0.0f), platform::Vector3(40.0f, 0.2f, 40.0f));
   stray->transform().SetPosition({0.0f, -3.0f, 0.0f});
   centre.dragTouchArea = &left;
-  const Vector2 press = ScreenPointOf(centre);
-  ASSERT_EQ(platform::EventSystem::HitsAt(press).back().object.Get(), stray);
-  Press(press);
+  // Beside the board, where only the stray collider lies under the pointer.
+  const Vector2 press = ScreenPointOf(left) - Vector2(250.0f, 0.0f);
+  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
+  ASSERT_FALSE(hits.empty());
+  ASSERT_EQ(hits.back().object.Get(), stray);
+  for (const platform::PointerHit& hit : hits) ASSERT_TRUE(hit.interface || hit.object.Get() == stray);
+  // Delivered to the centre tile as the pass-through delivers a press to every tile.
+  platform::PointerEvent event;
+  event.position = press;
+  event.pressPosition = press;
+  event.hits = hits;
+  platform::EventSystem::ExecuteOn(&centre.gameObject(), platform::PointerEventKind::Down, event);
   EXPECT_EQ(centre.dragTouchArea.Get(), &left);
-  Release(press);
 }
 
 // GIVEN a swipe toward the border or toward an empty tile THEN the stack wobbles and comes back
