@@ -101,6 +101,9 @@ void GameManager::NextLevel() {
     hud->UpdateResetButton(false);
   }
   oldTouchAreaList = touchAreaList;
+  for (const platform::Ref<TouchArea>& old : oldTouchAreaList) {
+    if (TouchArea* tile = old.Get()) tile->takesInput = false;
+  }
   isGameComplete = false;
   GameData& data = GameData::Instance();
   data.addLevelNum();

@@ -127,6 +127,9 @@ class TouchArea final : public platform::Component,
   // Pointer-event state.
   bool hasPassedEvent = false;
   platform::Ref<TouchArea> dragTouchArea;
+  // False once the tile's level is being left: the outgoing board slides away untouchable, so no
+  // move of it lands in the next level's record.
+  bool takesInput = true;
 
  protected:
   void OnStart() override;

@@ -29,7 +29,7 @@ void PlayShake() { touch_area_parts::PlaySound(ResourceManager::Instance().sound
 }  // namespace
 
 void TouchArea::OnPointerDown(const platform::PointerEvent& event) {
-  if (hasPassedEvent) return;
+  if (hasPassedEvent || !takesInput) return;
   const EventGuard guard(hasPassedEvent);
   // The nearest tile under the pointer: the stack object or floor cell the player sees there. (The
   // farthest hit, through the top of a tall stack, is often the floor of the tile behind it.)
@@ -39,7 +39,7 @@ void TouchArea::OnPointerDown(const platform::PointerEvent& event) {
     carrier = object != nullptr ? object->GetComponentInParent<TouchArea>() : nullptr;
     if (carrier != nullptr) break;
   }
-  if (carrier == nullptr) return;
+  if (carrier == nullptr || !carrier->takesInput) return;
   dragTouchArea = carrier->IsEmpty() ? this : carrier;
 }
 
@@ -57,13 +57,13 @@ void TouchArea::OnDrag(const platform::PointerEvent& event) {
 
 void TouchArea::Begin_Drag(platform::Vector2 pointer) {
   const GameManager* game = GameManager::Instance();
-  if (isEmpty || (game != nullptr && game->getRestoring())) return;
+  if (isEmpty || !takesInput || (game != nullptr && game->getRestoring())) return;
   begin_position = platform::Vector3(pointer, 0.0f);
   can_drag = true;
 }
 
 void TouchArea::Drag(platform::Vector2 pointer) {
-  if (!can_drag) return;
+  if (!can_drag || !takesInput) return;
   // A swipe begun before a retry started is dropped with the retry's other input.
   if (const GameManager* game = GameManager::Instance(); game != nullptr && game->getRestoring()) {
     can_drag = false;

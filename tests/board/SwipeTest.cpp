@@ -233,6 +233,36 @@ TEST_F(SwipeTest, GivenNoTileUnderThePointer_ThenThePressLeavesTheChoiceAsItWas)
   EXPECT_EQ(centre.dragTouchArea.Get(), &left);
 }
 
+// GIVEN the next level sliding in WHEN a tile of the outgoing board is swiped, or a swipe begun on
+// it before the change goes on THEN nothing moves: the outgoing board takes no input, and the new
+// level's record stays empty.
+TEST_F(SwipeTest, GivenALevelChange_ThenTheOutgoingBoardTakesNoSwipes) {
+  for (const bool begunBefore : {false, true}) {
+    SCOPED_TRACE(begunBefore ? "a swipe begun before the change" : "a swipe during the change");
+    GameManager& board = Play({"1,1,-1,-1", "0,0,-1,-1"});
+    TouchArea& old = *TileAt(board, 0, 0);
+    const Vector2 press = ScreenPointOf(old);
+    if (begunBefore) {
+      Press(press);
+      MoveTo(press + kLead);
+      ASSERT_TRUE(old.can_drag);
+      board.NextLevel();
+    } else {
+      board.NextLevel();
+      Press(press);
+      MoveTo(press + kLead);
+    }
+    MoveTo(press + kDragBegin + Vector2(60.0f, 0.0f));
+    Release(press + kDragBegin + Vector2(60.0f, 0.0f));
+    EXPECT_FALSE(old.IsEmpty());
+    EXPECT_TRUE(board.touchRecordList.empty());
+    EXPECT_FALSE(board.getGameComplete());
+    app.RunSeconds(2.0);
+    EXPECT_TRUE(board.touchRecordList.empty());
+    EXPECT_TRUE(TileInvariantsHold(board));
+  }
+}
+
 // GIVEN a swipe toward the border or toward an empty tile THEN the stack wobbles and comes back
 // upright with the shake sound, and no tile, no record, no event changes.
 TEST_F(SwipeTest, GivenASwipeTowardTheBorderOrAnEmptyTile_ThenOnlyAWobbleAndTheShakeSound) {
