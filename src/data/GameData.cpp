@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/FlurryManager.h"
+#include "platform/core/Log.h"
 #include "platform/store/MemoryStore.h"
 #include "presentation/ResourceManager.h"
 
@@ -51,12 +52,30 @@ void GameData::SetStore(std::shared_ptr<platform::KeyValueStore> store) {
 
 bool GameData::ReadBool(std::string_view key, int defaultValue) const { return store_->GetInt(key, defaultValue) == 1; }
 
+int GameData::ReadInRange(std::string_view key, int defaultValue, int lowest, int highest) const {
+  const int value = store_->GetInt(key, defaultValue);
+  if (value >= lowest && value <= highest) return value;
+  // Damaged or written by something else: the value is treated as absent, the rest kept.
+  if (reportedKeys_.insert(std::string(key)).second) {
+    platform::Log::Warning("progress: " + std::string(key) + " holds " + std::to_string(value) + ", outside " +
+                           std::to_string(lowest) + " … " + std::to_string(highest) + "; read as " +
+                           std::to_string(defaultValue));
+  }
+  return defaultValue;
+}
+
 void GameData::Init() {
+  constexpr int kMost = std::numeric_limits<int>::max();
   const int typeCount = TypeCount();
-  level_num = store_->GetInt(kLevelNumKey, 0);
-  wonLevel = store_->GetInt(kWonLevelKey, -1);
-  // A damaged reward never takes coins away.
-  wonReward = std::max(store_->GetInt(kWonRewardKey, 0), 0);
+  level_num = ReadInRange(kLevelNumKey, 0, 0, kMost);
+  if (level_num > kLastLevelIndex) {
+    // Further than the game can show: kept as far as it can.
+    platform::Log::Warning("progress: level_num holds " + std::to_string(level_num) + "; played on from the last level, " +
+                           std::to_string(kLastLevelIndex));
+    level_num = kLastLevelIndex;
+  }
+  wonLevel = ReadInRange(kWonLevelKey, -1, -1, kLastLevelIndex);
+  wonReward = ReadInRange(kWonRewardKey, 0, 0, kMost);
   types_unlock.assign(static_cast<std::size_t>(typeCount), false);
   unlockedTypesList.clear();
   for (int type = 0; type < typeCount; ++type) {
@@ -65,13 +84,13 @@ void GameData::Init() {
       unlockedTypesList.push_back(type);
     }
   }
-  lastUnlockedType = store_->GetInt(kLastUnlockedKey, -1);
-  secondFreshUnlockedType = store_->GetInt(kSecondFreshUnlockedKey, -1);
+  lastUnlockedType = ReadInRange(kLastUnlockedKey, -1, -1, typeCount - 1);
+  secondFreshUnlockedType = ReadInRange(kSecondFreshUnlockedKey, -1, -1, typeCount - 1);
   sfxSwitch = ReadBool(kSfxSwitchKey, 1);
   vibrateSwitch = ReadBool(kVibrateSwitchKey, 1);
-  coin_num = store_->GetInt(kCoinNumKey, 0);
-  multiple_times = store_->GetInt(kMultipleTimesKey, 0);
-  draw_times = store_->GetInt(kDrawTimesKey, 0);
+  coin_num = ReadInRange(kCoinNumKey, 0, 0, kMost);
+  multiple_times = ReadInRange(kMultipleTimesKey, 0, 0, kMost);
+  draw_times = ReadInRange(kDrawTimesKey, 0, 0, kMost);
   hasRate = ReadBool(kHasRateKey, 0);
 }
 
@@ -88,7 +107,7 @@ void GameData::InitOrder(std::string_view textAsset) {
 const LevelGrid& GameData::getLevelInfo(int levelIndex) const { return LevelForIndex(level_info, levelIndex); }
 
 void GameData::addLevelNum() {
-  level_num = Saturate(level_num + 1LL);
+  level_num = std::min(level_num + 1, kLastLevelIndex);
   store_->SetInt(kLevelNumKey, level_num);
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class GameData {
  public:
   static constexpr int LEVEL_WIDTH = 4;   // cells per row
   static constexpr int LEVEL_HEIGHT = 6;  // rows per level
+  // The highest level index: the player sees index + 1, which must fit the stage caption and stay
+  // clear of the int range. Progress stops there.
+  static constexpr int kLastLevelIndex = 99'998;
 
   static GameData& Instance();
 
@@ -29,7 +33,8 @@ class GameData {
   platform::KeyValueStore& store() { return *store_; }
 
   // Reloads every cached value from the store. The number of item types is the length of the
-  // resource catalogue's `cubes`, so the catalogue is loaded first.
+  // resource catalogue's `cubes`, so the catalogue is loaded first. A value outside its range (a
+  // negative level or balance, a type that does not exist) is read as absent and said in the log.
   void Init();
 
   // Replace the level table and the type-order table with the ones read from `text`. A table that
@@ -91,8 +96,12 @@ class GameData {
   GameData();
 
   bool ReadBool(std::string_view key, int defaultValue) const;
+  // The integer under `key` when it lies in lowest … highest; otherwise `defaultValue`, as if the
+  // key were absent, with one log line per key.
+  int ReadInRange(std::string_view key, int defaultValue, int lowest, int highest) const;
 
   std::shared_ptr<platform::KeyValueStore> store_;
+  mutable std::set<std::string> reportedKeys_;  // damaged values already said in the log
 
   int level_num = 0;
   int wonLevel = -1;

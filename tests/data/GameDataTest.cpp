@@ -2,6 +2,7 @@
 // from both ends of the unlock order, and the level tables it holds.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "content/Content.h"
@@ -50,6 +51,64 @@ class GameDataTest : public testing::Test {
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   GameData& data = GameData::Instance();
 };
+
+// GIVEN a store with one damaged value (out of its range, or a text where a number belongs) WHEN
+// loaded THEN that value reads as its default (a huge level as the last one the game can show),
+// the other progress is kept, and the game can build the level it reads.
+TEST_F(GameDataTest, GivenADamagedValue_WhenLoaded_ThenItReadsAsItsDefaultAndTheRestIsKept) {
+  struct Case {
+    const char* key;
+    platform::KeyValueStore::Value stored;
+    int (GameData::*read)() const;
+    int expected;
+  };
+  const Case cases[] = {
+      {"level_num", -1, &GameData::getLevelNum, 0},
+      {"level_num", std::numeric_limits<int>::max(), &GameData::getLevelNum, GameData::kLastLevelIndex},
+      {"level_num", std::string("twelve"), &GameData::getLevelNum, 0},
+      {"coin_num", -40, &GameData::getCoinNum, 0},
+      {"last_unlocked_type", 41, &GameData::getLastUnlockedType, -1},
+      {"last_unlocked_type", -7, &GameData::getLastUnlockedType, -1},
+      {"secondfresh_unlocked_type", 99, &GameData::getSecondFreshUnlockedType, -1},
+      {"multiple_times", -1, &GameData::getMultipleTimes, 0},
+      {"draw_times", std::numeric_limits<int>::min(), &GameData::getDrawTimes, 0},
+      {"won_level", -5, &GameData::getWonLevel, -1},
+      {"won_level_reward", -30, &GameData::getWonReward, 0},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.key);
+    store = std::make_shared<platform::MemoryStore>();
+    data.SetStore(store);
+    store->SetInt("coin_num", 75);
+    store->SetInt("level_num", 12);
+    store->SetInt("type_unlocked_3", 1);
+    if (const int* number = std::get_if<int>(&damaged.stored)) {
+      store->SetInt(damaged.key, *number);
+    } else {
+      store->SetString(damaged.key, std::get<std::string>(damaged.stored));
+    }
+    Reload();
+    EXPECT_EQ((data.*damaged.read)(), damaged.expected);
+    if (std::string_view(damaged.key) != "coin_num") {
+      EXPECT_EQ(data.getCoinNum(), 75);
+    }
+    if (std::string_view(damaged.key) != "level_num") {
+      EXPECT_EQ(data.getLevelNum(), 12);
+    }
+    EXPECT_TRUE(data.getTypesUnlock(3));
+    data.InitLevel(LevelTableText());
+    EXPECT_NO_THROW(data.getLevelInfo(data.getLevelNum()));
+  }
+}
+
+// GIVEN the last level the game can show WHEN the player moves on THEN the level index stays there.
+TEST_F(GameDataTest, GivenTheLastLevel_WhenMovedOn_ThenTheLevelIndexStaysThere) {
+  store->SetInt("level_num", GameData::kLastLevelIndex);
+  Reload();
+  data.addLevelNum();
+  EXPECT_EQ(data.getLevelNum(), GameData::kLastLevelIndex);
+  EXPECT_EQ(store->GetInt("level_num", 0), GameData::kLastLevelIndex);
+}
 
 TEST_F(GameDataTest, GivenAFreshStore_WhenLoaded_ThenEveryValueHasItsDefault) {
   EXPECT_EQ(data.getLevelNum(), 0);
