@@ -122,7 +122,7 @@ void Driver::Execute(const std::vector<std::string>& words) {
     SetValue(words);
   } else if (command == "seed") {
     ExpectWords(words, 2, "seed N");
-    platform::Random::Seed(static_cast<std::uint32_t>(ParseInt(command, "N", words[1])));
+    platform::Random::Seed(ParseSeed(command, words[1]));
   } else if (command == "screen") {
     ExpectWords(words, 3, "screen W H");
     RequireNotStarted(command);
@@ -417,7 +417,7 @@ void Driver::RunSeconds(const std::string& command, double seconds) {
     return;
   }
   // As many whole frames as the headless backend runs for the same time.
-  RunFrames(command, static_cast<int>(std::ceil(seconds / platform::HeadlessApp::kFrameSeconds - 1e-6)));
+  RunFrames(command, platform::HeadlessApp::FramesFor(seconds));
 }
 
 platform::Engine& Driver::RunningEngine(const std::string& command) {
@@ -431,7 +431,8 @@ void Driver::RequireNotStarted(const std::string& command) const {
 }
 
 void Driver::Dump() {
-  out_ << DumpState(Sources()).dump() << std::endl;
+  // Stored texts may hold any bytes: what is not UTF-8 is shown as U+FFFD rather than refused.
+  out_ << DumpState(Sources()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 DumpSources Driver::Sources() const {
@@ -452,9 +453,17 @@ void Driver::Expect(const std::vector<std::string>& words) {
     throw ScriptError("expect: " + words[1] + " is not a JSON pointer (like /tiles/0/empty)");
   }
   const nlohmann::json dump = DumpState(Sources());
-  if (!dump.contains(pointer)) throw ScriptError("expect: the dump has no " + words[1]);
-  const nlohmann::json& actual = dump.at(pointer);
-  if (actual != expected) throw ScriptError("expect: " + words[1] + " is " + actual.dump() + ", not " + expected.dump());
+  const nlohmann::json* actual = nullptr;
+  try {
+    if (dump.contains(pointer)) actual = &dump.at(pointer);
+  } catch (const nlohmann::json::exception&) {
+    // An index no array of the dump can have (beyond its range of sizes) names nothing.
+  }
+  if (actual == nullptr) throw ScriptError("expect: the dump has no " + words[1]);
+  const auto shown = [](const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (*actual != expected) throw ScriptError("expect: " + words[1] + " is " + shown(*actual) + ", not " + shown(expected));
 }
 
 }  // namespace flipcase

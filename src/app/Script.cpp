@@ -7,11 +7,12 @@
 namespace flipcase {
 
 std::vector<std::string> SplitScriptLine(std::string_view line) {
-  if (const std::size_t comment = line.find('#'); comment != std::string_view::npos) line = line.substr(0, comment);
   std::vector<std::string> words;
   std::size_t at = 0;
   while (at < line.size()) {
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+    // A comment starts a word: a '#' inside one (a file name) is part of it.
+    if (at < line.size() && line[at] == '#') break;
     const std::size_t begin = at;
     while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
     if (at > begin) words.emplace_back(line.substr(begin, at - begin));
@@ -23,6 +24,15 @@ std::optional<int> TryParseInt(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::uint32_t ParseSeed(std::string_view command, const std::string& text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw ScriptError(std::string(command) + ": N must be an integer of 0 … 4294967295, not \"" + text + "\"");
+  }
   return value;
 }
 
@@ -46,6 +56,11 @@ double ParseSeconds(std::string_view command, const std::string& text) {
   const std::optional<double> value = TryParseNumber(text);
   if (!value || *value < 0.0) {
     throw ScriptError(std::string(command) + ": seconds must be a number of 0 or more, not \"" + text + "\"");
+  }
+  if (*value > kLongestWaitSeconds) {
+    throw ScriptError(std::string(command) + ": seconds must be at most " +
+                      std::to_string(static_cast<int>(kLongestWaitSeconds)) + " (a day of game time), not \"" + text +
+                      "\"");
   }
   return *value;
 }

@@ -1,6 +1,8 @@
-// The scripted driver's input: one command a line, words split by blanks, `#` starting a comment.
+// The scripted driver's input: one command a line, words split by blanks, a word beginning with
+// `#` starting a comment.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,9 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest time one command may wait: a day of game time (5 184 000 frames).
+inline constexpr double kLongestWaitSeconds = 86'400.0;
+
 // The words of one script line, without its comment; empty for a blank or comment-only line.
 std::vector<std::string> SplitScriptLine(std::string_view line);
 
@@ -25,6 +30,9 @@ std::optional<int> TryParseInt(std::string_view text);
 
 // Number arguments, refused with a ScriptError that names the command, the argument and the text.
 int ParseInt(std::string_view command, std::string_view what, const std::string& text);
+// A seed for the random generator: any 32-bit unsigned integer.
+std::uint32_t ParseSeed(std::string_view command, const std::string& text);
+// Seconds of 0 … kLongestWaitSeconds.
 double ParseSeconds(std::string_view command, const std::string& text);
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text);
 

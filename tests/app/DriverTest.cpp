@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -78,12 +80,37 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
       {"start\nplay 2\n", "error: line 2: play: the headless game has no real clock; use wait, or play the script in a window\n"},
       {"start\nlocate 0\n", "error: line 2: locate: no active interface control is named \"0\"\n"},
       {"start\nlocate 0 2 1\n", "error: line 2: locate: expected \"locate ROW COL\" or \"locate NAME\"\n"},
+      {"start\nwait 36000000\n",
+       "error: line 2: wait: seconds must be at most 86400 (a day of game time), not \"36000000\"\n"},
+      {"seed 4294967296\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"4294967296\"\n"},
+      {"seed -1\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"-1\"\n"},
+      {"start\nexpect /tiles/99999999999999999999 1\n", "error: line 2: expect: the dump has no /tiles/99999999999999999999\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// GIVEN lines at the edges of what the driver takes (a damaged level, a text that is not UTF-8, the
+// largest seed, the shortest wait, a '#' inside a file name) THEN each does what it says.
+TEST(DriverTest, GivenEdgeLines_ThenEachDoesWhatItSays) {
+  const std::string folder = testing::TempDir() + "driver#edge";
+  std::filesystem::create_directories(folder);
+  const Outcome outcome = RunScript("store file " + folder + "/progress.db # kept whole\n"
+                                    "set level_num -1\n"
+                                    "set nickname \xff\xfe\n"
+                                    "seed 4294967295\n"
+                                    "start\n"
+                                    "expect /level 0\n"
+                                    "wait 1e-320\n"
+                                    "dump\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  const nlohmann::json dump = nlohmann::json::parse(outcome.out);
+  EXPECT_NEAR(dump["time"].get<double>(), 2.0 / 60.0, 1e-5) << "start's frame and one more";
+  EXPECT_EQ(dump["store"]["nickname"], "\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/progress.db"));
 }
 
 // GIVEN level 0 WHEN a tile and a control are located THEN each prints the screen point where swipe

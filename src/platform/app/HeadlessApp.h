@@ -19,7 +19,9 @@ class HeadlessApp {
 
   void RunFrames(int frames);
   // Runs as many whole frames as it takes for `seconds` to pass (at least one when seconds > 0).
-  void RunSeconds(double seconds);
+  void RunSeconds(double seconds) { RunFrames(FramesFor(seconds)); }
+  // How many frames of kFrameSeconds that is; std::out_of_range beyond an int's count.
+  static int FramesFor(double seconds);
 
  private:
   Engine engine_;
