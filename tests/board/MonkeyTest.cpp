@@ -1,11 +1,17 @@
 // A bounded monkey: seeded random play through the real input system on the shipped levels, with
-// the board checked after every frame.
+// presses on every control, the back key and the host's callbacks at any moment, and the board
+// checked after every frame. FLIPCASE_SOAK=N plays N times as many runs.
+#include <cstdlib>
+#include <functional>
 #include <random>
 
 #include "BoardChecks.h"
 #include "BoardFixture.h"
 #include "data/BoardSolver.h"
+#include "host/HostCallbacks.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace board_testing {
 namespace {
@@ -26,6 +32,42 @@ BoardState SolverBoard(const GameManager& board) {
   return state;
 }
 
+// Every entry of the move record is a live tile of the current level: a move of another board (the
+// outgoing one) must never land there.
+testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
+  for (const platform::Ref<TouchArea>& entry : board.touchRecordList) {
+    if (!entry) return testing::AssertionFailure() << "a move record entry points at nothing";
+    if (std::find(board.touchAreaList.begin(), board.touchAreaList.end(), entry) == board.touchAreaList.end()) {
+      return testing::AssertionFailure() << "the move record holds " << entry->gameObject().name()
+                                         << ", a tile of another level";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The active buttons of the interface, in no order, leaving out the one that ends the game (in
+// `exit` when it shows).
+std::vector<const platform::Button*> ActiveButtons(platform::World& world, const platform::Button** exit = nullptr) {
+  std::vector<const platform::Button*> buttons;
+  std::vector<const platform::Transform*> open;
+  for (const platform::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
+  while (!open.empty()) {
+    const platform::Transform* node = open.back();
+    open.pop_back();
+    const platform::GameObject& object = node->gameObject();
+    if (!object.activeInHierarchy()) continue;
+    const auto* button = object.GetComponent<platform::Button>();
+    if (button != nullptr && object.name() == "exitButton" && exit != nullptr) *exit = button;
+    if (button != nullptr && object.name() != "exitButton") buttons.push_back(button);
+    for (int child = 0; child < node->childCount(); ++child) open.push_back(node->GetChild(child));
+  }
+  return buttons;
+}
+
+// The host's callbacks, as a host may deliver any of them at any moment.
+constexpr const char* kCallbacks[] = {"VideoAdsReadyCallBack", "VideoAdsClosedCallBack", "VideoAdsSkippedCallBack",
+                                      "InterstitialClosedCallBack", "InterstitialLoadedCallBack"};
+
 class MonkeyTest : public BoardTest {
  protected:
   struct Sample {
@@ -36,6 +78,8 @@ class MonkeyTest : public BoardTest {
 
   // A swipe from `press` toward `drag`: at once (one frame), or a sample a frame.
   void QueueSwipe(Vector2 press, Vector2 drag, bool slow) {
+    // The exit popup's exit takes a slipping press as a click and ends the game.
+    if (onExit && onExit(press)) return;
     const Vector2 lead = glm::length(drag) > 0.0f ? glm::normalize(drag) * 15.0f : Vector2(0.0f, 15.0f);
     const int step = slow ? 1 : 0;
     samples.push_back({frame, Sample::Down, press});
@@ -69,88 +113,125 @@ class MonkeyTest : public BoardTest {
 
   std::vector<Sample> samples;
   int frame = 0;
+  std::function<bool(Vector2)> onExit;  // whether a press there would end the game
 };
 
 // GIVEN seeded random swipes (quick, slow, short, long, diagonal, beside the stack), taps, undos,
-// retries and winning moves on levels 0 … 30, and the next level once a suitcase is packed THEN
-// the tile invariants hold and the scene agrees with the board after every frame, and a level
-// left unfinished is given back whole by undoing everything.
+// retries, winning moves, presses on every control, the back key and the host's callbacks at any
+// moment on levels 0 … 30 with several seeds, and the next level once a suitcase is packed THEN
+// the tile invariants hold, the scene agrees with the board and the move record holds only tiles
+// of the level after every frame, through level changes too, and a level left unfinished is given
+// back whole by undoing everything.
 TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistentEveryFrame) {
-  std::mt19937 random(77);
-  const auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
-  const auto between = [&random](float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random);
-  };
+  const char* soak = std::getenv("FLIPCASE_SOAK");
+  const int runsPerSeed = 14 * std::max(1, soak != nullptr ? std::atoi(soak) : 1);
   SetProgress(0, {3, 0, 6, 1, 2, 4, 5, 7, 8, 9});
   store->SetInt("has_rate", 1);
   int swipes = 0;
   int completions = 0;
+  int presses = 0;
+  int callbacks = 0;
   BoardSolver solver;
-  for (int run = 0; run < 30; ++run) {
-    const int level = std::uniform_int_distribution<int>(0, 30)(random);
-    SCOPED_TRACE(testing::Message() << "run " << run << ", level " << level);
-    store->SetInt("level_num", level);
-    GameManager& board = Rebuild();
-    samples.clear();
-    const std::vector<TileSnapshot> start = Snapshot(board);
-    bool levelChanged = false;
-    for (frame = 0; frame < 300; ++frame) {
-      const int actions = std::uniform_int_distribution<int>(0, 3)(random);
-      for (int action = 0; action < actions; ++action) {
-        const auto& tiles = board.touchAreaList;
-        const TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
-        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
-        if (roll < 50) {
-          const Vector2 jitter = chance(70) ? Vector2(0.0f) : Vector2(between(-60.0f, 60.0f), between(-60.0f, 60.0f));
-          const float angle = between(0.0f, 6.2831853f);
-          QueueSwipe(ScreenPointOf(tile) + jitter, between(0.0f, 90.0f) * Vector2(std::cos(angle), std::sin(angle)),
-                     chance(30));
-          ++swipes;
-        } else if (roll < 72) {
-          const std::optional<std::vector<BoardMove>> win = solver.FindWin(SolverBoard(board));
-          if (!win || win->empty()) continue;
-          const BoardMove next = win->front();
-          const Vector2 drags[] = {{60.0f, 0.0f}, {-60.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, -60.0f}};
-          QueueSwipe(ScreenPointOf(*TileAt(board, next.cell / 4, next.cell % 4)),
-                     drags[static_cast<int>(next.direction)], false);
-          ++swipes;
-        } else if (roll < 82) {
-          const Vector2 at{between(0.0f, 1080.0f), between(0.0f, 1920.0f)};
-          samples.push_back({frame, Sample::Down, at});
-          samples.push_back({frame, Sample::Up, at});
-        } else if (roll < 90) {
-          board.UnDo(false);
-        } else if (roll < 92) {
-          board.Retry();
+  for (const unsigned seed : {77u, 1234u, 90210u}) {
+    std::mt19937 random(seed);
+    const auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    const auto between = [&random](float low, float high) {
+      return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    for (int run = 0; run < runsPerSeed; ++run) {
+      const int level = std::uniform_int_distribution<int>(0, 30)(random);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", run " << run << ", level " << level);
+      store->SetInt("level_num", level);
+      host->videoReady = chance(50);
+      host->interstitialReady = chance(50);
+      GameManager& board = Rebuild();
+      samples.clear();
+      const std::vector<TileSnapshot> start = Snapshot(board);
+      bool levelChanged = false;
+      for (frame = 0; frame < 300; ++frame) {
+        const int actions = std::uniform_int_distribution<int>(0, 3)(random);
+        for (int action = 0; action < actions; ++action) {
+          const auto& tiles = board.touchAreaList;
+          const TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
+          const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+          // The exit popup's exit ends the game: the monkey presses everywhere but there.
+          const platform::Button* exit = nullptr;
+          const std::vector<const platform::Button*> buttons = ActiveButtons(app.engine().world(), &exit);
+          onExit = [exit](Vector2 at) {
+            return exit != nullptr && exit->gameObject().GetComponent<platform::RectTransform>()->ContainsScreenPoint(at);
+          };
+          if (roll < 42) {
+            const Vector2 jitter = chance(70) ? Vector2(0.0f) : Vector2(between(-60.0f, 60.0f), between(-60.0f, 60.0f));
+            const float angle = between(0.0f, 6.2831853f);
+            QueueSwipe(ScreenPointOf(tile) + jitter, between(0.0f, 90.0f) * Vector2(std::cos(angle), std::sin(angle)),
+                       chance(30));
+            ++swipes;
+          } else if (roll < 64) {
+            const std::optional<std::vector<BoardMove>> win = solver.FindWin(SolverBoard(board));
+            if (!win || win->empty()) continue;
+            const BoardMove next = win->front();
+            const Vector2 drags[] = {{60.0f, 0.0f}, {-60.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, -60.0f}};
+            QueueSwipe(ScreenPointOf(*TileAt(board, next.cell / 4, next.cell % 4)),
+                       drags[static_cast<int>(next.direction)], false);
+            ++swipes;
+          } else if (roll < 72) {
+            const Vector2 at{between(0.0f, 1080.0f), between(0.0f, 1920.0f)};
+            if (onExit(at)) continue;
+            samples.push_back({frame, Sample::Down, at});
+            samples.push_back({frame, Sample::Up, at});
+          } else if (roll < 78) {
+            board.UnDo(false);
+          } else if (roll < 80) {
+            board.Retry();
+          } else if (roll < 88) {
+            if (buttons.empty()) continue;
+            const platform::Button& button = *buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)];
+            const Vector2 centre = button.gameObject().GetComponent<platform::RectTransform>()->WorldRect().center();
+            if (onExit(centre)) continue;
+            samples.push_back({frame, Sample::Down, centre});
+            samples.push_back({frame, Sample::Up, centre});
+            ++presses;
+          } else if (roll < 91) {
+            platform::Input::Current().KeyDown(platform::Key::Escape);
+          } else if (roll < 94) {
+            DeliverHostCallback(kCallbacks[std::uniform_int_distribution<std::size_t>(0, std::size(kCallbacks) - 1)(random)],
+                                "monkey");
+            ++callbacks;
+          }
         }
+        const TouchArea* packed = board.finishArea.Get();
+        if (board.getGameComplete() && packed != nullptr && packed->target_touch_num == 3 && chance(20)) {
+          board.NextLevel();
+          ++completions;
+        }
+        FeedDue();
+        app.RunFrames(1);
+        levelChanged = levelChanged || board.level_num != level;
+        ASSERT_TRUE(TileInvariantsHold(board)) << "frame " << frame;
+        ASSERT_TRUE(SceneAgrees(board)) << "frame " << frame;
+        ASSERT_TRUE(RecordIsOfTheLevel(board)) << "frame " << frame;
+        ASSERT_FALSE(app.engine().quitRequested()) << "frame " << frame;
       }
-      const TouchArea* packed = board.finishArea.Get();
-      if (board.getGameComplete() && packed != nullptr && packed->target_touch_num == 3 && chance(20)) {
-        board.NextLevel();
-        levelChanged = true;
-        ++completions;
+      for (; !samples.empty(); ++frame) {
+        FeedDue();
+        app.RunFrames(1);
       }
-      FeedDue();
-      app.RunFrames(1);
-      ASSERT_TRUE(TileInvariantsHold(board)) << "frame " << frame;
-      ASSERT_TRUE(SceneAgrees(board)) << "frame " << frame;
+      levelChanged = levelChanged || board.level_num != level;
+      if (levelChanged || board.getGameComplete()) continue;
+      for (int settle = 0; settle < 600 && !(Idle(board) && board.touchRecordList.empty()); ++settle) {
+        if (Idle(board)) board.UnDo(false);
+        app.RunFrames(1);
+        ASSERT_TRUE(TileInvariantsHold(board));
+      }
+      app.RunSeconds(1.0);
+      ASSERT_TRUE(SameTiles(start, Snapshot(board)));
+      ASSERT_TRUE(AtRest(board));
     }
-    for (; !samples.empty(); ++frame) {
-      FeedDue();
-      app.RunFrames(1);
-    }
-    if (levelChanged || board.getGameComplete()) continue;
-    for (int settle = 0; settle < 600 && !(Idle(board) && board.touchRecordList.empty()); ++settle) {
-      if (Idle(board)) board.UnDo(false);
-      app.RunFrames(1);
-      ASSERT_TRUE(TileInvariantsHold(board));
-    }
-    app.RunSeconds(1.0);
-    ASSERT_TRUE(SameTiles(start, Snapshot(board)));
-    ASSERT_TRUE(AtRest(board));
   }
   EXPECT_GT(swipes, 2000);
   EXPECT_GT(completions, 0);
+  EXPECT_GT(presses, 100);
+  EXPECT_GT(callbacks, 50);
 }
 
 }  // namespace
