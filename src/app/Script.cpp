@@ -59,7 +59,7 @@ double ParseSeconds(std::string_view command, const std::string& text) {
   }
   if (*value > kLongestWaitSeconds) {
     throw ScriptError(std::string(command) + ": seconds must be at most " +
-                      std::to_string(static_cast<int>(kLongestWaitSeconds)) + " (a day of game time), not \"" + text +
+                      std::to_string(static_cast<int>(kLongestWaitSeconds)) + " (an hour of game time), not \"" + text +
                       "\"");
   }
   return *value;

@@ -19,8 +19,8 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The longest time one command may wait: a day of game time (5 184 000 frames).
-inline constexpr double kLongestWaitSeconds = 86'400.0;
+// The longest time one command may wait: an hour of game time (216 000 frames, seconds to run).
+inline constexpr double kLongestWaitSeconds = 3'600.0;
 
 // The words of one script line, without its comment; empty for a blank or comment-only line.
 std::vector<std::string> SplitScriptLine(std::string_view line);

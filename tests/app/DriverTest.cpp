@@ -81,7 +81,7 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
       {"start\nlocate 0\n", "error: line 2: locate: no active interface control is named \"0\"\n"},
       {"start\nlocate 0 2 1\n", "error: line 2: locate: expected \"locate ROW COL\" or \"locate NAME\"\n"},
       {"start\nwait 36000000\n",
-       "error: line 2: wait: seconds must be at most 86400 (a day of game time), not \"36000000\"\n"},
+       "error: line 2: wait: seconds must be at most 3600 (an hour of game time), not \"36000000\"\n"},
       {"seed 4294967296\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"4294967296\"\n"},
       {"seed -1\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"-1\"\n"},
       {"start\nexpect /tiles/99999999999999999999 1\n", "error: line 2: expect: the dump has no /tiles/99999999999999999999\n"},
