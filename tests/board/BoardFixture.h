@@ -19,6 +19,7 @@
 #include "platform/app/HeadlessApp.h"
 #include "platform/core/Random.h"
 #include "platform/core/TextAsset.h"
+#include "platform/input/Input.h"
 #include "platform/media/AudioSource.h"
 #include "platform/store/MemoryStore.h"
 #include "presentation/ObjectManager.h"
@@ -110,6 +111,15 @@ class BoardTest : public testing::Test {
     app.RunFrames(2);
     EXPECT_NE(GameManager::Instance(), board);
     return *GameManager::Instance();
+  }
+
+  // A tap at the centre of the screen, as a player gives it, and the frame it arrives in.
+  void Tap() {
+    const platform::DeviceInfo& device = app.engine().device();
+    platform::Input& input = platform::Input::Current();
+    input.PointerDown(static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f);
+    input.PointerUp(static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f);
+    app.RunFrames(1);
   }
 
   // The tile at (row, column) of the current level, or nullptr.

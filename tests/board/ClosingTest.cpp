@@ -40,13 +40,6 @@ class ClosingTest : public BoardTest {
     return board;
   }
 
-  // A tap at the centre of the screen, as a player gives it.
-  void Tap() {
-    platform::Input& input = platform::Input::Current();
-    input.PointerDown(540.0f, 960.0f);
-    input.PointerUp(540.0f, 960.0f);
-    app.RunFrames(1);
-  }
 
   static const std::string& CarClip(GameManager& board) { return board.car->clipName(); }
   static bool CompleteScreenShown() { return UIManager::Instance()->completeRoot->gameObject().activeSelf(); }

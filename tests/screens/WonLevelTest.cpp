@@ -30,12 +30,6 @@ class WonLevelTest : public BoardTest {
     return board;
   }
 
-  void Tap() {
-    platform::Input& input = platform::Input::Current();
-    input.PointerDown(540.0f, 960.0f);
-    input.PointerUp(540.0f, 960.0f);
-    app.RunFrames(1);
-  }
 
   // The game killed and started again: a new game scene that knows only what the store kept.
   GameManager& Restart() { return Rebuild(); }
