@@ -24,6 +24,12 @@ class Host {
   virtual std::string Describe() const = 0;
 };
 
+// An argument as text, for log lines and files.
+inline std::string HostArgumentText(const HostArgument& argument) {
+  if (const auto* text = std::get_if<std::string>(&argument)) return *text;
+  return std::to_string(std::get<std::int64_t>(argument));
+}
+
 // A host method call as a host saw it.
 struct HostCall {
   std::string method;

@@ -1,9 +1,7 @@
 #include "host/WindowedSimHost.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Engine.h"
@@ -61,14 +59,9 @@ platform::Canvas* HostCanvas(const char* name) {
   return canvas;
 }
 
-std::string ArgumentText(const HostArgument& argument) {
-  if (const auto* text = std::get_if<std::string>(&argument)) return *text;
-  return std::to_string(std::get<std::int64_t>(argument));
-}
-
 }  // namespace
 
-WindowedSimHost::WindowedSimHost(std::filesystem::path analyticsFile) : analyticsFile_(std::move(analyticsFile)) {
+WindowedSimHost::WindowedSimHost(std::filesystem::path analyticsFile) : analytics_(std::move(analyticsFile)) {
   sim_.videoReady = true;
   sim_.interstitialReady = true;
 }
@@ -81,7 +74,7 @@ WindowedSimHost::~WindowedSimHost() {
 void WindowedSimHost::Call(std::string_view method, const std::vector<HostArgument>& arguments) {
   sim_.Call(method, arguments);
   if (method == "flurryLogEventMap") {
-    LogAnalytics(arguments);
+    analytics_.Append(arguments);
   } else if (method == "internalShowVideoAds") {
     Show(Overlay::Video);
   } else if (method == "internalShowAdsInterstitial") {
@@ -89,7 +82,7 @@ void WindowedSimHost::Call(std::string_view method, const std::vector<HostArgume
   } else if (method == "internalShowAdsBanner") {
     ShowBanner();
   } else if (method == "vibrate") {
-    platform::Log::Info("sim host: vibrate " + (arguments.empty() ? std::string("?") : ArgumentText(arguments[0])) + " ms");
+    platform::Log::Info("sim host: vibrate " + (arguments.empty() ? std::string("?") : HostArgumentText(arguments[0])) + " ms");
   } else {
     platform::Log::Info("sim host: " + std::string(method));
   }
@@ -160,23 +153,6 @@ void WindowedSimHost::ShowBanner() {
   image->SetColor({0.16f, 0.17f, 0.22f, 0.92f});
   image->SetTakesPointerInput(false);
   Label(*Filling(world, "label", strip->transform()), "banner (sim host)", 28.0f, kDim);
-}
-
-void WindowedSimHost::LogAnalytics(const std::vector<HostArgument>& arguments) {
-  if (analyticsFile_.empty()) return;
-  if (!analytics_.is_open()) {
-    analytics_.open(analyticsFile_, std::ios::app);
-    if (!analytics_) {
-      platform::Log::Warning("sim host: cannot write analytics to " + analyticsFile_.string() + "; events are not kept");
-      analyticsFile_.clear();
-      return;
-    }
-  }
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  nlohmann::json line = {{"time", std::chrono::duration<double>(now).count()}};
-  const char* fields[] = {"category", "name", "value"};
-  for (std::size_t index = 0; index < arguments.size() && index < 3; ++index) line[fields[index]] = ArgumentText(arguments[index]);
-  analytics_ << line.dump() << '\n' << std::flush;
 }
 
 void WindowedSimHost::BetweenFrames(const Delivery& deliver) {

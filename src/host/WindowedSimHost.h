@@ -6,7 +6,8 @@
 // - an interstitial ("internalShowAdsInterstitial") is an overlay for 2 s, then
 //   InterstitialClosedCallBack;
 // - the banner ("internalShowAdsBanner") is a thin strip at the bottom of the screen;
-// - analytics events ("flurryLogEventMap") are appended as JSON lines to a file;
+// - analytics events ("flurryLogEventMap") are appended as JSON lines to a capped file
+//   (AnalyticsFile);
 // - vibration, rating and the host's loading screen go to the log.
 // The overlays are interface objects on a canvas of the host's own in the running engine, kept
 // across scenes and drawn over the game's interface (canvases draw in root order, and the host's
@@ -16,13 +17,13 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "host/AnalyticsFile.h"
 #include "host/Host.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -63,13 +64,11 @@ class WindowedSimHost final : public Host {
   void Show(Overlay overlay);
   void Close(const char* callback);
   void ShowBanner();
-  void LogAnalytics(const std::vector<HostArgument>& arguments);
   double Now() const;
   double SecondsLeft() const;
 
   SimHost sim_;
-  std::filesystem::path analyticsFile_;
-  std::ofstream analytics_;
+  AnalyticsFile analytics_;
   std::vector<std::pair<std::string, std::string>> queued_;
   Overlay overlay_ = Overlay::None;
   double shownAt_ = 0.0;  // unscaled engine time, seconds

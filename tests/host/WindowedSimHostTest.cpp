@@ -1,5 +1,5 @@
 // The desktop's sim host: video and interstitial overlays timed on the engine's clock with their
-// callbacks, the skip control, the banner, and analytics kept as JSON lines.
+// callbacks, the skip control, the banner, and analytics kept in its file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,25 +134,23 @@ TEST_F(WindowedSimHostTest, TheBannerIsOneStripAtTheBottomThatOutlivesScenes) {
   EXPECT_EQ(Find("label")->GetComponent<platform::RectTransform>()->WorldRect(), strip);
 }
 
-// GIVEN an analytics file WHEN two events are logged THEN it holds one JSON line each, with the
-// category, name and value, after what it held before.
-TEST(WindowedSimHostAnalyticsTest, EventsAreAppendedAsJsonLines) {
-  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "analytics.jsonl";
-  std::ofstream(file) << "{\"earlier\":true}\n";
+// GIVEN an analytics file already at the cap WHEN the game logs an event THEN the sim host moves
+// the full file aside and keeps the event in a fresh one.
+TEST(WindowedSimHostAnalyticsTest, EventsGoToTheCappedAnalyticsFile) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sim-analytics.jsonl";
+  const std::filesystem::path previous = AnalyticsFile::PreviousOf(file);
+  std::filesystem::remove(previous);
+  std::ofstream(file) << std::string(AnalyticsFile::kCapBytes - 1, 'x') << '\n';
   {
     WindowedSimHost host(file);
     host.Call("flurryLogEventMap", {std::string("Level"), std::string("level_play_1_50"), std::string("level_1")});
-    host.Call("flurryLogEventMap", {std::string("Resource"), std::string("resource_book"), std::string("book_0")});
   }
+  EXPECT_EQ(std::filesystem::file_size(previous), AnalyticsFile::kCapBytes);
   std::ifstream read(file);
-  std::vector<nlohmann::json> lines;
-  for (std::string line; std::getline(read, line);) lines.push_back(nlohmann::json::parse(line));
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1]["category"], "Level");
-  EXPECT_EQ(lines[1]["name"], "level_play_1_50");
-  EXPECT_EQ(lines[1]["value"], "level_1");
-  EXPECT_EQ(lines[2]["value"], "book_0");
-  EXPECT_TRUE(lines[2]["time"].is_number());
+  std::string line;
+  ASSERT_TRUE(std::getline(read, line));
+  EXPECT_EQ(nlohmann::json::parse(line)["name"], "level_play_1_50");
+  EXPECT_FALSE(std::getline(read, line));
 }
 
 // GIVEN an overlay shown WHEN the back key goes down THEN the overlay takes it (back skips the
