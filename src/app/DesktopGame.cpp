@@ -8,6 +8,7 @@
 #include "GameStart.h"
 #include "Driver.h"
 #include "content/Content.h"
+#include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
 #include "host/WindowedSimHost.h"
@@ -38,6 +39,29 @@ std::shared_ptr<platform::KeyValueStore> OpenStore(const std::filesystem::path& 
   return platform::SqliteStore::Open(file);
 }
 
+// The host the options ask for, and for the sim host its record of calls and readiness, which the
+// driver of a play script reads.
+struct ChosenHost {
+  std::shared_ptr<QueuedHost> host;
+  std::shared_ptr<SimHost> record;
+};
+
+ChosenHost MakeHost(const DesktopOptions& options, const std::filesystem::path& progress) {
+  switch (options.host) {
+    case DesktopHostKind::None:
+      return {};
+    case DesktopHostKind::Desktop:
+      return {std::make_shared<DesktopHost>(options.analytics), nullptr};
+    case DesktopHostKind::Sim: {
+      std::filesystem::path analytics = options.analytics;
+      if (analytics.empty() && !progress.empty()) analytics = progress.parent_path() / "analytics.jsonl";
+      auto sim = std::make_shared<WindowedSimHost>(analytics);
+      return {sim, std::shared_ptr<SimHost>(sim, &sim->sim())};
+    }
+  }
+  return {};
+}
+
 // Renders the fixed frames, the last one into the screenshot when one is asked for.
 int RenderFrames(platform::DesktopApp& app, const DesktopOptions& options) {
   for (int frame = 1; frame <= options.frames && !app.finished(); ++frame) {
@@ -62,7 +86,7 @@ class PlayWindow final : public DriverWindow {
 };
 
 int Play(platform::DesktopApp& app, const DesktopOptions& options, std::shared_ptr<platform::KeyValueStore> store,
-         const std::shared_ptr<WindowedSimHost>& host) {
+         std::shared_ptr<SimHost> simRecord) {
   if (!options.script.empty()) {
     std::ifstream script(options.script);
     if (!script) {
@@ -70,8 +94,7 @@ int Play(platform::DesktopApp& app, const DesktopOptions& options, std::shared_p
       return 1;
     }
     PlayWindow window(app);
-    // The driver reads the sim host's record of calls and readiness through the windowed host.
-    Driver driver(std::cout, window, std::move(store), host ? std::shared_ptr<SimHost>(host, &host->sim()) : nullptr);
+    Driver driver(std::cout, window, std::move(store), std::move(simRecord));
     return driver.Run(script, std::cerr);
   }
   if (options.frames > 0) return RenderFrames(app, options);
@@ -104,16 +127,14 @@ int RunDesktop(const DesktopOptions& options) {
     return 1;
   }
   const std::filesystem::path progress = ProgressFile(options);
-  std::shared_ptr<WindowedSimHost> host;
-  if (options.simHost) {
-    host = std::make_shared<WindowedSimHost>(progress.empty() ? std::filesystem::path()
-                                                              : progress.parent_path() / "analytics.jsonl");
-    app->SetBetweenFrames([&host] { host->BetweenFrames(DeliverHostCallback); });
-    app->SetWakeTimer([&host] { return host->SecondsUntilNeeded(); });
+  const ChosenHost chosen = MakeHost(options, progress);
+  if (const std::shared_ptr<QueuedHost> host = chosen.host) {
+    app->SetBetweenFrames([host] { host->BetweenFrames(DeliverHostCallback); });
+    app->SetWakeTimer([host] { return host->SecondsUntilNeeded(); });
   }
   const std::shared_ptr<platform::KeyValueStore> store = OpenStore(progress);
-  StartGame(app->engine(), content.get(), store, host);
-  const int status = Play(*app, options, store, host);
+  StartGame(app->engine(), content.get(), store, chosen.host);
+  const int status = Play(*app, options, store, chosen.record);
   // The game's plain singletons outlive the window; leave them no host of ours.
   Platform::SetHost(nullptr);
   return status;

@@ -1,6 +1,6 @@
 // The desktop program: the game in a window on the desktop backend, with its progress in an SQLite
-// file, the sim host (or none), and the ways of running it without a player that scripts and
-// screenshots use.
+// file, the desktop host (or the sim host, or none), and the ways of running it without a player
+// that scripts and screenshots use.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,19 @@
 
 namespace flipcase {
 
+// The host application the program plays under.
+enum class DesktopHostKind {
+  None,     // no host: every host request is skipped
+  Desktop,  // a player's host with no ads (DesktopHost)
+  Sim,      // the development host with its ad overlays (WindowedSimHost)
+};
+
 struct DesktopOptions {
   std::filesystem::path dataDir;  // where progress is kept; empty: the default place
-  bool simHost = true;            // the sim host, or no host
+  DesktopHostKind host = DesktopHostKind::Desktop;
+  // Where the host keeps analytics events; empty: nowhere for the desktop host, analytics.jsonl
+  // beside the progress for the sim host.
+  std::filesystem::path analytics;
   int width = 540;                // window size
   int height = 960;
   std::optional<std::uint32_t> seed;

@@ -224,14 +224,17 @@ void Driver::SetValue(const std::vector<std::string>& words) {
 
 void Driver::SetHost(const std::vector<std::string>& words) {
   RequireNotStarted("host");
-  if (words.size() == 2 && words[1] == "none") {
-    host_.reset();
-  } else if (words.size() == 2 && words[1] == "sim") {
+  if (words.size() != 2 || (words[1] != "none" && words[1] != "desktop" && words[1] != "sim")) {
+    throw ScriptError("host: expected \"host none\", \"host desktop\" or \"host sim\"");
+  }
+  host_.reset();
+  desktopHost_.reset();
+  if (words[1] == "desktop") {
+    desktopHost_ = std::make_shared<DesktopHost>();
+  } else if (words[1] == "sim") {
     host_ = std::make_shared<SimHost>();
     host_->videoReady = videoReady_;
     host_->interstitialReady = interstitialReady_;
-  } else {
-    throw ScriptError("host: expected \"host none\" or \"host sim\"");
   }
 }
 
@@ -338,6 +341,7 @@ void Driver::Play(const std::vector<std::string>& words) {
 void Driver::DeliverCallbacks() {
   for (const auto& [name, text] : callbacks_) DeliverHostCallback(name, text);
   callbacks_.clear();
+  if (desktopHost_) desktopHost_->BetweenFrames(DeliverHostCallback);
 }
 
 void Driver::Start() {
@@ -345,7 +349,7 @@ void Driver::Start() {
   app_ = std::make_unique<platform::HeadlessApp>(device_);
   platform::Engine& engine = app_->engine();
   engine.Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
-  StartGame(engine, store_, host_);
+  StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
   RunFrames("start", 1);
   const GameManager* board = GameManager::Instance();
   if (board == nullptr || board->touchAreaList.empty()) throw ScriptError("start: the game scene built no level");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/DesktopHost.h"
 #include "host/Host.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/core/Math.h"
@@ -88,7 +89,8 @@ class Driver {
   platform::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }
   void RequireNotStarted(const std::string& command) const;
-  // Hands the queued host callbacks to the game, as the host does between frames.
+  // Hands the queued host callbacks (the script's, then the desktop host's) to the game, as the
+  // host does between frames.
   void DeliverCallbacks();
   void RunFrames(const std::string& command, int frames);
   void RunSeconds(const std::string& command, double seconds);
@@ -96,7 +98,8 @@ class Driver {
   std::ostream& out_;
   platform::DeviceInfo device_;
   std::shared_ptr<platform::KeyValueStore> store_;
-  std::shared_ptr<SimHost> host_;  // empty for "host none"
+  std::shared_ptr<SimHost> host_;  // empty for "host none" and "host desktop"
+  std::shared_ptr<DesktopHost> desktopHost_;  // for "host desktop"
   bool videoReady_ = false;
   bool interstitialReady_ = false;
   std::vector<std::pair<std::string, std::string>> callbacks_;  // queued for the next frame

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::string scriptPath;
   std::string dataDir;
-  std::string host = "sim";
+  std::string host = "desktop";
+  std::string analytics;
   std::string size = "540x960";
   std::string screenshot;
   int frames = 0;
@@ -62,9 +63,12 @@ int main(int argc, char** argv) {
                  "commands and screenshot FILE) to follow on a fixed clock of 1/60 s frames")
       ->check(CLI::ExistingFile);
   cli.add_option("--data-dir", dataDir, "where progress is kept (default: $XDG_DATA_HOME/flipcase)")->excludes(headlessFlag);
-  cli.add_option("--host", host, "the host: sim (ads and analytics shown and kept by the program) or none")
-      ->check(CLI::IsMember({"none", "sim"}))
+  cli.add_option("--host", host,
+                 "the host: desktop (no ads: rewarded videos granted at once), sim (ads shown as overlays, analytics "
+                 "kept) or none")
+      ->check(CLI::IsMember({"none", "desktop", "sim"}))
       ->excludes(headlessFlag);
+  cli.add_option("--analytics", analytics, "append the host's analytics events to FILE as JSON lines")->excludes(headlessFlag);
   cli.add_option("--size", size, "window size WxH in pixels")->excludes(headlessFlag);
   cli.add_option("--screenshot", screenshot, "write the last frame as a PNG to FILE and exit (after --frames, default 1)")
       ->excludes(headlessFlag);
@@ -90,7 +94,10 @@ int main(int argc, char** argv) {
 #if FLIPCASE_DESKTOP
   flipcase::DesktopOptions options;
   options.dataDir = dataDir;
-  options.simHost = host == "sim";
+  options.host = host == "none" ? flipcase::DesktopHostKind::None
+                 : host == "sim"  ? flipcase::DesktopHostKind::Sim
+                                  : flipcase::DesktopHostKind::Desktop;
+  options.analytics = analytics;
   options.width = windowSize->first;
   options.height = windowSize->second;
   options.seed = seed;

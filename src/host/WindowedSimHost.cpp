@@ -1,7 +1,6 @@
 #include "host/WindowedSimHost.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Engine.h"
@@ -136,7 +135,7 @@ void WindowedSimHost::Close(const char* callback) {
   if (platform::GameObject* root = overlayRoot_.Get()) platform::Engine::Current().world().Destroy(root);
   overlayRoot_.Reset();
   countdown_.Reset();
-  queued_.emplace_back(callback, "sim");
+  Queue(callback, "sim");
 }
 
 void WindowedSimHost::ShowBanner() {
@@ -165,16 +164,11 @@ void WindowedSimHost::BetweenFrames(const Delivery& deliver) {
       countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
     }
   }
-  const auto queued = std::move(queued_);
-  queued_.clear();
-  for (const auto& [name, text] : queued) {
-    if (!deliver(name, text)) platform::Log::Info("sim host: the game knows no callback " + name + " yet");
-  }
+  QueuedHost::BetweenFrames(deliver);
 }
 
 double WindowedSimHost::SecondsUntilNeeded() const {
-  if (!queued_.empty()) return 0.0;
-  if (overlay_ == Overlay::None) return std::numeric_limits<double>::infinity();
+  if (HasQueued() || overlay_ == Overlay::None) return QueuedHost::SecondsUntilNeeded();
   // The countdown shows whole seconds up: it changes when the time left falls to a whole number.
   const double left = SecondsLeft();
   return std::min(left, left - std::ceil(left) + 1.0);

@@ -17,26 +17,22 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "host/AnalyticsFile.h"
 #include "host/Host.h"
+#include "host/QueuedHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
-class WindowedSimHost final : public Host {
+class WindowedSimHost final : public QueuedHost {
  public:
   static constexpr double kVideoSeconds = 3.0;
   static constexpr double kInterstitialSeconds = 2.0;
   static constexpr float kBannerHeight = 64.0f;  // design units
-
-  // Delivers one callback (name, text) to the game; false when the game knows no such callback.
-  using Delivery = std::function<bool(std::string_view name, std::string_view text)>;
 
   // Appends analytics events to `analyticsFile` (made when absent); an empty path keeps none.
   explicit WindowedSimHost(std::filesystem::path analyticsFile);
@@ -53,10 +49,10 @@ class WindowedSimHost final : public Host {
 
   // Between frames: ends the overlays whose time is up and hands every queued callback to
   // `deliver`, in order.
-  void BetweenFrames(const Delivery& deliver);
-  // Real seconds until an overlay needs drawing again (its countdown or its end); infinity
-  // when none shows.
-  double SecondsUntilNeeded() const;
+  void BetweenFrames(const Delivery& deliver) override;
+  // Real seconds until a callback is due or an overlay needs drawing again (its countdown or its
+  // end); infinity when neither.
+  double SecondsUntilNeeded() const override;
 
  private:
   enum class Overlay { None, Video, Interstitial };
@@ -69,7 +65,6 @@ class WindowedSimHost final : public Host {
 
   SimHost sim_;
   AnalyticsFile analytics_;
-  std::vector<std::pair<std::string, std::string>> queued_;
   Overlay overlay_ = Overlay::None;
   double shownAt_ = 0.0;  // unscaled engine time, seconds
   platform::Ref<platform::GameObject> overlayRoot_;

@@ -1,5 +1,6 @@
 # Plays a play script in the desktop program under Xvfb (its "# progress: KEY VALUE" lines stored in
-# a fresh data folder first, by the headless driver; "# host: NAME" chooses the host, default none)
+# a fresh data folder first, by the headless driver; "# host: NAME" chooses the host, default none,
+# and "# host: default" leaves it to the program)
 # and fails unless the script passes.
 # Use: cmake -DFLIPCASE=… -DXVFB_RUN=… -DSCRIPT=file.play -DWORK=dir -P RealClockTest.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -15,14 +16,20 @@ execute_process(COMMAND ${FLIPCASE} --headless --script ${WORK}/setup.script RES
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "storing the progress of ${SCRIPT} failed with ${status}")
 endif()
-set(host none)
+set(hostOption --host none)
 file(STRINGS ${SCRIPT} hostLine REGEX "^# host: ")
 if(hostLine)
   string(REGEX REPLACE "^# host: *" "" host "${hostLine}")
+  # "default" leaves the host to the program.
+  if(host STREQUAL "default")
+    set(hostOption)
+  else()
+    set(hostOption --host ${host})
+  endif()
 endif()
 execute_process(
   COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
-          ${FLIPCASE} --size 540x960 --data-dir ${WORK}/data --host ${host} --seed 7 --script ${SCRIPT}
+          ${FLIPCASE} --size 540x960 --data-dir ${WORK}/data ${hostOption} --seed 7 --script ${SCRIPT}
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed in the window (status ${status}):\n${errors}")

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
 #include "host/AnalyticsFile.h"
 #include "platform/core/Log.h"
 
@@ -28,16 +29,9 @@ std::vector<HostArgument> Event(int number) {
 
 class AnalyticsFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::path(testing::TempDir()) / ("analytics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    file = folder / "analytics.jsonl";
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
-  fs::path file;
+  TestFolder testFolder;
+  const fs::path& folder = testFolder.path();
+  const fs::path file = folder / "analytics.jsonl";
 };
 
 // GIVEN a file that holds a line WHEN two events are appended THEN it holds one JSON line each,
