@@ -36,6 +36,22 @@ std::string LastGlfwError() {
 
 DesktopApp& AppOf(GLFWwindow* window) { return *static_cast<DesktopApp*>(glfwGetWindowUserPointer(window)); }
 
+// The key a GLFW key stands for, if Input has it. Letters go by what the keyboard layout prints on
+// the key (GLFW's key codes name places on a US keyboard), so that Ctrl+Z is the key marked Z.
+std::optional<Key> KeyOf(int key, int scancode) {
+  if (key == GLFW_KEY_ESCAPE) return Key::Escape;
+  const char* name = glfwGetKeyName(key, scancode);
+  char letter = 0;
+  if (name != nullptr && name[0] != '\0' && name[1] == '\0') {
+    letter = name[0];
+  } else if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) {
+    letter = static_cast<char>('a' + (key - GLFW_KEY_A));
+  }
+  if (letter == 'r' || letter == 'R') return Key::R;
+  if (letter == 'z' || letter == 'Z') return Key::Z;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::string& problem) {
@@ -117,11 +133,17 @@ void DesktopApp::InstallCallbacks() {
     // Only a held button moves the pointer: hovering wakes nothing.
     if (app.pointerHeld_) app.FeedPointer(-1);
   });
-  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int) {
-    if (key != GLFW_KEY_ESCAPE || action != GLFW_PRESS) return;
-    Input::Current().KeyDown(Key::Escape);
-    AppOf(window).inputPending_ = true;
+  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int scancode, int action, int modifiers) {
+    // A held key's repeats are left out.
+    if (action == GLFW_PRESS) AppOf(window).FeedKey(key, scancode, modifiers);
   });
+}
+
+void DesktopApp::FeedKey(int key, int scancode, int modifiers) {
+  const std::optional<Key> known = KeyOf(key, scancode);
+  if (!known) return;
+  Input::Current().KeyDown(*known, {.control = (modifiers & GLFW_MOD_CONTROL) != 0});
+  inputPending_ = true;
 }
 
 void DesktopApp::FeedPointer(int action) {

@@ -16,10 +16,12 @@ Input& Input::Current() {
 void Input::PointerDown(float x, float y) { queued_.push_back({SampleKind::PointerDown, {x, y}}); }
 void Input::PointerMove(float x, float y) { queued_.push_back({SampleKind::PointerMove, {x, y}}); }
 void Input::PointerUp(float x, float y) { queued_.push_back({SampleKind::PointerUp, {x, y}}); }
-void Input::KeyDown(Key key) { queued_.push_back({SampleKind::KeyDown, Vector2(0.0f), key}); }
+void Input::KeyDown(Key key, KeyModifiers modifiers) {
+  queued_.push_back({SampleKind::KeyDown, Vector2(0.0f), key, modifiers});
+}
 
-bool Input::keyWentDown(Key key) const {
-  return std::find(keysWentDown_.begin(), keysWentDown_.end(), key) != keysWentDown_.end();
+bool Input::keyWentDown(Key key, KeyModifiers modifiers) const {
+  return std::find(keysWentDown_.begin(), keysWentDown_.end(), KeyPress{key, modifiers}) != keysWentDown_.end();
 }
 
 std::vector<Input::Sample> Input::BeginFrame() {
@@ -35,7 +37,7 @@ Input::Change Input::Apply(const Sample& sample) {
     case SampleKind::KeyDown: {
       // A copy: the taker may clear itself while it runs.
       const std::function<bool(Key)> taker = keyTaker_;
-      if (!taker || !taker(sample.key)) keysWentDown_.push_back(sample.key);
+      if (!taker || !taker(sample.key)) keysWentDown_.push_back({sample.key, sample.modifiers});
       return Change::None;
     }
     case SampleKind::PointerDown:

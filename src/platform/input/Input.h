@@ -1,4 +1,4 @@
-// The state of the primary pointer (the mouse, or the first touch) and of the back key, as game code
+// The state of the primary pointer (the mouse, or the first touch) and of the keys, as game code
 // reads it. Backends and the scripted driver feed raw samples; they are queued and applied, in the
 // order given, at the start of the next frame's input phase by the event system, which turns the
 // pointer's samples into events as it applies them. So a press and a release fed together make one
@@ -14,8 +14,18 @@
 
 namespace platform {
 
+// The keys backends report: the back key and the letters desktop shortcuts use. Letters are the
+// keys that carry them on the player's keyboard layout.
 enum class Key {
   Escape,  // the device's back key
+  R,
+  Z,
+};
+
+// The modifier keys held as a key went down.
+struct KeyModifiers {
+  bool control = false;
+  friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
 };
 
 class Input final : public EngineService {
@@ -29,7 +39,7 @@ class Input final : public EngineService {
   void PointerDown(float x, float y);
   void PointerMove(float x, float y);
   void PointerUp(float x, float y);
-  void KeyDown(Key key);
+  void KeyDown(Key key, KeyModifiers modifiers = {});
 
   // While set, every key goes to `taker` first, as its sample is applied; a key it takes (returns
   // true for) does not go down for anyone else. For what lies above the game and owns the keys
@@ -43,8 +53,9 @@ class Input final : public EngineService {
   bool isPointerHeld() const { return held_; }
   // Whether the primary button went down in this frame (from this frame's input phase on).
   bool pointerWentDown() const { return wentDown_; }
-  // Whether `key` went down in this frame (from this frame's input phase on).
-  bool keyWentDown(Key key) const;
+  // Whether `key` went down in this frame with exactly `modifiers` held (from this frame's input
+  // phase on): Z is not Ctrl+Z.
+  bool keyWentDown(Key key, KeyModifiers modifiers = {}) const;
 
  private:
   friend class EventSystem;
@@ -54,6 +65,12 @@ class Input final : public EngineService {
     SampleKind kind;
     Vector2 position{0.0f};
     Key key = Key::Escape;
+    KeyModifiers modifiers{};
+  };
+  struct KeyPress {
+    Key key;
+    KeyModifiers modifiers;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
   };
   // What a sample did to the pointer.
   enum class Change { None, Pressed, Moved, Released };
@@ -66,7 +83,7 @@ class Input final : public EngineService {
   Vector2 position_{0.0f};
   bool held_ = false;
   bool wentDown_ = false;
-  std::vector<Key> keysWentDown_;
+  std::vector<KeyPress> keysWentDown_;
   std::function<bool(Key)> keyTaker_;
 };
 

@@ -1,4 +1,4 @@
-// What game code reads of the pointer and the back key, frame by frame, and when components made by
+// What game code reads of the pointer and the keys, frame by frame, and when components made by
 // input handlers first run.
 #include <functional>
 #include <string>
@@ -77,6 +77,42 @@ TEST(Input, ComponentsMadeByAHandlerRunInTheSameFrame) {
   EXPECT_TRUE(made->started);
   ASSERT_EQ(made->frames.size(), 1u);
   EXPECT_TRUE(made->frames.front().pointerWentDown);
+}
+
+// Remembers, each frame, which of the shortcut keys went down with and without Control.
+class KeyWatcher final : public Component {
+ public:
+  struct Frame {
+    bool z, controlZ, r, controlR;
+    friend bool operator==(const Frame&, const Frame&) = default;
+  };
+  std::vector<Frame> frames;
+
+ protected:
+  void OnUpdate() override {
+    const Input& input = Input::Current();
+    frames.push_back({input.keyWentDown(Key::Z), input.keyWentDown(Key::Z, {.control = true}), input.keyWentDown(Key::R),
+                      input.keyWentDown(Key::R, {.control = true})});
+  }
+};
+
+// GIVEN keys fed with and without Control before some frames WHEN the frames run THEN a key reads
+// as gone down only in the next frame and only with the modifiers it went down with.
+TEST(Input, AKeyWentDownWithExactlyItsModifiers) {
+  const std::pair<std::function<void(Input&)>, KeyWatcher::Frame> frames[] = {
+      {[](Input& in) { in.KeyDown(Key::Z, {.control = true}); }, {false, true, false, false}},
+      {[](Input& in) { in.KeyDown(Key::R); }, {false, false, true, false}},
+      {[](Input& in) { in.KeyDown(Key::Z); in.KeyDown(Key::Z, {.control = true}); }, {true, true, false, false}},
+      {[](Input&) {}, {false, false, false, false}},
+  };
+  InputScene scene;
+  auto* watcher = scene.world.CreateObject("watcher")->AddComponent<KeyWatcher>();
+  for (const auto& [feed, seen] : frames) {
+    feed(scene.input);
+    scene.Frame();
+  }
+  ASSERT_EQ(watcher->frames.size(), std::size(frames));
+  for (std::size_t i = 0; i < std::size(frames); ++i) EXPECT_EQ(watcher->frames[i], frames[i].second) << "frame " << i + 1;
 }
 
 }  // namespace
