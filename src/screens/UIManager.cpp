@@ -1,10 +1,12 @@
-// The screen manager's operations, its start and the back key.
+// The screen manager's operations, its start, the back key and the HUD's shortcut keys.
 #include "screens/UIManager.h"
 
 #include "board/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "presentation/ResourceManager.h"
+#include "screens/Test.h"
 #include "screens/Widgets.h"
 
 namespace {
@@ -12,6 +14,27 @@ namespace {
 template <class Screen>
 void OpenScreen(const platform::Ref<Screen>& screen) {
   if (Screen* shown = screen.Get()) shown->Open();
+}
+
+// Clicks `control` as a press and release on its centre would, if such a press would reach it: it
+// is shown and interactable, and the first element under its centre that is not a pass-through
+// (the tap control laid over the HUD) is the control or a part of it, so nothing covers it (a
+// popup, the complete screen, a host's overlay).
+void ClickAsAPressWould(platform::Button* control) {
+  if (control == nullptr || !control->IsInteractable()) return;
+  platform::GameObject& object = control->gameObject();
+  const auto* rect = object.GetComponent<platform::RectTransform>();
+  if (rect == nullptr) return;
+  const platform::Vector2 centre = rect->WorldRect().center();
+  platform::PointerEvent event{.position = centre, .pressPosition = centre, .hits = platform::EventSystem::HitsAt(centre)};
+  for (const platform::PointerHit& hit : event.hits) {
+    platform::GameObject* under = hit.object.Get();
+    if (under == nullptr || under->GetComponent<Test>() != nullptr) continue;
+    if (platform::EventSystem::HandlerFor(under, platform::PointerEventKind::Click) != &object) return;
+    event.pressedObject = hit.object;
+    platform::EventSystem::ExecuteOn(&object, platform::PointerEventKind::Click, event);
+    return;
+  }
 }
 
 }  // namespace
@@ -29,11 +52,18 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnUpdate() {
-  if (!platform::Input::Current().keyWentDown(platform::Key::Escape)) return;
-  if (BaseRoot* screen = TopmostClosable()) {
-    screen->Close();
-  } else {
-    OpenScreen(exitPopRoot);
+  const platform::Input& input = platform::Input::Current();
+  if (input.keyWentDown(platform::Key::Escape)) {
+    if (BaseRoot* screen = TopmostClosable()) {
+      screen->Close();
+    } else {
+      OpenScreen(exitPopRoot);
+    }
+  }
+  // The desktop's keys for the HUD's undo and reset controls do what a press on them would.
+  if (GameRoot* hud = gameRoot.Get()) {
+    if (input.keyWentDown(platform::Key::Z, {.control = true})) ClickAsAPressWould(hud->undoButton.Get());
+    if (input.keyWentDown(platform::Key::R)) ClickAsAPressWould(hud->resetButton.Get());
   }
 }
 

@@ -1,7 +1,9 @@
 // The screen manager of the game scene: holds every screen, opens and closes them for the board,
 // the screens themselves and the host bridge, and answers the back key by closing the topmost open
-// popup or side screen (or offering the exit popup when none is open). It lives on the interface
-// root, whose direct children are the screens, the last drawn on top.
+// popup or side screen (or offering the exit popup when none is open). On a desktop keyboard,
+// Ctrl+Z and R do what a press on the HUD's undo and reset controls would, when a press would
+// reach them. It lives on the interface root, whose direct children are the screens, the last
+// drawn on top.
 #pragma once
 
 #include "platform/core/MonoSingleton.h"
