@@ -116,6 +116,8 @@ int RunDesktop(const DesktopOptions& options) {
   platform::DesktopApp::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
+  settings.minimumWidth = kMinimumWindowWidth;
+  settings.minimumHeight = kMinimumWindowHeight;
   settings.fontFile = FLIPCASE_FONT_FILE;
   // Runs without a player stay silent.
   settings.sound = options.frames == 0 && options.script.empty();

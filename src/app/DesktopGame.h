@@ -16,13 +16,20 @@ enum class DesktopHostKind {
   Sim,      // the development host with its ad overlays (WindowedSimHost)
 };
 
+// The smallest window, in pixels: half the default 540 × 960 and the same portrait shape. There
+// the 720 × 1280 interface is drawn at 0.375 of its size: its smallest captions (30 units) are
+// about 11 pixels high, still readable, and the HUD's controls about 40 pixels across, still easy
+// to hit with a mouse; smaller, the words blur and the board's tiles become hard to swipe.
+inline constexpr int kMinimumWindowWidth = 270;
+inline constexpr int kMinimumWindowHeight = 480;
+
 struct DesktopOptions {
   std::filesystem::path dataDir;  // where progress is kept; empty: the default place
   DesktopHostKind host = DesktopHostKind::Desktop;
   // Where the host keeps analytics events; empty: nowhere for the desktop host, analytics.jsonl
   // beside the progress for the sim host.
   std::filesystem::path analytics;
-  int width = 540;                // window size
+  int width = 540;                // window size, at least the minimum
   int height = 960;
   std::optional<std::uint32_t> seed;
   // Render this many frames on the fixed clock and exit (0: play); the last one is written to

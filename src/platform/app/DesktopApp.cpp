@@ -52,6 +52,34 @@ std::optional<Key> KeyOf(int key, int scancode) {
   return std::nullopt;
 }
 
+// The monitor that holds most of the window, else the primary one.
+GLFWmonitor* MonitorUnder(GLFWwindow* window) {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  glfwGetWindowPos(window, &x, &y);
+  glfwGetWindowSize(window, &width, &height);
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  GLFWmonitor* best = glfwGetPrimaryMonitor();
+  long bestArea = 0;
+  for (int index = 0; index < count; ++index) {
+    int mx = 0;
+    int my = 0;
+    glfwGetMonitorPos(monitors[index], &mx, &my);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitors[index]);
+    if (mode == nullptr) continue;
+    const long across = std::max(0, std::min(x + width, mx + mode->width) - std::max(x, mx));
+    const long down = std::max(0, std::min(y + height, my + mode->height) - std::max(y, my));
+    if (across * down > bestArea) {
+      bestArea = across * down;
+      best = monitors[index];
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::string& problem) {
@@ -74,6 +102,11 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::stri
     problem = "cannot open a window with an OpenGL ES 3.0 context (" + LastGlfwError() + ")";
     glfwTerminate();
     return nullptr;
+  }
+  if (settings.minimumWidth > 0 || settings.minimumHeight > 0) {
+    glfwSetWindowSizeLimits(window, settings.minimumWidth > 0 ? settings.minimumWidth : GLFW_DONT_CARE,
+                            settings.minimumHeight > 0 ? settings.minimumHeight : GLFW_DONT_CARE, GLFW_DONT_CARE,
+                            GLFW_DONT_CARE);
   }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
@@ -140,10 +173,30 @@ void DesktopApp::InstallCallbacks() {
 }
 
 void DesktopApp::FeedKey(int key, int scancode, int modifiers) {
+  if (key == GLFW_KEY_F11) {
+    ToggleFullScreen();
+    return;
+  }
   const std::optional<Key> known = KeyOf(key, scancode);
   if (!known) return;
   Input::Current().KeyDown(*known, {.control = (modifiers & GLFW_MOD_CONTROL) != 0});
   inputPending_ = true;
+}
+
+bool DesktopApp::isFullScreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
+
+void DesktopApp::ToggleFullScreen() {
+  if (isFullScreen()) {
+    glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, GLFW_DONT_CARE);
+  } else {
+    glfwGetWindowPos(window_, &windowedX_, &windowedY_);
+    glfwGetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    GLFWmonitor* monitor = MonitorUnder(window_);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    if (mode == nullptr) return;
+    glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+  }
+  redrawPending_ = true;
 }
 
 void DesktopApp::FeedPointer(int action) {

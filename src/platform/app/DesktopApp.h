@@ -1,8 +1,9 @@
 // The desktop backend: a GLFW window in portrait with an OpenGL ES 3 context, the engine, the GLES3
 // renderer and OpenAL sound. The mouse is the primary pointer (in framebuffer pixels from the
-// bottom-left), Escape the back key, R and Z (with Control or not) go to Input as they are, and
-// closing the window ends the program. The game sees the framebuffer size as its screen size, also
-// after the window is resized.
+// bottom-left), Escape the back key, R and Z (with Control or not) go to Input as they are, F11
+// switches between the window and full screen on its monitor, and closing the window ends the
+// program. The game sees the framebuffer size as its screen size, also after the window is
+// resized.
 //
 // Run() plays on the real clock and draws only when something changes: while nothing moves (no
 // tween, clip, particle, scene load or input) it presents no frames and sleeps in GLFW's event wait,
@@ -34,6 +35,8 @@ class DesktopApp {
   struct Settings {
     int width = 540;   // window size, screen coordinates
     int height = 960;
+    int minimumWidth = 0;   // the smallest the player may make the window, screen coordinates (0: any)
+    int minimumHeight = 0;
     std::string title = "Flipcase";
     std::filesystem::path fontFile;
     bool sound = true;  // open an audio device (after the first frame is shown)
@@ -67,6 +70,10 @@ class DesktopApp {
   bool RunFixedFrame(double seconds, const std::filesystem::path& screenshot = {});
   // Whether the window was closed or the game asked to quit.
   bool finished() const;
+  // Switches to full screen on the monitor the window is most on, at its current video mode, or
+  // back to the window's size and place from before.
+  void ToggleFullScreen();
+  bool isFullScreen() const;
 
  private:
   DesktopApp(GLFWwindow* window, const Settings& settings);
@@ -90,6 +97,11 @@ class DesktopApp {
   double cursorY_ = 0.0;
   bool inputPending_ = false;   // input has arrived since the last frame
   bool redrawPending_ = true;   // the window must be drawn again (first frame, resize, expose)
+  // The window's place and size before full screen, screen coordinates.
+  int windowedX_ = 0;
+  int windowedY_ = 0;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   std::function<void()> betweenFrames_;
   std::function<double()> wakeTimer_;
 };
