@@ -1,0 +1,33 @@
+# Runs the flipcase program itself with a bad option, a bad value and --help: the bad ones must
+# exit with status 2 and one line "flipcase: <reason>; see --help" on standard error (nothing on
+# standard output), and every line of the help that names an option must hold that one option.
+# Use: cmake -DFLIPCASE=… -P CommandLineTest.cmake
+foreach(arguments "--no-such-option" "--host;web" "--size;10x10")
+  execute_process(COMMAND ${FLIPCASE} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 2)
+    message(FATAL_ERROR "flipcase ${arguments} exited with ${status}, not 2")
+  endif()
+  if(NOT errors MATCHES "^flipcase: [^\n]+; see --help\n$" OR NOT output STREQUAL "")
+    message(FATAL_ERROR "flipcase ${arguments} said:\n${output}${errors}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${FLIPCASE} --help RESULT_VARIABLE status OUTPUT_VARIABLE help)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "flipcase --help exited with ${status}")
+endif()
+string(REPLACE "\n" ";" lines "${help}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  -")
+    string(REGEX MATCHALL "--[a-z]" names "${line}")
+    list(LENGTH names count)
+    if(NOT line MATCHES "^  (-h,)?--[a-z-]+( [^ ]+)?   *[^ ].*[^ ]$" OR count GREATER 1)
+      message(FATAL_ERROR "this line of flipcase --help does not hold one option and its meaning:\n${line}")
+    endif()
+  endif()
+endforeach()
+foreach(option --help --version --headless --script --host --analytics --data-dir --size --screenshot --frames --seed)
+  if(NOT help MATCHES "\n  (-h,)?${option} ")
+    message(FATAL_ERROR "flipcase --help has no line for ${option}:\n${help}")
+  endif()
+endforeach()
