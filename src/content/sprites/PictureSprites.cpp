@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "content/sprites/Logo.h"
 #include "content/sprites/Looks.h"
 #include "content/sprites/SpriteSets.h"
 
@@ -108,23 +109,6 @@ Polygon RibbonTail(float side) {
 Polygon RibbonFold(float side) {
   const auto x = [side](float fromLeft) { return side < 0.0f ? fromLeft : 440.0f - fromLeft; };
   return Polygon({{x(52.0f), 42.0f}, {x(98.0f), 42.0f}, {x(98.0f), 24.0f}});
-}
-
-// The suitcase of the loading screen: leather body, straps, gold clasps, a handle and a heart.
-void PaintSuitcase(Canvas& canvas) {
-  canvas.Fill(RoundedBox{{120.0f, 14.0f}, {92.0f, 5.0f}, 5.0f}, palette::kShadow, 8.0f);
-  const auto handle = Minus(RoundedBox{{120.0f, 160.0f}, {36.0f, 24.0f}, 16.0f}, RoundedBox{{120.0f, 157.0f}, {22.0f, 14.0f}, 8.0f});
-  PaintOutlined(canvas, handle, Solid{palette::kLeather.lip}, palette::kInk, 3.5f);
-  const RoundedBox body{{120.0f, 88.0f}, {100.0f, 66.0f}, 24.0f};
-  PaintOutlined(canvas, body, Vertical{palette::kLeather.bottom, palette::kLeather.top, 22.0f, 154.0f}, palette::kInk, 3.5f);
-  canvas.Fill(Capsule{{22.0f, 126.0f}, {218.0f, 126.0f}, 1.6f}, Color{0.17f, 0.21f, 0.36f, 0.45f});
-  for (const float x : {72.0f, 168.0f}) {
-    canvas.Fill(RoundedBox{{x, 88.0f}, {9.0f, 66.0f}, 0.0f}, palette::kLeather.lip);
-    PaintOutlined(canvas, RoundedBox{{x, 126.0f}, {12.0f, 8.0f}, 3.0f},
-                  Vertical{palette::kGold.bottom, palette::kGold.top, 118.0f, 134.0f}, palette::kInk, 2.5f);
-  }
-  canvas.Fill(Capsule{{36.0f, 136.0f}, {36.0f, 100.0f}, 4.0f}, Color{1.0f, 1.0f, 1.0f, 0.4f});
-  PaintOutlined(canvas, Heart({120.0f, 72.0f}, 44.0f), Solid{palette::kPink.bottom}, palette::kWhite, 4.0f);
 }
 
 }  // namespace
@@ -236,6 +220,6 @@ std::vector<SpriteRecipe> PictureSprites() {
                         }});
   }
 
-  pictures.push_back({"load_logo", 240, 200, {}, PaintSuitcase});
+  pictures.push_back({"load_logo", 240, 200, {}, [](Canvas& canvas) { SuitcaseFigure().PaintOn(canvas); }});
   return pictures;
 }
