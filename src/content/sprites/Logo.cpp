@@ -31,3 +31,24 @@ paint::Figure SuitcaseFigure() {
   suitcase.AddOutlined(HeartShapes({120.0f, 72.0f}, 44.0f), Plain(palette::kPink.bottom), palette::kWhite, 4.0f);
   return suitcase;
 }
+
+paint::Figure AppIconFigure() {
+  constexpr float kCentre = 0.5f * kAppIconUnits;
+  paint::Figure icon;
+  // The tile, nearly the whole square (a little room for its shadow), sky blue lighter at the top.
+  icon.Add({{Box{{kCentre, kCentre + 2.0f}, {118.0f, 118.0f}, 52.0f}}, Plain(palette::kShadow), 0.0f, {0.0f, -4.0f}, 8.0f});
+  icon.Add({{Box{{kCentre, kCentre + 2.0f}, {118.0f, 118.0f}, 52.0f}},
+            {{0.42f, 0.72f, 0.98f, 1.0f}, {0.78f, 0.91f, 1.0f, 1.0f}, 12.0f, 244.0f}});
+  // The suitcase across most of it, its 240 units of width in 212, centred with its handle.
+  constexpr float kScale = 212.0f / 240.0f;
+  icon.Include(SuitcaseFigure().Placed(kScale, {kCentre - 120.0f * kScale, kCentre - 100.0f * kScale + 2.0f}));
+  return icon;
+}
+
+platform::Picture PaintAppIcon(int size) {
+  paint::Canvas canvas(size, size);
+  AppIconFigure().Placed(static_cast<float>(size) / kAppIconUnits, {0.0f, 0.0f}).PaintOn(canvas);
+  return {size, size, canvas.ToBytes()};
+}
+
+std::string AppIconSvg() { return AppIconFigure().ToSvg(kAppIconUnits, kAppIconUnits); }

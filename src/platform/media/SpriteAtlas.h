@@ -3,6 +3,7 @@
 // the game's content code; headless runs may leave them empty, as nothing draws them there.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ struct Picture {
   int height = 0;
   std::vector<std::uint8_t> rgba;
 };
+
+// The picture's bytes top row first, as image files and window systems want them.
+inline std::vector<std::uint8_t> TopRowFirst(const Picture& picture) {
+  const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+  const auto rows = static_cast<std::size_t>(picture.height);
+  std::vector<std::uint8_t> flipped(picture.rgba.size());
+  for (std::size_t y = 0; y < rows; ++y) std::copy_n(&picture.rgba[y * row], row, &flipped[(rows - 1 - y) * row]);
+  return flipped;
+}
 
 class SpriteAtlas final : public Asset {
  public:

@@ -1,8 +1,10 @@
 // Figures: each kind of shape covers its area grown by its layer, placing a figure moves and scales
-// what it paints, and its SVG gives each shape the element of the same size.
+// what it paints, its SVG gives each shape the element of the same size, and the application's
+// icon is the same picture at every size.
 #include <gtest/gtest.h>
 
 #include "content/sprites/Figure.h"
+#include "content/sprites/Logo.h"
 
 namespace {
 
@@ -100,6 +102,28 @@ TEST(FigureTest, TheSvgGivesEachShapeItsElementAtItsGrownSize) {
       "<g fill=\"#000000\" transform=\"translate(0 -3)\" filter=\"url(#soft2)\"><circle cx=\"5\" cy=\"5\" r=\"5\"/></g>",
   };
   for (const char* part : expected) EXPECT_NE(svg.find(part), std::string::npos) << part << "\nin\n" << svg;
+}
+
+// GIVEN the application's icon at each of the usual sizes THEN it is that many pixels square, its
+// corners clear (a rounded tile), and the leather at its middle the same colour at every size.
+TEST(AppIconTest, TheIconIsTheSamePictureAtEverySize) {
+  const platform::Picture reference = PaintAppIcon(kAppIconUnits);
+  const auto pixel = [](const platform::Picture& picture, int x, int y) {
+    return &picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4];
+  };
+  const std::uint8_t* middle = pixel(reference, kAppIconUnits / 2, kAppIconUnits / 2);
+  for (const int size : {16, 32, 48, 64, 128, 512}) {
+    SCOPED_TRACE(size);
+    const platform::Picture icon = PaintAppIcon(size);
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+    ASSERT_EQ(icon.rgba.size(), static_cast<std::size_t>(size * size * 4));
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1}, std::pair{size - 1, size - 1}}) {
+      EXPECT_EQ(pixel(icon, x, y)[3], 0);
+    }
+    const std::uint8_t* centre = pixel(icon, size / 2, size / 2);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(centre[c], middle[c], 12) << "channel " << c;
+  }
 }
 
 }  // namespace
