@@ -8,6 +8,7 @@
 #include "GameStart.h"
 #include "Driver.h"
 #include "content/Content.h"
+#include "content/sprites/Logo.h"
 #include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
@@ -113,6 +114,12 @@ int RunDesktop(const DesktopOptions& options) {
     RegisterContent(made);
     return made;
   });
+  // So is the window's icon, at the sizes window managers ask for most.
+  std::future<std::vector<platform::Picture>> icon = std::async(std::launch::async, [] {
+    std::vector<platform::Picture> sizes;
+    for (const int size : {16, 32, 48, 64, 128}) sizes.push_back(PaintAppIcon(size));
+    return sizes;
+  });
   platform::DesktopApp::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
@@ -128,6 +135,7 @@ int RunDesktop(const DesktopOptions& options) {
     std::cerr << "flipcase: cannot open a window: " << problem << std::endl;
     return 1;
   }
+  app->SetIcon(icon.get());
   const std::filesystem::path progress = ProgressFile(options);
   const ChosenHost chosen = MakeHost(options, progress);
   if (const std::shared_ptr<QueuedHost> host = chosen.host) {

@@ -183,6 +183,14 @@ void DesktopApp::FeedKey(int key, int scancode, int modifiers) {
   inputPending_ = true;
 }
 
+void DesktopApp::SetIcon(const std::vector<Picture>& sizes) {
+  std::vector<std::vector<std::uint8_t>> pixels;
+  std::vector<GLFWimage> images;
+  for (const Picture& picture : sizes) pixels.push_back(TopRowFirst(picture));
+  for (std::size_t index = 0; index < sizes.size(); ++index) images.push_back({sizes[index].width, sizes[index].height, pixels[index].data()});
+  glfwSetWindowIcon(window_, static_cast<int>(images.size()), images.data());
+}
+
 bool DesktopApp::isFullScreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
 
 void DesktopApp::ToggleFullScreen() {

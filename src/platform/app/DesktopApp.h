@@ -20,8 +20,8 @@
 #include <string>
 
 #include "platform/core/Color.h"
-
 #include "platform/core/Engine.h"
+#include "platform/media/SpriteAtlas.h"
 
 struct GLFWwindow;
 
@@ -53,6 +53,11 @@ class DesktopApp {
   DesktopApp& operator=(const DesktopApp&) = delete;
 
   Engine& engine() { return *engine_; }
+
+  // The window's icon, at a few sizes for the window manager to choose from: straight-alpha RGBA
+  // pictures, bottom row first, as the engine's pictures are. (Where the window system takes no
+  // icon from the program, the desktop entry's icon is shown instead.)
+  void SetIcon(const std::vector<Picture>& sizes);
 
   // Runs before every frame, between frames (the host's callbacks are delivered there).
   void SetBetweenFrames(std::function<void()> step) { betweenFrames_ = std::move(step); }
