@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <cctype>
+#include <cstring>
 #include <ostream>
 
 #include "DesktopGame.h"
@@ -71,14 +72,25 @@ std::string OneLine(std::string reason) {
 
 std::string ProgramVersion() { return "flipcase " FLIPCASE_VERSION; }
 
+std::vector<WindowKey> WindowKeys() {
+  return {{"Ctrl+Z", "undo the last move (as the undo control does)"},
+          {"R", "retry the level (as the retry control does)"},
+          {"F11", "switch to full screen and back"},
+          {"Escape", "the back key: close the top popup, else offer to quit"}};
+}
+
 std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into) {
   auto cli = std::make_unique<CLI::App>("Flipcase: pack the furniture into the suitcase.", "flipcase");
   cli->formatter(std::make_shared<OneLineFormatter>());
   cli->get_formatter()->column_width(27);
   cli->set_help_flag("-h,--help", "show this help and exit");
   cli->set_version_flag("--version", ProgramVersion(), "show the version and exit");
-  cli->footer("In the window: Ctrl+Z undoes a move, R retries the level, F11 switches to full\n"
-              "screen and back, and Escape is the back key.");
+  std::string keys = "Keys in the window:";
+  for (const WindowKey& key : WindowKeys()) {
+    keys += "\n  " + std::string(key.keys) + std::string(cli->get_formatter()->get_column_width() - 2 - std::strlen(key.keys), ' ') +
+            key.meaning;
+  }
+  cli->footer(keys);
   CLI::Option* headless =
       cli->add_flag("--headless", into.headless, "run the scripted driver: no window, graphics or sound");
   cli->add_option("--script", into.script, "follow the play script FILE (driver commands)")

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace flipcase {
 
@@ -28,6 +29,13 @@ struct CommandLine {
 
 // "flipcase 0.1".
 std::string ProgramVersion();
+
+// A key of the window and what it does, for the help and the man page.
+struct WindowKey {
+  const char* keys;
+  const char* meaning;
+};
+std::vector<WindowKey> WindowKeys();
 
 // The program's options, each writing what it is given into `into`, which must outlive them.
 std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into);
