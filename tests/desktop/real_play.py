@@ -75,9 +75,9 @@ def stored_values(data):
 class Game:
     """One run of the program on a data folder."""
 
-    def __init__(self, flipcase, data):
+    def __init__(self, flipcase, data, options=("--host", "none")):
         self.data = data
-        self.process = subprocess.Popen([flipcase, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "--host", "none"],
+        self.process = subprocess.Popen([flipcase, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, *options],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Flipcase$"],
                                capture_output=True, text=True, timeout=WAIT_LIMIT, check=False)
@@ -92,15 +92,17 @@ class Game:
     def level(self):
         return self.values().get("level_num", 0)
 
-    def wait_for(self, what, condition):
+    def wait_for(self, what, condition, read=None):
+        """Waits until `condition` holds of what `read` gives (by default the stored progress)."""
+        read = read or self.values
         deadline = time.monotonic() + WAIT_LIMIT
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise Failure(f"the game ended ({self.process.returncode}) before {what}: {self.process.stderr.read()}")
-            if condition(self.values()):
+            if condition(read()):
                 return
             time.sleep(0.1)
-        raise Failure(f"{what} did not happen within {WAIT_LIMIT} s; the progress is {self.values()}")
+        raise Failure(f"{what} did not happen within {WAIT_LIMIT} s; it is {read()}")
 
     def click(self, point):
         x, y = point
@@ -168,17 +170,24 @@ def play_two_levels(flipcase, data, points):
     return paid
 
 
+def parse_options(doc):
+    """The --flipcase program and the --work folder of a real-input test described by `doc`; the
+    folder is emptied."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--flipcase", required=True)
+    parser.add_argument("--work", required=True)
+    options = parser.parse_args()
+    shutil.rmtree(options.work, ignore_errors=True)
+    return options
+
+
 def check(values, level, coins):
     if values.get("level_num") != level or values.get("coin_num") != coins or values.get("won_level", -1) != -1:
         raise Failure(f"expected level index {level} and {coins} coins on disk, found {values}")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--flipcase", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
-    shutil.rmtree(options.work, ignore_errors=True)
+    options = parse_options(__doc__)
     try:
         points = iter(driver_points(options.flipcase))
         played = os.path.join(options.work, "played")
