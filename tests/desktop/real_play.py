@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays the desktop program as a player does: in a real window under Xvfb, driven by real X input
-events (xdotool's XTest), on the program's own loop and the real clock. Levels 1 and 2 are played
+events (xdotool's XTest), on the program's own loop, the real clock and its default host. Levels 1 and 2 are played
 through (one swipe of each a quick flick), the complete screen must open by itself after the car
 has left, continue must start the next level, the exit popup must quit, and the progress must be
 on disk afterwards. Then a fresh player wins level 1 and the game is killed before continue: the
@@ -75,7 +75,7 @@ def stored_values(data):
 class Game:
     """One run of the program on a data folder."""
 
-    def __init__(self, flipcase, data, options=("--host", "none")):
+    def __init__(self, flipcase, data, options=()):
         self.data = data
         self.process = subprocess.Popen([flipcase, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, *options],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
