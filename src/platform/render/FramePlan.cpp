@@ -18,7 +18,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kSmallestShadowMap = 256;
+// The map is never smaller than this (unless the light's setting is): below it a texel of the map
+// fitted to a board spans more than a pixel of a small window, and its shadow edges show steps.
+constexpr int kSmallestShadowMap = 1024;
 
 // Corner `index` (0 … 7, a bit for each axis: x, y, z) of the box from `low` to `high`.
 Vector3 BoxCorner(Vector3 low, Vector3 high, int index) {
@@ -64,9 +66,9 @@ bool ShadowReachesView(Vector3 low, Vector3 high, float farthest, const Matrix4&
 
 // The light as `camera` draws it into a viewport whose larger side is `viewportPixels`, with its
 // shadow map fitted to the camera's view and the shadow casters among `draws`. The map is no finer
-// than the viewport needs: fitted to the casters, the power of two at or above half its larger side
-// (1024 at 1080 × 1920) gives edges as clean as twice that over the whole view did, so a small
-// window does not pay for detail it cannot show.
+// than a large viewport needs: fitted to the casters, the power of two at or above half its larger
+// side (1024 at 1080 × 1920) gives edges as clean as twice that over the whole view did; and no
+// coarser than kSmallestShadowMap, so the default 540 × 960 window gets 1024 as well.
 LightPlan PlanLight(const Camera& camera, int viewportPixels, const std::vector<MeshDraw>& draws) {
   LightPlan plan;
   const DirectionalLight* light = DirectionalLight::Main();

@@ -129,7 +129,8 @@ TEST_F(FramePlanTest, ParticlesAreQuadsFacingTheCameraInSortingOrder) {
 }
 
 // GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size on
-// a 2160 x 3840 screen and no more than a smaller screen shows, and its projection holds every
+// a 2160 x 3840 screen, no more than a smaller screen shows but never under 1024 (a map fitted to a
+// board needs that much for smooth edges in a small window), and its projection holds every
 // corner of the camera's view up to the shadow distance and a point well above the view toward
 // the light.
 TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
@@ -142,10 +143,11 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
     const LightPlan plan = PlanFrame(2160, 3840).cameras.at(0).light;
     EXPECT_EQ(plan.shadowMapSize, ShadowMapSize(shadows));
   }
-  // No finer than the screen needs: the power of two at or above half its larger side.
+  // No finer than the screen needs, the power of two at or above half its larger side, but 1024
+  // at least.
   const struct {
     int width, height, size;
-  } screens[] = {{540, 960, 512}, {1080, 1920, 1024}, {2048, 600, 1024}, {2050, 600, 2048}, {100, 100, 256}};
+  } screens[] = {{540, 960, 1024}, {1080, 1920, 1024}, {2048, 600, 1024}, {2050, 600, 2048}, {100, 100, 1024}};
   for (const auto& screen : screens) {
     EXPECT_EQ(PlanFrame(screen.width, screen.height).cameras.at(0).light.shadowMapSize, screen.size)
         << screen.width << " x " << screen.height;
