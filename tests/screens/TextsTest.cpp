@@ -1,12 +1,15 @@
 // The words the interface shows, read off the running game scene: one house style of capitals for
-// the HUD, the complete screen, the side screens and the popups.
+// the HUD, the complete screen, the side screens and the popups, and captions that read over the
+// board.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/BoardFixture.h"
+#include "platform/media/AnimationClip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/CompleteRoot.h"
@@ -58,6 +61,25 @@ TEST_F(TextsTest, GivenTheInterface_ThenEveryTextFollowsTheHouseCapitals) {
     if (text.naming) {
       EXPECT_TRUE(std::none_of(text.words.begin(), text.words.end(), IsLowerCase)) << text.path << ": \"" << text.words << "\"";
     }
+  }
+}
+
+float Lightness(platform::Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
+
+// GIVEN the game scene WHEN the captions laid over the board (the tip's line, the tap prompt's
+// words) are read THEN each has an outline at least 2 design units wide whose lightness is far from
+// its words', so it reads over the floor, a tall piece of furniture or the car's roof alike.
+TEST_F(TextsTest, GivenTheCaptionsOverTheBoard_ThenEachHasAContrastingOutline) {
+  Start();
+  const GameRoot& hud = *UIManager::Instance()->gameRoot;
+  for (platform::Image* image : {hud.tipImage.Get(), hud.pressImage.Get()}) {
+    ASSERT_NE(image, nullptr);
+    const platform::Transform* caption = platform::AnimationClip::Find(image->transform(), "caption");
+    ASSERT_NE(caption, nullptr) << image->gameObject().name();
+    const auto* text = caption->gameObject().GetComponent<platform::Text>();
+    ASSERT_NE(text, nullptr) << image->gameObject().name();
+    EXPECT_GE(text->outline().width, 2.0f) << text->text();
+    EXPECT_GE(std::abs(Lightness(text->outline().color) - Lightness(text->color())), 0.5f) << text->text();
   }
 }
 
