@@ -127,14 +127,22 @@ in float vAmount;
 in float vKind;
 uniform sampler2D uAtlas;
 uniform sampler2D uFont;
+uniform float uFontPictureSize;
 out vec4 outColor;
 void main() {
   vec4 color = vColor;
+  // How many pixels of the font's picture one screen pixel spans (the derivatives are taken here,
+  // outside the branches, where every pixel of a quad reaches them).
+  float minified = max(length(dFdx(vUv)), length(dFdy(vUv))) * uFontPictureSize;
   if (vKind > 2.5) {
     // A particle: the soft round spot the 3-D particles draw.
     color.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv));
   } else if (vKind > 1.5) {
-    color.a *= texture(uFont, vUv).r;
+    // A glyph drawn small spreads each thin stroke over more pixels than it fills, and the strokes
+    // pale away; the coverage is raised the more the glyph is shrunk, as type rendering darkens
+    // small stems.
+    float coverage = texture(uFont, vUv).r;
+    color.a *= pow(coverage, 1.0 / (1.0 + 0.45 * clamp(log2(minified), 0.0, 3.0)));
   } else if (vKind > 0.5) {
     color *= texture(uAtlas, vUv);
   }

@@ -95,6 +95,7 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
   interfaceProgram_.Use();
   glUniform1i(interfaceProgram_.Uniform("uAtlas"), kAtlasUnit);
   glUniform1i(interfaceProgram_.Uniform("uFont"), kFontUnit);
+  glUniform1f(interfaceProgram_.Uniform("uFontPictureSize"), static_cast<float>(Font::kPictureSize));
 }
 
 GlesRenderer::~GlesRenderer() {
