@@ -20,5 +20,11 @@ struct BoardFraming {
 // it, its roof 1.42 above.
 inline constexpr float kCarReach = 2.0f;
 
+// How far along `direction` (unit length) from `from` a ball of `reach` must be to lie wholly
+// outside one side of the view of `viewProjection` (left, right, bottom or top), world units; 0
+// when no distance along it leaves the view. Where the car starts before it drives up.
+float DistanceOutOfView(const platform::Matrix4& viewProjection, platform::Vector3 from, platform::Vector3 direction,
+                        float reach);
+
 // The framing of tile centres spanning [xMin, xMax] × [zMin, zMax] on a screen of the given pixels.
 BoardFraming FrameBoard(float xMax, float xMin, float zMax, float zMin, float screenWidth, float screenHeight);
