@@ -105,17 +105,20 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in float aAmount;
 layout(location = 5) in float aKind;
+layout(location = 6) in float aCoverageExponent;
 uniform vec2 uScreenSize;
 out vec4 vColor;
 out vec2 vUv;
 out float vAmount;
 out float vKind;
+out float vCoverageExponent;
 void main() {
   gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
   vColor = aColor;
   vUv = aUv;
   vAmount = aAmount;
   vKind = aKind;
+  vCoverageExponent = aCoverageExponent;
 }
 )";
 
@@ -125,24 +128,18 @@ in vec4 vColor;
 in vec2 vUv;
 in float vAmount;
 in float vKind;
+in float vCoverageExponent;
 uniform sampler2D uAtlas;
 uniform sampler2D uFont;
-uniform float uFontPictureSize;
 out vec4 outColor;
 void main() {
   vec4 color = vColor;
-  // How many pixels of the font's picture one screen pixel spans (the derivatives are taken here,
-  // outside the branches, where every pixel of a quad reaches them).
-  float minified = max(length(dFdx(vUv)), length(dFdy(vUv))) * uFontPictureSize;
   if (vKind > 2.5) {
     // A particle: the soft round spot the 3-D particles draw.
     color.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv));
   } else if (vKind > 1.5) {
-    // A glyph drawn small spreads each thin stroke over more pixels than it fills, and the strokes
-    // pale away; the coverage is raised the more the glyph is shrunk, as type rendering darkens
-    // small stems.
-    float coverage = texture(uFont, vUv).r;
-    color.a *= pow(coverage, 1.0 / (1.0 + 0.45 * clamp(log2(minified), 0.0, 3.0)));
+    // Raised to a power below 1 when the glyph is drawn small, so its thin strokes do not pale.
+    color.a *= pow(texture(uFont, vUv).r, vCoverageExponent);
   } else if (vKind > 0.5) {
     color *= texture(uAtlas, vUv);
   }

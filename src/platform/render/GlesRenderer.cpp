@@ -79,6 +79,7 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
   VertexAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, stride, offsetof(InterfaceVertex, color));
   VertexAttribute(kAmountAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, amount));
   VertexAttribute(kKindAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, kind));
+  VertexAttribute(kCoverageExponentAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, coverageExponent));
   glBindVertexArray(0);
 
   // Plain rectangles and atlases without pictures sample white.
@@ -95,7 +96,6 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
   interfaceProgram_.Use();
   glUniform1i(interfaceProgram_.Uniform("uAtlas"), kAtlasUnit);
   glUniform1i(interfaceProgram_.Uniform("uFont"), kFontUnit);
-  glUniform1f(interfaceProgram_.Uniform("uFontPictureSize"), static_cast<float>(Font::kPictureSize));
 }
 
 GlesRenderer::~GlesRenderer() {

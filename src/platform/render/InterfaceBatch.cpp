@@ -42,7 +42,8 @@ class MeshWriter {
   // Appends one quad (corners in ImageQuad order), opening a new batch when the atlas or the clip
   // changes.
   void Quad(const std::array<Vector2, 4>& positions, const std::array<Vector2, 4>& uvs, Color color, float amount,
-            InterfaceVertexKind kind, const std::shared_ptr<const SpriteAtlas>& atlas, const std::optional<Rect>& clip) {
+            InterfaceVertexKind kind, const std::shared_ptr<const SpriteAtlas>& atlas, const std::optional<Rect>& clip,
+            float coverageExponent = 1.0f) {
     const bool needsAtlas = kind == InterfaceVertexKind::Image;
     InterfaceBatch* batch = mesh_.batches.empty() ? nullptr : &mesh_.batches.back();
     if (batch == nullptr || batch->clip != clip || (needsAtlas && batch->atlas && batch->atlas != atlas)) {
@@ -61,6 +62,7 @@ class MeshWriter {
       vertex.color[3] = ChannelByte(color.a);
       vertex.amount = amount;
       vertex.kind = static_cast<float>(kind);
+      vertex.coverageExponent = coverageExponent;
       mesh_.vertices.push_back(vertex);
     }
   }
@@ -95,6 +97,8 @@ void WriteGlyphs(MeshWriter& writer, const DrawItem& item, GlyphSource& font, Ve
   const float fontSize = item.text->fontSize();
   const float scale = fontSize / font.pixelSize();
   const auto toScreen = [&item](float x, float y) { return Vector2(item.localToScreen * Vector4(x, y, 0.0f, 1.0f)); };
+  const float screenPixelsPerUnit = glm::length(Vector3(item.localToScreen[0]));
+  const float exponent = GlyphCoverageExponent(1.0f / (scale * screenPixelsPerUnit));
   for (const TextLine& line : item.lines) {
     // The glyphs' extent, ascent to descent, centred in the line box.
     const float baseline = line.box.center().y - (font.ascent() + font.descent()) * 0.5f * scale + shift.y;
@@ -109,7 +113,7 @@ void WriteGlyphs(MeshWriter& writer, const DrawItem& item, GlyphSource& font, Ve
         writer.Quad({toScreen(left, bottom), toScreen(left, top), toScreen(right, top), toScreen(right, bottom)},
                     {Vector2(glyph.uv.x, glyph.uv.y), Vector2(glyph.uv.x, glyph.uv.w), Vector2(glyph.uv.z, glyph.uv.w),
                      Vector2(glyph.uv.z, glyph.uv.y)},
-                    color, 0.0f, InterfaceVertexKind::Glyph, nullptr, item.clip);
+                    color, 0.0f, InterfaceVertexKind::Glyph, nullptr, item.clip, exponent);
       }
       pen += glyph.advance * scale;
     }
@@ -141,6 +145,10 @@ void WriteParticles(MeshWriter& writer, const DrawItem& item) {
 }
 
 }  // namespace
+
+float GlyphCoverageExponent(float fontPixelsPerPixel) {
+  return 1.0f / (1.0f + 0.45f * std::clamp(std::log2(fontPixelsPerPixel), 0.0f, 3.0f));
+}
 
 float LineWidth(GlyphSource& font, std::string_view line, float fontSize) {
   float advance = 0.0f;
