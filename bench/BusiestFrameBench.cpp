@@ -1,10 +1,15 @@
-// What one frame of the desktop program costs at 1080 × 1920 in the game's busiest moment: the
+// What one frame of the desktop program costs in the game's busiest moment, in a window of
+// 1080 × 1920 (or the size given with --size WxH, such as the default window's 540 × 960): the
 // level with the most tiles, every item type in play, the car beside the board, every board effect
 // bursting twice a second (and, in the second case, a stack turning over as in a flip), the sim
 // host's banner, shadows at the light's setting; the game's step, the renderer and the present
-// together, on Mesa's software renderer when there is no GPU. Needs a display of that size:
-// xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench
+// together, on Mesa's software renderer when there is no GPU. One size a run: a program opened
+// again in the same process draws slower on Mesa. Needs a display of that size:
+// xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench [--size 540x960]
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "GameStart.h"
 #include "board/GameManager.h"
@@ -19,6 +24,10 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The window's size, pixels.
+int gWidth = 1080;
+int gHeight = 1920;
 
 // The index of the shipped level with the most tiles.
 int BusiestLevel() {
@@ -44,8 +53,8 @@ platform::DesktopApp* BusiestGame(std::string& problem) {
   static std::shared_ptr<WindowedSimHost> host;
   if (app) return app.get();
   platform::DesktopApp::Settings settings;
-  settings.width = 1080;
-  settings.height = 1920;
+  settings.width = gWidth;
+  settings.height = gHeight;
   settings.fontFile = FLIPCASE_FONT_FILE;
   settings.sound = false;
   app = platform::DesktopApp::Open(settings, problem);
@@ -90,6 +99,8 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
     app->RunFixedFrame(kFrameSeconds);
   }
   turned.SetLocalRotation(rest);
+  state.counters["width"] = gWidth;
+  state.counters["height"] = gHeight;
   state.counters["tiles"] = static_cast<double>(board->touchAreaList.size());
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -100,3 +111,21 @@ BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseReal
 BENCHMARK(BM_BusiestFrameWithAFlip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
+
+// Google Benchmark's own options, and --size WxH before them.
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--size") == 0) {
+    if (std::sscanf(argv[2], "%dx%d", &gWidth, &gHeight) != 2 || gWidth <= 0 || gHeight <= 0) {
+      std::fprintf(stderr, "busiest_frame_bench: --size needs WxH in pixels, such as 540x960, not %s\n", argv[2]);
+      return 2;
+    }
+    argv[2] = argv[0];
+    argc -= 2;
+    argv += 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

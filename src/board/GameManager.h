@@ -159,4 +159,5 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   bool isFirstIn = true;
   platform::Vector3 cameraTargetPosition{0.0f};
   platform::Vector3 cameraTargetRotation{0.0f};
+  platform::Vector3 carWaitingPosition{0.0f};  // out of the framed view, where the board is built
 };

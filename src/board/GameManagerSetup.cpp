@@ -311,6 +311,7 @@ void GameManager::FrameAndTransition() {
   view_height = framing.view_height;
   cameraTargetPosition = framing.position;
   cameraTargetRotation = framing.rotation;
+  carWaitingPosition = framing.car_waiting_position;
 
   platform::Camera* camera = platform::Camera::Main();
   if (camera == nullptr) {
@@ -344,11 +345,13 @@ void GameManager::TransitionStepA() {
 }
 
 void GameManager::TransitionStepB() {
+  // The board was built `distance` to the right of the last one, and everything moves back by it.
+  const float distance = isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance;
+  const platform::Vector3 back{-distance, 0.0f, 0.0f};
   if (!isFirstIn) {
     if (platform::Animator* carAnimator = car.Get()) {
       carAnimator->Play("Take 000");
       carAnimator->transform().SetLocalRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-      carAnimator->transform().SetLocalPosition({-10.0f, 0.0f, 0.0f});
     }
     platform::World& world = platform::Engine::Current().world();
     for (const platform::Ref<TouchArea>& old : oldTouchAreaList) {
@@ -360,8 +363,6 @@ void GameManager::TransitionStepB() {
     if (platform::Transform* container = car_container.Get()) {
       for (int child = 0; child < container->childCount(); ++child) world.Destroy(&container->GetChild(child)->gameObject());
     }
-    const float distance = AnimationValue::Instance()->camera_next_level_distance;
-    const platform::Vector3 back{-distance, 0.0f, 0.0f};
     for (const platform::Ref<TouchArea>& tile : touchAreaList) {
       if (tile) tile->transform().SetPosition(tile->transform().position() + back);
     }
@@ -370,5 +371,7 @@ void GameManager::TransitionStepB() {
       if (tile) tile->Swing(Direction::Left);
     }
   }
+  // The car waits out of sight beside the board, whatever the screen's shape.
+  if (platform::Animator* carAnimator = car.Get()) carAnimator->transform().SetLocalPosition(carWaitingPosition + back);
   CallLater("JudgeGuide", 0.1f);
 }

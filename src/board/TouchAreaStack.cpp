@@ -3,6 +3,7 @@
 // also brings the camera into its rig and the car up, and the packed suitcase jumps into the car.
 #include <algorithm>
 
+#include "board/Framing.h"
 #include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
@@ -23,7 +24,8 @@ using namespace touch_area_parts;
 constexpr float kClosedSuitcaseThickness = 2.0f * TouchArea::SUITCASE_THICKNESS;
 // Levels 0 … 4 teach the game and refuse the moves that cannot win.
 constexpr int kTutorialLevels = 5;
-// The car drives up from this far along its forward direction, in this many seconds.
+// The car drives up from this far along its forward direction (or further, where the view is so
+// wide that it would show there), in this many seconds.
 constexpr float kCarDistance = 10.0f;
 constexpr float kCarArrivalTime = 0.5f;
 // It brakes this long after the suitcase has risen.
@@ -257,13 +259,18 @@ void TouchArea::PlayCompletion() {
       .AppendCallback([this] { JumpIntoCar(); })
       .SetTarget(*this);
 
-  // The car drives up to stop where the suitcase will land, and brakes.
+  // The car drives up from out of sight to stop where the suitcase will land, and brakes.
   if (platform::Animator* car = game.car.Get()) {
     platform::Transform& body = car->transform();
     body.SetLocalEulerAngles(kCarHeading);
-    body.SetPosition(transform().position() + kCarDistance * body.forward());
+    float distance = kCarDistance;
+    if (const platform::Camera* camera = platform::Camera::Main()) {
+      distance = std::max(distance, DistanceOutOfView(camera->projectionMatrix() * camera->viewMatrix(),
+                                                      transform().position(), body.forward(), kCarReach));
+    }
+    body.SetPosition(transform().position() + distance * body.forward());
     PlayEffect(game.moveEffect);
-    platform::tween::LocalMove(body, -kCarDistance * body.forward(), kCarArrivalTime)
+    platform::tween::LocalMove(body, -distance * body.forward(), kCarArrivalTime)
         .SetBlendable()
         .SetDelay(tuning.jump_up_time);
   }

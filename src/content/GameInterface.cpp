@@ -28,6 +28,10 @@ using content::kInk;
 using content::kLabel;
 
 constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while the suitcase is tapped
+// Outlines of the captions over the board, design units wide: light round dark words, dark round
+// light ones, so they read over a tall piece of furniture, the car's roof or the bare floor.
+constexpr platform::TextOutline kInkOutline{{1.0f, 1.0f, 1.0f, 0.9f}, 3.0f};
+constexpr platform::TextOutline kLabelOutline{{0.27f, 0.2f, 0.3f, 0.9f}, 3.5f};
 
 // The tutorial finger's press: a quick burst of sparkles from the fingertip, white turning to
 // orange as they fade, thrown every way and falling a little; design units (the interface draws it).
@@ -107,7 +111,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
   hud->levelText = InterfaceBuilder::Words(*caption, "STAGE\n1", 46.0f, kInk);
 
   hud->tipImage = builder.Picture(*builder.Placed("tipImage", hudNode), "game_tip", false);
-  builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 30.0f, kInk, 4.0f);
+  builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 30.0f, kInk, kInkOutline, 4.0f);
 
   RectTransform* undo = builder.Placed("undoButton", hudNode);
   hud->undoButton = builder.Control(*undo, "game_undo", [] {
@@ -141,7 +145,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
   });
 
   hud->pressImage = builder.Picture(*builder.Placed("pressImage", hudNode), "game_tap", false);
-  builder.Caption(hud->pressImage->transform(), "TAP TO CLOSE!", 40.0f, kLabel, 6.0f);
+  builder.Caption(hud->pressImage->transform(), "TAP TO CLOSE!", 40.0f, kLabel, kLabelOutline, 6.0f);
   hud->pressImage->gameObject().SetActive(false);
 
   // The finger and its burst show and hide together.

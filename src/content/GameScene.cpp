@@ -108,8 +108,9 @@ platform::AnimationClip DepartClip() {
                       }};
 }
 
-// The car, its body and the clips its animator plays; it waits out of sight until a level is
-// complete. The completion's effects ride on the body: they start where the car is.
+// The car, its body and the clips its animator plays; it waits out of sight, where the board's
+// framing puts it, until a level is complete. The completion's effects ride on the body: they
+// start where the car is.
 platform::Animator* MakeCar(platform::World& world, GameManager& board) {
   platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
   platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());

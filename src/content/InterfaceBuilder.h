@@ -101,14 +101,17 @@ class InterfaceBuilder {
     return text;
   }
 
-  // A caption of one line under `parent`, `gap` below its bottom edge, that fades with it.
-  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color, float gap) {
+  // A caption of one line under `parent`, `gap` below its bottom edge, that fades with it. It lies
+  // over the 3-D scene, so its `outline` keeps it readable over whatever is behind it.
+  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color, platform::TextOutline outline,
+                float gap) {
     RectTransform* rect = Element("caption", parent);
     rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect->SetPivot({0.5f, 1.0f});
     rect->SetSize({kCaptionWidth, fontSize * 1.5f});
     rect->SetAnchoredPosition({0.0f, -gap});
     Text* text = Words(*rect, std::move(words), fontSize, color);
+    text->SetOutline(outline);
     rect->gameObject().AddComponent<FollowAlpha>();
     return text;
   }

@@ -100,7 +100,7 @@ std::function<void()> On(Popup& popup, void (Popup::*operation)()) {
 void BuildExit(InterfaceBuilder& builder, ExitPopRoot& popup) {
   RectTransform& panel = Panel(builder, popup, 440.0f, "EXIT");
   Drawing(builder, panel, "load_logo", {0.0f, -146.0f}, 0.6f);
-  Message(builder, panel, "quit the game?", 246.0f, 44.0f);
+  Message(builder, panel, "Quit the game?", 246.0f, 44.0f);
   Answer(builder, panel, "stayButton", "common_btn_green", "STAY", -kPairX, kPairWidth, On<BasePopRoot>(popup, &BasePopRoot::Close));
   Answer(builder, panel, "exitButton", "common_btn_pink", "QUIT", kPairX, kPairWidth, On(popup, &ExitPopRoot::Exit));
 }

@@ -24,7 +24,7 @@
 
 class CompleteRoot final : public BaseRoot {
  public:
-  static constexpr std::array<std::string_view, 5> congratulations = {"GENIUS!", "AWSOME!", "BRILLIANT!", "ASTOUNDING!",
+  static constexpr std::array<std::string_view, 5> congratulations = {"GENIUS!", "AWESOME!", "BRILLIANT!", "ASTOUNDING!",
                                                                       "REMARKABLE!"};
   // The multiplier offered after a level from index 9 on: the entry `multiple_times` mod 4.
   static constexpr std::array<int, 4> additional_multiple = {3, 2, 10, 2};

@@ -2,6 +2,8 @@
 // texts need them, the stand-in for missing characters, and the smaller mipmap levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/Font.h"
 
 namespace platform {
@@ -46,6 +48,33 @@ TEST_F(FontTest, GlyphsAreDrawnIntoThePictureOnceWhenFirstNeeded) {
   const Glyph space = font->GlyphOf(U' ');
   EXPECT_EQ(space.size, Vector2(0.0f));
   EXPECT_GT(space.advance, 0.0f);
+}
+
+// GIVEN a narrow letter WHEN drawn into the picture THEN its place holds its coverage inside an
+// empty margin (the place's outer rows and columns are clear), and at 9 pixels its quad is still
+// more than 1.5 pixels wide, so it covers pixel centres instead of falling between them.
+TEST_F(FontTest, AGlyphsPlaceKeepsAnEmptyMarginSoSmallGlyphsStillCoverPixels) {
+  ASSERT_NE(font, nullptr);
+  const Glyph narrow = font->GlyphOf(U'i');
+  const auto pixel = [](float fraction) { return static_cast<int>(std::lround(fraction * static_cast<float>(Font::kPictureSize))); };
+  const int left = pixel(narrow.uv.x);
+  const int right = pixel(narrow.uv.z);  // one past the last column
+  const int top = pixel(narrow.uv.w);
+  const int bottom = pixel(narrow.uv.y);
+  const auto at = [this](int x, int y) { return font->picture()[static_cast<std::size_t>(y * Font::kPictureSize + x)]; };
+  int inside = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+      if (edge) {
+        EXPECT_EQ(at(x, y), 0) << "at " << x - left << ", " << y - top;
+      } else {
+        inside += at(x, y) > 128 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(inside, 50);
+  EXPECT_GT(narrow.size.x * 9.0f / Font::kPixelSize, 1.5f);
 }
 
 // GIVEN a character DejaVu Sans lacks (a Chinese one) WHEN asked for THEN it is drawn as '?'.

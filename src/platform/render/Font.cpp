@@ -12,9 +12,13 @@ namespace platform {
 
 namespace {
 
-// Space kept round each glyph, so that filtering and smaller mipmap levels do not bleed between
-// neighbours.
-constexpr int kPadding = 4;
+// Empty pixels round each glyph's picture that its quad takes in: a glyph drawn narrower than a
+// screen pixel (an 'i' in a small window) still covers pixel centres and shows, filtered, instead
+// of falling between them and vanishing.
+constexpr int kMargin = 3;
+// Pixels between the margins of neighbouring glyphs, so that filtering and smaller mipmap levels do
+// not bleed between them.
+constexpr int kSpacing = 2;
 
 }  // namespace
 
@@ -76,29 +80,30 @@ bool Font::Add(char32_t codePoint, Glyph& glyph) {
   int x1 = 0;
   int y1 = 0;
   stbtt_GetGlyphBitmapBox(info_.get(), index, scale_, scale_, &x0, &y0, &x1, &y1);
-  const int width = x1 - x0;
-  const int height = y1 - y0;
-  if (width <= 0 || height <= 0) return true;  // a space: it only advances
-  if (shelfX_ + width + kPadding > kPictureSize) {
+  if (x1 <= x0 || y1 <= y0) return true;  // a space: it only advances
+  // The glyph's place: its bitmap with the margin round it.
+  const int width = x1 - x0 + 2 * kMargin;
+  const int height = y1 - y0 + 2 * kMargin;
+  if (shelfX_ + kSpacing + width > kPictureSize) {
     shelfX_ = 0;
-    shelfY_ += shelfHeight_ + kPadding;
+    shelfY_ += shelfHeight_ + kSpacing;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + height + kPadding > kPictureSize) {
+  if (shelfY_ + kSpacing + height > kPictureSize) {
     if (!fullReported_) Log::Warning("font: the glyph picture is full; further new characters are drawn as '?'");
     fullReported_ = true;
     return false;
   }
-  const int x = shelfX_ + kPadding;
-  const int y = shelfY_ + kPadding;
-  stbtt_MakeGlyphBitmap(info_.get(), &picture_[static_cast<std::size_t>(y * kPictureSize + x)], width, height,
-                        kPictureSize, scale_, scale_, index);
-  shelfX_ += width + kPadding;
+  const int x = shelfX_ + kSpacing;
+  const int y = shelfY_ + kSpacing;
+  stbtt_MakeGlyphBitmap(info_.get(), &picture_[static_cast<std::size_t>((y + kMargin) * kPictureSize + x + kMargin)],
+                        x1 - x0, y1 - y0, kPictureSize, scale_, scale_, index);
+  shelfX_ = x + width;
   shelfHeight_ = std::max(shelfHeight_, height);
   ++version_;
-  // The bitmap's first row (its top) is at picture row y, the smallest v.
+  // The place's first row (its top) is at picture row y, the smallest v.
   const auto fraction = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(kPictureSize); };
-  glyph.offset = {static_cast<float>(x0), static_cast<float>(-y1)};
+  glyph.offset = {static_cast<float>(x0 - kMargin), static_cast<float>(-y1 - kMargin)};
   glyph.size = {static_cast<float>(width), static_cast<float>(height)};
   glyph.uv = {fraction(x), fraction(y + height), fraction(x + width), fraction(y)};
   return true;

@@ -1,6 +1,7 @@
 #include "platform/render/FramePlan.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -17,28 +18,57 @@ namespace platform {
 
 namespace {
 
-constexpr int kSmallestShadowMap = 256;
+// The map is never smaller than this (unless the light's setting is): below it a texel of the map
+// fitted to a board spans more than a pixel of a small window, and its shadow edges show steps.
+constexpr int kSmallestShadowMap = 1024;
 
-// The corners of the world boxes of the shadow casters among `draws`.
-std::vector<Vector3> CasterCorners(const std::vector<MeshDraw>& draws) {
-  std::vector<Vector3> corners;
+// Corner `index` (0 … 7, a bit for each axis: x, y, z) of the box from `low` to `high`.
+Vector3 BoxCorner(Vector3 low, Vector3 high, int index) {
+  return {(index & 1) != 0 ? high.x : low.x, (index & 2) != 0 ? high.y : low.y, (index & 4) != 0 ? high.z : low.z};
+}
+
+// The world boxes of the shadow casters among `draws`.
+std::vector<CasterBox> CasterBoxes(const std::vector<MeshDraw>& draws) {
+  std::vector<CasterBox> boxes;
   for (const MeshDraw& draw : draws) {
     if (!draw.castsShadow) continue;
     const Vector3 low = draw.mesh->boundsMin();
     const Vector3 high = draw.mesh->boundsMax();
+    CasterBox& box = boxes.emplace_back();
     for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 local((corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y, (corner & 4) != 0 ? high.z : low.z);
-      corners.push_back(Vector3(draw.model * Vector4(local, 1.0f)));
+      box[static_cast<std::size_t>(corner)] = Vector3(draw.model * Vector4(BoxCorner(low, high, corner), 1.0f));
     }
   }
-  return corners;
+  return boxes;
+}
+
+// Whether the shadow of a caster whose box spans `low` … `high` in the light's space (`lightView`)
+// can fall inside the view volume of `viewProjection`: its box drawn out along the light to
+// `farthest` (light depth) is not wholly outside one of the volume's six planes. A caster beside
+// the view whose shadow falls away from it, as a car waiting off screen, does not count.
+bool ShadowReachesView(Vector3 low, Vector3 high, float farthest, const Matrix4& lightView, const Matrix4& viewProjection) {
+  const Matrix4 lightToClip = viewProjection * glm::inverse(lightView);
+  std::array<Vector4, 8> corners;
+  const Vector3 drawnOut(high.x, high.y, std::max(high.z, farthest));
+  for (int corner = 0; corner < 8; ++corner) {
+    corners[static_cast<std::size_t>(corner)] = lightToClip * Vector4(BoxCorner(low, drawnOut, corner), 1.0f);
+  }
+  // Inside the volume, −w ≤ x, y, z ≤ w in clip space: plane (axis, side) is side × coordinate ≤ w.
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      const bool allOutside = std::all_of(corners.begin(), corners.end(),
+                                          [axis, side](const Vector4& clip) { return side * clip[axis] > clip.w; });
+      if (allOutside) return false;
+    }
+  }
+  return true;
 }
 
 // The light as `camera` draws it into a viewport whose larger side is `viewportPixels`, with its
 // shadow map fitted to the camera's view and the shadow casters among `draws`. The map is no finer
-// than the viewport needs: fitted to the casters, the power of two at or above half its larger side
-// (1024 at 1080 × 1920) gives edges as clean as twice that over the whole view did, so a small
-// window does not pay for detail it cannot show.
+// than a large viewport needs: fitted to the casters, the power of two at or above half its larger
+// side (1024 at 1080 × 1920) gives edges as clean as twice that over the whole view did; and no
+// coarser than kSmallestShadowMap, so the default 540 × 960 window gets 1024 as well.
 LightPlan PlanLight(const Camera& camera, int viewportPixels, const std::vector<MeshDraw>& draws) {
   LightPlan plan;
   const DirectionalLight* light = DirectionalLight::Main();
@@ -56,7 +86,7 @@ LightPlan PlanLight(const Camera& camera, int viewportPixels, const std::vector<
     const float far = std::min(camera.farClipPlane(), kShadowDistance);
     const Matrix4 shadowed =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView()), camera.aspect(), camera.nearClipPlane(), far);
-    plan.shadowViewProjection = FitShadow(plan.direction, shadowed * camera.viewMatrix(), CasterCorners(draws));
+    plan.shadowViewProjection = FitShadow(plan.direction, shadowed * camera.viewMatrix(), CasterBoxes(draws));
   }
   return plan;
 }
@@ -113,25 +143,31 @@ std::vector<ParticleVertex> PlanParticles(const Camera& camera, const std::vecto
 
 }  // namespace
 
-Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const Vector3> casters) {
+Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const CasterBox> casters) {
   const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f, 1.0f, 0.0f);
   const Matrix4 lightView = glm::lookAtLH(Vector3(0.0f), direction, up);
   const Matrix4 toWorld = glm::inverse(viewProjection);
   Vector3 low(INFINITY);
   Vector3 high(-INFINITY);
   for (int corner = 0; corner < 8; ++corner) {
-    const Vector4 clip((corner & 1) != 0 ? 1.0f : -1.0f, (corner & 2) != 0 ? 1.0f : -1.0f, (corner & 4) != 0 ? 1.0f : -1.0f, 1.0f);
-    const Vector4 world = toWorld * clip;
+    const Vector4 world = toWorld * Vector4(BoxCorner(Vector3(-1.0f), Vector3(1.0f), corner), 1.0f);
     const Vector3 light = Vector3(lightView * (world / world.w));
     low = glm::min(low, light);
     high = glm::max(high, light);
   }
   Vector2 castersLow(INFINITY);
   Vector2 castersHigh(-INFINITY);
-  for (const Vector3 point : casters) {
-    const Vector2 light = Vector2(lightView * Vector4(point, 1.0f));
-    castersLow = glm::min(castersLow, light);
-    castersHigh = glm::max(castersHigh, light);
+  for (const CasterBox& box : casters) {
+    Vector3 boxLow(INFINITY);
+    Vector3 boxHigh(-INFINITY);
+    for (const Vector3& point : box) {
+      const Vector3 light = Vector3(lightView * Vector4(point, 1.0f));
+      boxLow = glm::min(boxLow, light);
+      boxHigh = glm::max(boxHigh, light);
+    }
+    if (!ShadowReachesView(boxLow, boxHigh, high.z, lightView, viewProjection)) continue;
+    castersLow = glm::min(castersLow, Vector2(boxLow));
+    castersHigh = glm::max(castersHigh, Vector2(boxHigh));
   }
   const Vector2 fittedLow = glm::max(Vector2(low), castersLow - kShadowCasterMargin);
   const Vector2 fittedHigh = glm::min(Vector2(high), castersHigh + kShadowCasterMargin);

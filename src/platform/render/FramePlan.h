@@ -6,6 +6,7 @@
 // read it. Valid until the end of the frame (it points at materials it does not own).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -94,14 +95,18 @@ inline constexpr float kShadowDistance = 16.0f;  // world units
 // The plan of the running engine's current frame on a screen of `width` × `height` pixels.
 FramePlan PlanFrame(int width, int height);
 
+// A shadow caster's box in the world: the eight corners of its mesh's bounds, placed.
+using CasterBox = std::array<Vector3, 8>;
+
 // The world-to-clip matrix of a shadow map for light travelling along `direction` (unit length)
 // that covers the whole view volume of `viewProjection`, reaching kShadowCasterReach back toward
 // the light so that casters above the view still cast into it. Across the light it covers only the
-// bounds of `casters` (world points, such as the corners of the casters' boxes) grown by
-// kShadowCasterMargin, where they overlap the view: nothing else can be shadowed, so the map's
-// texels are spent on the board alone. Without casters in view it covers the view.
+// bounds of the `casters` whose shadows can fall in the view, grown by kShadowCasterMargin, where
+// they overlap the view: nothing else can be shadowed, so the map's texels are spent on the board
+// alone, and a caster away from the view (the car waiting off screen) does not stretch the map.
+// Without casters in view it covers the view.
 inline constexpr float kShadowCasterReach = 30.0f;  // world units
 inline constexpr float kShadowCasterMargin = 0.5f;  // world units, room for the lookup's blended texels
-Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const Vector3> casters = {});
+Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const CasterBox> casters = {});
 
 }  // namespace platform

@@ -105,17 +105,20 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in float aAmount;
 layout(location = 5) in float aKind;
+layout(location = 6) in float aCoverageExponent;
 uniform vec2 uScreenSize;
 out vec4 vColor;
 out vec2 vUv;
 out float vAmount;
 out float vKind;
+out float vCoverageExponent;
 void main() {
   gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
   vColor = aColor;
   vUv = aUv;
   vAmount = aAmount;
   vKind = aKind;
+  vCoverageExponent = aCoverageExponent;
 }
 )";
 
@@ -125,6 +128,7 @@ in vec4 vColor;
 in vec2 vUv;
 in float vAmount;
 in float vKind;
+in float vCoverageExponent;
 uniform sampler2D uAtlas;
 uniform sampler2D uFont;
 out vec4 outColor;
@@ -134,7 +138,8 @@ void main() {
     // A particle: the soft round spot the 3-D particles draw.
     color.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv));
   } else if (vKind > 1.5) {
-    color.a *= texture(uFont, vUv).r;
+    // Raised to a power below 1 when the glyph is drawn small, so its thin strokes do not pale.
+    color.a *= pow(texture(uFont, vUv).r, vCoverageExponent);
   } else if (vKind > 0.5) {
     color *= texture(uAtlas, vUv);
   }

@@ -31,6 +31,7 @@ enum AttributeLocation : GLuint {
   kUvAttribute = 3,
   kAmountAttribute = 4,
   kKindAttribute = 5,
+  kCoverageExponentAttribute = 6,
 };
 
 // Enables `location` and points it at `components` values of `type` (bytes read as 0 … 1) at

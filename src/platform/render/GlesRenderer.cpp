@@ -79,6 +79,7 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
   VertexAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, stride, offsetof(InterfaceVertex, color));
   VertexAttribute(kAmountAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, amount));
   VertexAttribute(kKindAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, kind));
+  VertexAttribute(kCoverageExponentAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, coverageExponent));
   glBindVertexArray(0);
 
   // Plain rectangles and atlases without pictures sample white.

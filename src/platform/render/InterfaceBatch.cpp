@@ -1,6 +1,7 @@
 #include "platform/render/InterfaceBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/media/Material.h"
@@ -41,7 +42,8 @@ class MeshWriter {
   // Appends one quad (corners in ImageQuad order), opening a new batch when the atlas or the clip
   // changes.
   void Quad(const std::array<Vector2, 4>& positions, const std::array<Vector2, 4>& uvs, Color color, float amount,
-            InterfaceVertexKind kind, const std::shared_ptr<const SpriteAtlas>& atlas, const std::optional<Rect>& clip) {
+            InterfaceVertexKind kind, const std::shared_ptr<const SpriteAtlas>& atlas, const std::optional<Rect>& clip,
+            float coverageExponent = 1.0f) {
     const bool needsAtlas = kind == InterfaceVertexKind::Image;
     InterfaceBatch* batch = mesh_.batches.empty() ? nullptr : &mesh_.batches.back();
     if (batch == nullptr || batch->clip != clip || (needsAtlas && batch->atlas && batch->atlas != atlas)) {
@@ -60,6 +62,7 @@ class MeshWriter {
       vertex.color[3] = ChannelByte(color.a);
       vertex.amount = amount;
       vertex.kind = static_cast<float>(kind);
+      vertex.coverageExponent = coverageExponent;
       mesh_.vertices.push_back(vertex);
     }
   }
@@ -84,14 +87,22 @@ void WriteImage(MeshWriter& writer, const DrawItem& item) {
   }
 }
 
-void WriteText(MeshWriter& writer, const DrawItem& item, GlyphSource& font) {
+// The directions an outline's copies of a glyph are moved in: eight, round the compass.
+constexpr std::array<Vector2, 8> kOutlineDirections{{{1.0f, 0.0f}, {0.7071068f, 0.7071068f}, {0.0f, 1.0f},
+                                                     {-0.7071068f, 0.7071068f}, {-1.0f, 0.0f}, {-0.7071068f, -0.7071068f},
+                                                     {0.0f, -1.0f}, {0.7071068f, -0.7071068f}}};
+
+// The text's glyphs in `color`, every one moved by `shift` (design units).
+void WriteGlyphs(MeshWriter& writer, const DrawItem& item, GlyphSource& font, Vector2 shift, Color color) {
   const float fontSize = item.text->fontSize();
   const float scale = fontSize / font.pixelSize();
   const auto toScreen = [&item](float x, float y) { return Vector2(item.localToScreen * Vector4(x, y, 0.0f, 1.0f)); };
+  const float screenPixelsPerUnit = glm::length(Vector3(item.localToScreen[0]));
+  const float exponent = GlyphCoverageExponent(1.0f / (scale * screenPixelsPerUnit));
   for (const TextLine& line : item.lines) {
     // The glyphs' extent, ascent to descent, centred in the line box.
-    const float baseline = line.box.center().y - (font.ascent() + font.descent()) * 0.5f * scale;
-    float pen = line.box.xMin();
+    const float baseline = line.box.center().y - (font.ascent() + font.descent()) * 0.5f * scale + shift.y;
+    float pen = line.box.xMin() + shift.x;
     for (std::size_t at = 0; at < line.text.size();) {
       const Glyph& glyph = font.GlyphOf(NextCodePoint(line.text, at));
       if (glyph.size.x > 0.0f && glyph.size.y > 0.0f) {
@@ -102,11 +113,23 @@ void WriteText(MeshWriter& writer, const DrawItem& item, GlyphSource& font) {
         writer.Quad({toScreen(left, bottom), toScreen(left, top), toScreen(right, top), toScreen(right, bottom)},
                     {Vector2(glyph.uv.x, glyph.uv.y), Vector2(glyph.uv.x, glyph.uv.w), Vector2(glyph.uv.z, glyph.uv.w),
                      Vector2(glyph.uv.z, glyph.uv.y)},
-                    item.color, 0.0f, InterfaceVertexKind::Glyph, nullptr, item.clip);
+                    color, 0.0f, InterfaceVertexKind::Glyph, nullptr, item.clip, exponent);
       }
       pen += glyph.advance * scale;
     }
   }
+}
+
+// A text's outline, as copies of its glyphs in the outline's colour moved round the compass by its
+// width, all under the text itself (so no copy covers a neighbouring glyph); then the glyphs.
+void WriteText(MeshWriter& writer, const DrawItem& item, GlyphSource& font) {
+  const TextOutline& outline = item.text->outline();
+  if (outline.width > 0.0f && outline.color.a > 0.0f) {
+    Color color = outline.color;
+    color.a *= item.color.a;
+    for (const Vector2 direction : kOutlineDirections) WriteGlyphs(writer, item, font, direction * outline.width, color);
+  }
+  WriteGlyphs(writer, item, font, Vector2(0.0f), item.color);
 }
 
 // Each particle as a square of its size about its position, in its colour.
@@ -122,6 +145,10 @@ void WriteParticles(MeshWriter& writer, const DrawItem& item) {
 }
 
 }  // namespace
+
+float GlyphCoverageExponent(float fontPixelsPerPixel) {
+  return 1.0f / (1.0f + 0.45f * std::clamp(std::log2(fontPixelsPerPixel), 0.0f, 3.0f));
+}
 
 float LineWidth(GlyphSource& font, std::string_view line, float fontSize) {
   float advance = 0.0f;

@@ -1,7 +1,8 @@
 // The interface of one frame as vertex data for one batched pass, worked out without touching GL:
-// every image quad, text glyph and particle of the draw list, in draw order, as corners in screen pixels with
-// their atlas place, colour, "_Amount" and kind, and the runs of them that share an atlas and a
-// clipping rectangle (the draw calls). Glyphs come from a GlyphSource (the renderer's font).
+// every image quad, text glyph and particle of the draw list, in draw order, as corners in screen
+// pixels with their atlas place, colour, "_Amount", kind and (glyphs) coverage power, and the runs
+// of them that share an atlas and a clipping rectangle (the draw calls). Glyphs come from a
+// GlyphSource (the renderer's font).
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,14 @@ struct InterfaceVertex {
   std::uint8_t color[4] = {255, 255, 255, 255};
   float amount = 0.0f;  // the material's "_Amount": 0 as painted, 1 grey and dark
   float kind = 0.0f;    // an InterfaceVertexKind
+  float coverageExponent = 1.0f;  // glyphs: the power their coverage is raised to (below 1 when drawn small)
 };
+
+// The power a glyph's coverage is raised to when one screen pixel spans `fontPixelsPerPixel` pixels
+// of the font's picture: a glyph drawn small spreads each thin stroke over more pixels than it
+// fills, and its strokes pale away, so the coverage is raised the more it is shrunk (as type
+// renderers darken small stems): 1 at full size, down to 1 / 2.35 at an eighth and smaller.
+float GlyphCoverageExponent(float fontPixelsPerPixel);
 
 // A run of quads drawn with one atlas (none: no image among them) and one clipping rectangle.
 struct InterfaceBatch {

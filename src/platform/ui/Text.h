@@ -2,7 +2,7 @@
 // element's rectangle, tinted by its colour. Every line is one line height, 1.2 × the font size,
 // tall; how wide a line is comes from the text measure, which the renderer sets to its font's
 // advances. Until then (headless) every character, counted in UTF-8 code points, advances
-// 0.5 × the font size. Font sizes are design units.
+// 0.5 × the font size. An outline may be drawn round the glyphs. Font sizes are design units.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
 
@@ -20,6 +21,13 @@ enum class TextAlignment {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
+};
+
+// A line drawn round every glyph of a text, so that its words read over any background (a busy
+// 3-D scene behind the interface). Its colour's alpha is multiplied by the text's own.
+struct TextOutline {
+  Color color{0.0f, 0.0f, 0.0f, 1.0f};
+  float width = 0.0f;  // design units; 0 draws none
 };
 
 // One laid-out line: its text and its box in the element's own space (one line height tall).
@@ -43,6 +51,9 @@ class Text final : public Graphic {
   TextAlignment alignment() const { return alignment_; }
   void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
+  const TextOutline& outline() const { return outline_; }
+  void SetOutline(TextOutline outline) { outline_ = outline; }
+
   float lineHeight() const { return kLineHeightPerFontSize * fontSize_; }
 
   // The lines placed in `rect` (the element's own space), top line first. An empty text has none.
@@ -56,6 +67,7 @@ class Text final : public Graphic {
   std::string text_;
   float fontSize_ = 32.0f;
   TextAlignment alignment_ = TextAlignment::MiddleCenter;
+  TextOutline outline_;
 };
 
 }  // namespace platform

@@ -129,7 +129,8 @@ TEST_F(FramePlanTest, ParticlesAreQuadsFacingTheCameraInSortingOrder) {
 }
 
 // GIVEN a light with each shadow setting WHEN planned THEN the shadow map has the setting's size on
-// a 2160 x 3840 screen and no more than a smaller screen shows, and its projection holds every
+// a 2160 x 3840 screen, no more than a smaller screen shows but never under 1024 (a map fitted to a
+// board needs that much for smooth edges in a small window), and its projection holds every
 // corner of the camera's view up to the shadow distance and a point well above the view toward
 // the light.
 TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
@@ -142,10 +143,11 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
     const LightPlan plan = PlanFrame(2160, 3840).cameras.at(0).light;
     EXPECT_EQ(plan.shadowMapSize, ShadowMapSize(shadows));
   }
-  // No finer than the screen needs: the power of two at or above half its larger side.
+  // No finer than the screen needs, the power of two at or above half its larger side, but 1024
+  // at least.
   const struct {
     int width, height, size;
-  } screens[] = {{540, 960, 512}, {1080, 1920, 1024}, {2048, 600, 1024}, {2050, 600, 2048}, {100, 100, 256}};
+  } screens[] = {{540, 960, 1024}, {1080, 1920, 1024}, {2048, 600, 1024}, {2050, 600, 2048}, {100, 100, 1024}};
   for (const auto& screen : screens) {
     EXPECT_EQ(PlanFrame(screen.width, screen.height).cameras.at(0).light.shadowMapSize, screen.size)
         << screen.width << " x " << screen.height;
@@ -168,40 +170,48 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
   EXPECT_TRUE(inShadowMap(aboveTheBoard));
 }
 
-// GIVEN a main camera, a sun and shadow casters (the triangle, placed and scaled) in view over a
-// floor that receives but casts no shadow WHEN the frame is planned THEN every corner of every
-// caster's box is inside the shadow map's volume, and across the light the map reaches no further
-// than kShadowCasterMargin beyond the casters' bounds on any side.
-TEST_F(FramePlanTest, TheShadowMapIsFittedToTheCastersInView) {
+// GIVEN a main camera, a sun and shadow casters (the triangle, placed and scaled) over a floor that
+// receives but casts no shadow WHEN the frame is planned THEN every corner of every caster whose
+// shadow can fall in the view (in view, or above and behind the camera toward the sun) is inside
+// the shadow map's volume, and across the light the map reaches no further than
+// kShadowCasterMargin beyond those casters' bounds on any side: a caster off screen whose shadow
+// falls away from the view does not stretch it.
+TEST_F(FramePlanTest, TheShadowMapIsFittedToTheCastersWhoseShadowsFallInView) {
   MakeCamera("main", 0.0f);
   GameObject* sun = world.CreateObject("sun");
-  sun->transform().SetLocalEulerAngles({55, -30, 0});
+  sun->transform().SetLocalEulerAngles({55, -30, 0});  // the light comes from the right, above and behind the camera
   sun->AddComponent<DirectionalLight>()->SetShadows(LightShadows::High);
   GameObject* floor = Drawn("floor", nullptr);
   floor->transform().SetLocalScale({40, 40, 40});
   floor->GetComponent<MeshRenderer>()->SetCastsShadows(false);
   struct Caster {
     Vector3 position, scale;
+    bool counts;  // its shadow can fall in the view
   };
   const struct {
     const char* name;
     std::vector<Caster> casters;
   } cases[] = {
-      {"one small at the centre", {{{0, 0, 0}, {0.5f, 0.5f, 0.5f}}}},
-      {"two far apart", {{{-1.5f, 0, 0}, {1, 1, 1}}, {{1, 0, 1}, {0.5f, 1, 0.5f}}}},
-      {"one raised above the floor", {{{0, 1, 0}, {0.5f, 0.5f, 0.5f}}}},
+      {"one small at the centre", {{{0, 0, 0}, {0.5f, 0.5f, 0.5f}, true}}},
+      {"two far apart", {{{-1.5f, 0, 0}, {1, 1, 1}, true}, {{1, 0, 1}, {0.5f, 1, 0.5f}, true}}},
+      {"one raised above the floor", {{{0, 1, 0}, {0.5f, 0.5f, 0.5f}, true}}},
+      {"one waiting off screen on the side away from the sun",
+       {{{0, 0, 0}, {0.5f, 0.5f, 0.5f}, true}, {{-10, 0, 0}, {3, 1.5f, 1.5f}, false}}},
+      {"one behind the camera, high toward the sun, shadowing the view", {{{3, 9, -6}, {0.5f, 0.5f, 0.5f}, true}}},
   };
   for (const auto& testCase : cases) {
     std::vector<GameObject*> objects;
+    std::vector<const GameObject*> counted;
     for (const Caster& caster : testCase.casters) {
       objects.push_back(Drawn("caster", nullptr));
       objects.back()->transform().SetPosition(caster.position);
       objects.back()->transform().SetLocalScale(caster.scale);
+      if (caster.counts) counted.push_back(objects.back());
     }
     const Matrix4 shadow = PlanFrame(1080, 1920).cameras.at(0).light.shadowViewProjection;
     Vector2 low(INFINITY);
     Vector2 high(-INFINITY);
-    for (const GameObject* object : objects) {
+    for (const GameObject* object : counted) {
       for (int corner = 0; corner < 4; ++corner) {
         const Vector3 local(corner & 1 ? 1.0f : 0.0f, corner & 2 ? 1.0f : 0.0f, 0.0f);  // the flat triangle's box
         const Vector4 clip = shadow * object->transform().localToWorldMatrix() * Vector4(local, 1.0f);

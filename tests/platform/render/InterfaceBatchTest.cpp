@@ -99,6 +99,71 @@ TEST(InterfaceBatchTest, TextsBecomeGlyphQuadsAlongTheirLines) {
   ASSERT_EQ(mesh.batches.size(), 1u);
 }
 
+// GIVEN a text "A" of font size 20 with an outline 2 design units wide in half-clear black, at
+// half alpha WHEN built THEN its glyph comes nine times: first eight copies in the outline's
+// colour (its alpha times the text's) moved 2 units round the compass, then the glyph in the
+// text's colour where it would be without an outline; a text without one has its glyph alone.
+TEST(InterfaceBatchTest, AnOutlinedTextDrawsCopiesOfItsGlyphsRoundThemFirst) {
+  UiScene ui;
+  auto* text = ui.Element("caption", {200, 40})->gameObject().AddComponent<Text>();
+  text->SetText("A");
+  text->SetFontSize(20.0f);
+  text->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+  BlockFont font;
+  const InterfaceMesh plain = BuildInterfaceMesh(InterfaceDrawList(ui.world), &font);
+  ASSERT_EQ(plain.vertices.size(), 4u);
+  text->SetOutline({{0.0f, 0.0f, 0.0f, 0.5f}, 2.0f});
+
+  const InterfaceMesh mesh = BuildInterfaceMesh(InterfaceDrawList(ui.world), &font);
+  ASSERT_EQ(mesh.vertices.size(), 9u * 4u);
+  const Vector2 unmoved = plain.vertices[0].position;
+  const std::vector<Vector2> moves = {{2, 0}, {1.41421f, 1.41421f}, {0, 2},   {-1.41421f, 1.41421f},
+                                      {-2, 0}, {-1.41421f, -1.41421f}, {0, -2}, {1.41421f, -1.41421f}};
+  for (std::size_t copy = 0; copy < moves.size(); ++copy) {
+    const InterfaceVertex& corner = mesh.vertices[copy * 4];
+    ExpectNear(corner.position, unmoved + moves[copy] * kScale);
+    EXPECT_EQ(corner.color[0], 0) << "copy " << copy;
+    EXPECT_EQ(corner.color[3], ChannelByte(0.25f)) << "copy " << copy;
+    EXPECT_EQ(static_cast<InterfaceVertexKind>(corner.kind), InterfaceVertexKind::Glyph);
+    ExpectNear(corner.uv, plain.vertices[0].uv);
+  }
+  const InterfaceVertex& glyph = mesh.vertices[8 * 4];
+  ExpectNear(glyph.position, unmoved);
+  EXPECT_EQ(glyph.color[0], 255);
+  EXPECT_EQ(glyph.color[3], ChannelByte(0.5f));
+}
+
+// GIVEN texts at font sizes from full size down to a sixteenth of the font's own 10 pixels, on a
+// canvas of 1.5 pixels a design unit WHEN built THEN their glyphs raise their coverage to a power
+// of 1 / (1 + 0.45 × log2 of the font's pixels a screen pixel spans), from 1 at full size (and
+// larger) to 1 / 2.35 at an eighth and smaller; images keep theirs at 1.
+TEST(InterfaceBatchTest, GlyphsDrawnSmallRaiseTheirCoverage) {
+  const struct {
+    float fontSize;  // design units
+    float exponent;
+  } cases[] = {
+      {20.0f, 1.0f},               // 3 screen pixels a font pixel
+      {10.0f / 1.5f, 1.0f},        // 1 to 1
+      {10.0f / 3.0f, 1.0f / 1.45f},  // 2 font pixels a screen pixel
+      {10.0f / 12.0f, 1.0f / 2.35f},  // 8
+      {10.0f / 24.0f, 1.0f / 2.35f},  // 16: no further
+  };
+  for (const auto& tested : cases) {
+    UiScene ui;
+    ui.ImageElement("backing", {10, 10})->SetColor({1, 0, 0, 1});
+    auto* text = ui.Element("caption", {200, 40})->gameObject().AddComponent<Text>();
+    text->SetText("A");
+    text->SetFontSize(tested.fontSize);
+    BlockFont font;
+    const InterfaceMesh mesh = BuildInterfaceMesh(InterfaceDrawList(ui.world), &font);
+    ASSERT_EQ(mesh.vertices.size(), 2u * 4u);
+    EXPECT_FLOAT_EQ(mesh.vertices[0].coverageExponent, 1.0f);
+    for (std::size_t corner = 4; corner < 8; ++corner) {
+      EXPECT_NEAR(mesh.vertices[corner].coverageExponent, tested.exponent, 1e-4f) << "font size " << tested.fontSize;
+    }
+  }
+}
+
 // GIVEN UTF-8 with a two-byte letter, a four-byte one and a stray continuation byte WHEN measured
 // THEN each letter counts once and the stray byte as one replacement character.
 TEST(InterfaceBatchTest, LinesAreReadAsUtf8) {
