@@ -44,7 +44,7 @@ class SqliteStore final : public KeyValueStore {
   std::map<std::string, Value, std::less<>> Entries() const override;
 
  private:
-  struct Connection;  // the database and its prepared statements, defined in SqliteStore.cpp
+  struct Connection;  // the database and its prepared statements, defined in SqliteConnection.h
 
   SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
   // Opens and checks `file`; the connection says why when the file is unusable.

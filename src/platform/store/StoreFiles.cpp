@@ -1,0 +1,69 @@
+// The files of an SQLite store on the disk.
+#include "platform/store/StoreFiles.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace platform::store_files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files SQLite keeps beside a database while it is open or after a crash.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+}  // namespace
+
+std::error_code MakeFolders(const fs::path& folder) {
+  fs::path partial;
+  std::error_code error;
+  for (const fs::path& part : folder) {
+    partial /= part;
+    if (fs::is_directory(partial, error)) continue;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+  }
+  if (!folder.empty() && !fs::is_directory(folder, error)) return std::make_error_code(std::errc::not_a_directory);
+  return {};
+}
+
+std::string AsideName(const fs::path& file) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = file.string() + ".corrupt-" + stamp;
+  const auto taken = [](const std::string& name) {
+    if (Exists(name)) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+      if (Exists(name + suffix)) return true;
+    }
+    return false;
+  };
+  std::string name = base;
+  for (int suffix = 1; taken(name); ++suffix) name = base + "-" + std::to_string(suffix);
+  return name;
+}
+
+std::error_code MoveAside(const fs::path& file, const std::string& aside) {
+  std::error_code error;
+  fs::rename(file, aside, error);
+  if (error) return error;
+  for (const char* suffix : kCompanionSuffixes) {
+    const fs::path companion = file.string() + suffix;
+    if (!Exists(companion)) continue;
+    fs::rename(companion, aside + suffix, error);
+    if (error) return error;
+  }
+  return {};
+}
+
+}  // namespace platform::store_files
