@@ -1,5 +1,6 @@
 // Save latency as the player feels it: how long one SetInt on the SQLite store blocks the game,
-// per durability setting, reported as the median and 99th percentile of single writes.
+// per durability setting, and one write group of three SetInts (one game event: a draw's payment,
+// count and unlock), reported as the median and 99th percentile of single samples.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,8 +28,8 @@ double Percentile(std::vector<double> samples, double fraction) {
 }
 
 // Writes the game's busiest keys in turn into a fresh store in the temporary folder (set TMPDIR to
-// measure another disk), timing each write on its own.
-void SqliteSetInt(benchmark::State& state, SqliteStore::Sync sync) {
+// measure another disk), timing each sample on its own: one write, or a group of `groupSize`.
+void SqliteSetInt(benchmark::State& state, SqliteStore::Sync sync, int groupSize) {
   std::string pattern = (std::filesystem::temp_directory_path() / "flipcase-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     state.SkipWithError("cannot make a temporary folder");
@@ -46,7 +47,14 @@ void SqliteSetInt(benchmark::State& state, SqliteStore::Sync sync) {
       int value = 0;
       for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        store->SetInt(keys[static_cast<std::size_t>(value) % keys.size()], value);
+        if (groupSize == 1) {
+          store->SetInt(keys[static_cast<std::size_t>(value) % keys.size()], value);
+        } else {
+          const platform::KeyValueStore::WriteGroup group(*store);
+          for (int write = 0; write < groupSize; ++write) {
+            store->SetInt(keys[static_cast<std::size_t>(write) % keys.size()], value);
+          }
+        }
         const auto end = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = end - begin;
         state.SetIterationTime(elapsed.count());
@@ -62,11 +70,15 @@ void SqliteSetInt(benchmark::State& state, SqliteStore::Sync sync) {
   std::filesystem::remove_all(folder, error);
 }
 
-BENCHMARK_CAPTURE(SqliteSetInt, SyncNormal, SqliteStore::Sync::Normal)
+BENCHMARK_CAPTURE(SqliteSetInt, SyncNormal, SqliteStore::Sync::Normal, 1)
     ->Iterations(kWrites)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SqliteSetInt, SyncFull, SqliteStore::Sync::Full)
+BENCHMARK_CAPTURE(SqliteSetInt, SyncFull, SqliteStore::Sync::Full, 1)
+    ->Iterations(kWrites)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SqliteSetInt, GroupOfThreeSyncNormal, SqliteStore::Sync::Normal, 3)
     ->Iterations(kWrites)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -17,11 +17,21 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
+namespace {
+
 std::optional<int> ColumnInt(sqlite3_stmt* statement, int column) {
   if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
   const sqlite3_int64 value = sqlite3_column_int64(statement, column);
   if (value < INT_MIN || value > INT_MAX) return std::nullopt;
   return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::optional<KeyValueStore::Value> ColumnValue(sqlite3_stmt* statement, int intColumn) {
+  if (const std::optional<int> number = ColumnInt(statement, intColumn)) return *number;
+  if (sqlite3_column_type(statement, intColumn + 1) == SQLITE_TEXT) return ColumnText(statement, intColumn + 1);
+  return std::nullopt;
 }
 
 Statement Prepare(sqlite3* database, const char* sql, int* code) {
@@ -52,6 +62,18 @@ std::string OneLine(std::string_view text) {
     if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) byte = '?';
   }
   return shown;
+}
+
+std::string Quoted(std::string_view key) { return "\"" + OneLine(key) + "\""; }
+
+std::string ListOfKeys(const std::vector<std::string>& keys) {
+  constexpr std::size_t kNamed = 8;
+  std::string list;
+  for (std::size_t index = 0; index < keys.size() && index < kNamed; ++index) {
+    list += (index > 0 ? ", " : "") + Quoted(keys[index]);
+  }
+  if (keys.size() > kNamed) list += " and " + std::to_string(keys.size() - kNamed) + " more";
+  return list;
 }
 
 }  // namespace platform::sqlite

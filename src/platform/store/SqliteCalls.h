@@ -1,6 +1,6 @@
 // The thin layer over SQLite's C interface that the SQLite store's files share: owning handles,
-// binding texts exactly, reading columns, and running fixed SQL texts. Internal to the store
-// library.
+// binding texts exactly, the one rule for reading a stored value, and running fixed SQL texts.
+// Internal to the store library.
 #pragma once
 
 #include <sqlite3.h>
@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/store/KeyValueStore.h"
 
 namespace platform::sqlite {
 
@@ -40,8 +43,10 @@ class StatementUse {
 // Binds the bytes of `text` exactly, embedded NUL bytes included.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text);
 std::string ColumnText(sqlite3_stmt* statement, int column);
-// The integer in `column` when it holds one within the range of int.
-std::optional<int> ColumnInt(sqlite3_stmt* statement, int column);
+
+// The value of a row with its int_value and text_value in `intColumn` and intColumn + 1: an
+// integer within the range of int, else a text; nothing when neither can be read.
+std::optional<KeyValueStore::Value> ColumnValue(sqlite3_stmt* statement, int intColumn);
 
 // Prepares `sql` (fixed text, never built from data) to be kept for the connection's life.
 Statement Prepare(sqlite3* database, const char* sql, int* code);
@@ -58,5 +63,9 @@ Outcome Run(sqlite3* database, const char* sql, std::string* firstRow = nullptr)
 
 // Text as it can stand in one log line: control bytes (line breaks, NUL) become '?'.
 std::string OneLine(std::string_view text);
+// `key` quoted for a log line: "coin_num".
+std::string Quoted(std::string_view key);
+// `keys` as a log line lists them: "a", "b", "c" (the first few, then how many more).
+std::string ListOfKeys(const std::vector<std::string>& keys);
 
 }  // namespace platform::sqlite

@@ -14,11 +14,13 @@ inline constexpr int kBusyTimeoutMilliseconds = 200;
 struct SqliteStore::Connection {
   sqlite::Database database;
   // The statements every call uses, declared after the database so they are finalized first.
-  sqlite::Statement get;
-  sqlite::Statement has;
-  sqlite::Statement setInt;
-  sqlite::Statement setString;
-  sqlite::Statement entries;
+  sqlite::Statement get;      // ?1 key: its int_value, text_value
+  sqlite::Statement has;      // ?1 key: a row when it is there
+  sqlite::Statement set;      // ?1 key, ?2 int_value or ?3 text_value (the other left NULL)
+  sqlite::Statement entries;  // every key, int_value, text_value
+  sqlite::Statement begin;    // BEGIN IMMEDIATE: takes the write lock at once
+  sqlite::Statement commit;
+  sqlite::Statement rollback;
   // Why the file is unusable (empty when it is sound), with SQLite's result code.
   std::string failure;
   int failureCode = SQLITE_OK;

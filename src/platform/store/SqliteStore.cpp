@@ -1,4 +1,5 @@
-// The SQLite key-value store at work: reads and write-through writes with statements prepared once.
+// The SQLite key-value store at work: reads, write-through writes with statements prepared once,
+// and write groups saved in one transaction.
 #include "platform/store/SqliteStore.h"
 
 #include <pwd.h>
@@ -11,25 +12,21 @@
 
 namespace platform {
 
-using sqlite::BindText;
-using sqlite::ColumnInt;
-using sqlite::ColumnText;
 using sqlite::StatementUse;
 
 namespace {
 
-// "read \"coin_num\"": what a failed call was doing, for its log line.
-std::string Doing(std::string_view action, std::string_view key) {
-  return std::string(action) + " \"" + sqlite::OneLine(key) + "\"";
+// Steps a statement that returns no rows; false when it failed.
+bool StepDone(sqlite3_stmt* statement) {
+  const StatementUse use(statement);
+  return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-void LogFailure(sqlite3* database, const std::filesystem::path& file, const std::string& doing) {
-  Log::Error("progress store: could not " + doing + " in " + file.string() + ": " + sqlite3_errmsg(database));
-}
-
-// Steps a write whose parameters are bound; a failure goes to the log, naming `key`.
-void Write(sqlite3* database, sqlite3_stmt* statement, const std::filesystem::path& file, std::string_view key) {
-  if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(database, file, Doing("save", key));
+std::vector<std::string> KeysOf(const KeyValueStore::ValueMap& values) {
+  std::vector<std::string> keys;
+  keys.reserve(values.size());
+  for (const auto& entry : values) keys.push_back(entry.first);
+  return keys;
 }
 
 }  // namespace
@@ -39,81 +36,112 @@ SqliteStore::SqliteStore(std::filesystem::path file, std::unique_ptr<Connection>
 
 SqliteStore::~SqliteStore() = default;
 
-int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+std::optional<KeyValueStore::Value> SqliteStore::Find(std::string_view key) const {
+  if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) return unsaved->second;
   sqlite3_stmt* statement = connection_->get.get();
   const StatementUse use(statement);
-  if (BindText(statement, 1, key) != SQLITE_OK) {
-    LogFailure(connection_->database.get(), file_, Doing("read", key));
-    return defaultValue;
+  int stepped = sqlite::BindText(statement, 1, key);
+  if (stepped == SQLITE_OK) stepped = sqlite3_step(statement);
+  if (stepped == SQLITE_ROW) return sqlite::ColumnValue(statement, 0);
+  if (stepped != SQLITE_DONE) {
+    Log::Error("progress store: could not read " + sqlite::Quoted(key) + " in " + file_.string() + ": " +
+               sqlite3_errmsg(connection_->database.get()));
   }
-  const int stepped = sqlite3_step(statement);
-  if (stepped == SQLITE_ROW) return ColumnInt(statement, 0).value_or(defaultValue);
-  if (stepped != SQLITE_DONE) LogFailure(connection_->database.get(), file_, Doing("read", key));
-  return defaultValue;
+  return std::nullopt;
+}
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+  const std::optional<Value> value = Find(key);
+  return IntOr(value ? &*value : nullptr, defaultValue);
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  sqlite3_stmt* statement = connection_->get.get();
-  const StatementUse use(statement);
-  if (BindText(statement, 1, key) != SQLITE_OK) {
-    LogFailure(connection_->database.get(), file_, Doing("read", key));
-    return std::string(defaultValue);
-  }
-  const int stepped = sqlite3_step(statement);
-  if (stepped == SQLITE_ROW && sqlite3_column_type(statement, 1) == SQLITE_TEXT) return ColumnText(statement, 1);
-  if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-    LogFailure(connection_->database.get(), file_, Doing("read", key));
-  return std::string(defaultValue);
+  const std::optional<Value> value = Find(key);
+  return TextOr(value ? &*value : nullptr, defaultValue);
 }
 
 bool SqliteStore::HasKey(std::string_view key) const {
+  if (unsaved_.find(key) != unsaved_.end()) return true;
   sqlite3_stmt* statement = connection_->has.get();
   const StatementUse use(statement);
-  if (BindText(statement, 1, key) != SQLITE_OK) {
-    LogFailure(connection_->database.get(), file_, Doing("look up", key));
-    return false;
+  int stepped = sqlite::BindText(statement, 1, key);
+  if (stepped == SQLITE_OK) stepped = sqlite3_step(statement);
+  if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+    Log::Error("progress store: could not look up " + sqlite::Quoted(key) + " in " + file_.string() + ": " +
+               sqlite3_errmsg(connection_->database.get()));
   }
-  const int stepped = sqlite3_step(statement);
-  if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-    LogFailure(connection_->database.get(), file_, Doing("look up", key));
   return stepped == SQLITE_ROW;
 }
 
-void SqliteStore::SetInt(std::string_view key, int value) {
-  sqlite3_stmt* statement = connection_->setInt.get();
-  const StatementUse use(statement);
-  if (BindText(statement, 1, key) != SQLITE_OK || sqlite3_bind_int(statement, 2, value) != SQLITE_OK) {
-    LogFailure(connection_->database.get(), file_, Doing("save", key));
-    return;
-  }
-  Write(connection_->database.get(), statement, file_, key);
-}
+void SqliteStore::SetInt(std::string_view key, int value) { Save(key, value); }
 
-void SqliteStore::SetString(std::string_view key, std::string_view value) {
-  sqlite3_stmt* statement = connection_->setString.get();
-  const StatementUse use(statement);
-  if (BindText(statement, 1, key) != SQLITE_OK || BindText(statement, 2, value) != SQLITE_OK) {
-    LogFailure(connection_->database.get(), file_, Doing("save", key));
-    return;
-  }
-  Write(connection_->database.get(), statement, file_, key);
-}
+void SqliteStore::SetString(std::string_view key, std::string_view value) { Save(key, std::string(value)); }
 
-std::map<std::string, KeyValueStore::Value, std::less<>> SqliteStore::Entries() const {
-  std::map<std::string, Value, std::less<>> entries;
+KeyValueStore::ValueMap SqliteStore::Entries() const {
+  ValueMap entries;
   sqlite3_stmt* statement = connection_->entries.get();
   const StatementUse use(statement);
   int stepped = SQLITE_ROW;
   while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
-    // A row whose integer is out of range reads as absent, as it does for GetInt.
-    if (const std::optional<int> value = ColumnInt(statement, 1)) {
-      entries.emplace(ColumnText(statement, 0), *value);
-    } else if (sqlite3_column_type(statement, 2) == SQLITE_TEXT) {
-      entries.emplace(ColumnText(statement, 0), ColumnText(statement, 2));
+    // A row whose value cannot be read is left out, as it reads as absent.
+    if (std::optional<Value> value = sqlite::ColumnValue(statement, 1)) {
+      entries.emplace(sqlite::ColumnText(statement, 0), std::move(*value));
     }
   }
-  if (stepped != SQLITE_DONE) LogFailure(connection_->database.get(), file_, "list the saved keys");
+  if (stepped != SQLITE_DONE) {
+    Log::Error("progress store: could not list the saved keys in " + file_.string() + ": " +
+               sqlite3_errmsg(connection_->database.get()));
+  }
+  for (const auto& [key, value] : unsaved_) entries.insert_or_assign(key, value);
   return entries;
+}
+
+void SqliteStore::BeginWriteGroup() { ++groupDepth_; }
+
+void SqliteStore::EndWriteGroup() {
+  if (--groupDepth_ > 0 || unsaved_.empty()) return;
+  if (const std::optional<std::string> failure = SaveUnsaved()) {
+    Log::Error("progress store: could not save " + sqlite::ListOfKeys(KeysOf(unsaved_)) + " in " + file_.string() +
+               ": " + *failure);
+    unsaved_.clear();
+  }
+}
+
+void SqliteStore::Save(std::string_view key, Value value) {
+  if (groupDepth_ > 0) {
+    unsaved_.insert_or_assign(std::string(key), std::move(value));
+    return;
+  }
+  // One statement, committed on its own.
+  if (!WriteRow(key, value)) {
+    Log::Error("progress store: could not save " + sqlite::Quoted(key) + " in " + file_.string() + ": " +
+               sqlite3_errmsg(connection_->database.get()));
+  }
+}
+
+bool SqliteStore::WriteRow(std::string_view key, const Value& value) {
+  sqlite3_stmt* statement = connection_->set.get();
+  const StatementUse use(statement);
+  const int* number = std::get_if<int>(&value);
+  const int bound = number != nullptr ? sqlite3_bind_int(statement, 2, *number)
+                                      : sqlite::BindText(statement, 3, std::get<std::string>(value));
+  return sqlite::BindText(statement, 1, key) == SQLITE_OK && bound == SQLITE_OK &&
+         sqlite3_step(statement) == SQLITE_DONE;
+}
+
+std::optional<std::string> SqliteStore::SaveUnsaved() {
+  sqlite3* database = connection_->database.get();
+  bool saved = StepDone(connection_->begin.get());
+  for (auto entry = unsaved_.begin(); saved && entry != unsaved_.end(); ++entry)
+    saved = WriteRow(entry->first, entry->second);
+  if (saved) saved = StepDone(connection_->commit.get());
+  if (!saved) {
+    std::string failure = sqlite3_errmsg(database);
+    if (sqlite3_get_autocommit(database) == 0) StepDone(connection_->rollback.get());
+    return failure;
+  }
+  unsaved_.clear();
+  return std::nullopt;
 }
 
 std::filesystem::path DefaultProgressPath() {

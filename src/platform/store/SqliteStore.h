@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -41,7 +42,7 @@ class SqliteStore final : public KeyValueStore {
   bool HasKey(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
   void SetString(std::string_view key, std::string_view value) override;
-  std::map<std::string, Value, std::less<>> Entries() const override;
+  ValueMap Entries() const override;
 
  private:
   struct Connection;  // the database and its prepared statements, defined in SqliteConnection.h
@@ -50,8 +51,22 @@ class SqliteStore final : public KeyValueStore {
   // Opens and checks `file`; the connection says why when the file is unusable.
   static std::unique_ptr<Connection> Connect(const std::filesystem::path& file, Sync sync);
 
+  void BeginWriteGroup() override;
+  void EndWriteGroup() override;
+
+  // The value `key` holds: a write of an open group, else the file's.
+  std::optional<Value> Find(std::string_view key) const;
+  // Writes through at once, or keeps the write in memory until the outermost group ends.
+  void Save(std::string_view key, Value value);
+  // Writes one row; false when the file did not take it.
+  bool WriteRow(std::string_view key, const Value& value);
+  // Writes every unsaved value in one transaction; the failure, when the file took none of them.
+  std::optional<std::string> SaveUnsaved();
+
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
+  ValueMap unsaved_;  // the writes of an open group, not yet in the file
+  int groupDepth_ = 0;
 };
 
 // Where the desktop game keeps its progress: $XDG_DATA_HOME/flipcase/progress.db when XDG_DATA_HOME

@@ -69,9 +69,11 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connect(const std::filesys
   const std::pair<sqlite::Statement*, const char*> statements[] = {
       {&connection->get, "SELECT int_value, text_value FROM kv WHERE key = ?1"},
       {&connection->has, "SELECT 1 FROM kv WHERE key = ?1"},
-      {&connection->setInt, "INSERT OR REPLACE INTO kv(key, int_value, text_value) VALUES(?1, ?2, NULL)"},
-      {&connection->setString, "INSERT OR REPLACE INTO kv(key, int_value, text_value) VALUES(?1, NULL, ?2)"},
+      {&connection->set, "INSERT OR REPLACE INTO kv(key, int_value, text_value) VALUES(?1, ?2, ?3)"},
       {&connection->entries, "SELECT key, int_value, text_value FROM kv"},
+      {&connection->begin, "BEGIN IMMEDIATE"},
+      {&connection->commit, "COMMIT"},
+      {&connection->rollback, "ROLLBACK"},
   };
   for (const auto& [statement, sql] : statements) {
     int prepared = SQLITE_OK;

@@ -1,5 +1,6 @@
-// The SQLite store's own promises: its file, durability when the program is killed, bad files moved
-// aside, the fallback to memory, run-time failures, and where the file lives by default.
+// The SQLite store's own promises: its file, durability when the program is killed, write groups
+// that reach the file whole, bad files moved aside, the fallback to memory, run-time failures, and
+// where the file lives by default.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -26,6 +27,7 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 namespace fs = std::filesystem;
+using Rows = std::vector<std::string>;
 
 // Names a parameterised case after its `name` field.
 template <typename Case>
@@ -54,6 +56,9 @@ class SqliteStoreTest : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+
+  // The integers the file holds, as "key|value", read by a connection of the test's own.
+  Rows IntegersInTheFile() { return RawDatabase(file).Rows("SELECT key, int_value FROM kv ORDER BY key"); }
 
   TempFolder folder;
   fs::path file = folder.path() / "progress.db";
@@ -101,10 +106,7 @@ TEST_F(SqliteStoreTest, GivenAnIntegerOutsideTheIntRange_ThenItReadsAsTheDefault
 TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWriteIsKept) {
   constexpr int kWrites = 200;
   const auto key = [](int index) { return "level_" + std::to_string(index); };
-  const pid_t child = fork();
-  ASSERT_NE(child, -1) << "fork failed";
-  if (child == 0) {
-    // The child only writes, then dies without any clean-up.
+  testing_support::RunAndKill([&] {
     const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
     for (int index = 0; index < kWrites; ++index) {
       if (index % 2 == 0) {
@@ -114,11 +116,7 @@ TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWrit
       }
     }
     raise(SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed; status " << status;
+  });
   // The writes are still only in the journal, as nobody closed the store.
   EXPECT_TRUE(fs::exists(file.string() + "-wal"));
 
@@ -132,6 +130,77 @@ TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWrit
   }
   EXPECT_EQ(store->Entries().size(), std::size_t{kWrites});
 }
+
+// GIVEN nested write groups THEN another connection sees none of their writes until the outermost
+// group ends, and then all of them, each with its last value.
+TEST_F(SqliteStoreTest, GivenNestedWriteGroups_ThenTheFileTakesTheirWritesWhenTheOutermostEnds) {
+  const auto store = OpenFile(file);
+  store->SetInt("coin_num", 10);
+  {
+    const KeyValueStore::WriteGroup outer(*store);
+    store->SetInt("coin_num", 5);
+    {
+      const KeyValueStore::WriteGroup inner(*store);
+      store->SetInt("draw_times", 1);
+      store->SetInt("type_unlocked_4", 1);
+    }
+    EXPECT_EQ(IntegersInTheFile(), Rows{"coin_num|10"}) << "an inner group saves nothing";
+    store->SetInt("coin_num", 4);
+  }
+  EXPECT_EQ(IntegersInTheFile(), (Rows{"coin_num|4", "draw_times|1", "type_unlocked_4|1"}));
+  EXPECT_TRUE(Log::Lines().empty()) << testing::PrintToString(Log::Lines());
+}
+
+struct KillInAGroup {
+  const char* name;
+  int groupsLeft;  // how many of the two nested groups have ended when the process is killed
+  bool groupIsKept;
+};
+
+class KillInAGroupTest : public SqliteStoreTest, public testing::WithParamInterface<KillInAGroup> {};
+
+// GIVEN a process that writes a value, then 50 more in a group with a group nested in it, and is
+// killed at some point WHEN the store is opened again THEN the first value is there, and the
+// group's writes are all there if the outer group had ended, else none of them.
+TEST_P(KillInAGroupTest, GivenAKillDuringOrAfterAGroup_ThenTheGroupIsKeptWholeOrNotAtAll) {
+  constexpr int kGroupWrites = 50;
+  testing_support::RunAndKill([&] {
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
+    store->SetInt("before", 1);
+    {
+      const KeyValueStore::WriteGroup outer(*store);
+      for (int index = 0; index < kGroupWrites; ++index) store->SetInt("group_" + std::to_string(index), index);
+      {
+        const KeyValueStore::WriteGroup inner(*store);
+        store->SetString("inner", "in the nested group");
+        if (GetParam().groupsLeft == 0) raise(SIGKILL);
+      }
+      if (GetParam().groupsLeft == 1) raise(SIGKILL);
+    }
+    raise(SIGKILL);
+  });
+
+  const auto store = OpenFile(file);
+  EXPECT_EQ(store->GetInt("before", 0), 1);
+  const std::size_t groupSize = kGroupWrites + 1;
+  EXPECT_EQ(store->Entries().size(), 1 + (GetParam().groupIsKept ? groupSize : 0));
+  if (GetParam().groupIsKept) {
+    for (int index = 0; index < kGroupWrites; ++index)
+      EXPECT_EQ(store->GetInt("group_" + std::to_string(index), -1), index);
+    EXPECT_EQ(store->GetString("inner", ""), "in the nested group");
+  }
+}
+
+const KillInAGroup kKillsInAGroup[] = {
+    {"KilledInTheNestedGroup", 0, false},
+    {"KilledAfterTheNestedGroupEnded", 1, false},
+    {"KilledAfterTheGroupEnded", 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kills, KillInAGroupTest, testing::ValuesIn(kKillsInAGroup),
+                         [](const testing::TestParamInfo<KillInAGroup>& tested) {
+                           return std::string(tested.param.name);
+                         });
 
 // A sound store file holding enough rows to span many pages, written through the store itself.
 std::string SoundFileBytes(const fs::path& at) {

@@ -1,10 +1,16 @@
-// What the SQLite store's tests share: a connection of their own to a store's file, random bytes.
+// What the SQLite store's tests share: a connection of their own to a store's file, random bytes,
+// and a child process to kill.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +65,22 @@ inline std::string RandomBytes(std::size_t count, unsigned seed) {
   std::string bytes(count, '\0');
   for (char& b : bytes) b = static_cast<char>(byte(generator));
   return bytes;
+}
+
+// Runs `body` in a child process that then dies by SIGKILL, with no clean-up of any kind, and
+// waits for it. The child must not return from `body` by other means than the kill.
+inline void RunAndKill(const std::function<void()>& body) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1) << "fork failed";
+  if (child == 0) {
+    body();
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed; status " << status;
 }
 
 }  // namespace testing_support
