@@ -8,8 +8,12 @@
 namespace platform {
 
 // How long a statement waits for a lock held by another program (another copy of the game, a
-// backup tool) before it gives up: short enough that the game never visibly hangs.
-inline constexpr int kBusyTimeoutMilliseconds = 200;
+// backup tool) before it fails: long enough for a tool's brief hold to pass. A write that still
+// fails is kept in memory, not lost.
+inline constexpr int kBusyTimeoutMilliseconds = 1000;
+// The wait while earlier writes already wait in memory for a lock to go: short, so that the game
+// does not stall at every change for as long as the lock is held.
+inline constexpr int kRetryBusyTimeoutMilliseconds = 50;
 
 struct SqliteStore::Connection {
   sqlite::Database database;

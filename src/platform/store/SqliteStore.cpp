@@ -1,5 +1,5 @@
 // The SQLite key-value store at work: reads, write-through writes with statements prepared once,
-// and write groups saved in one transaction.
+// write groups saved in one transaction, and writes kept in memory while the file cannot take them.
 #include "platform/store/SqliteStore.h"
 
 #include <pwd.h>
@@ -34,7 +34,14 @@ std::vector<std::string> KeysOf(const KeyValueStore::ValueMap& values) {
 SqliteStore::SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection)
     : file_(std::move(file)), connection_(std::move(connection)) {}
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+  if (unsaved_.empty()) return;
+  sqlite3_busy_timeout(connection_->database.get(), kBusyTimeoutMilliseconds);
+  if (const std::optional<std::string> failure = SaveUnsaved()) {
+    Log::Error("progress store: closing with " + std::to_string(unsaved_.size()) + " changes that " + file_.string() +
+               " could not take (" + *failure + "); they are lost: " + sqlite::ListOfKeys(KeysOf(unsaved_)));
+  }
+}
 
 std::optional<KeyValueStore::Value> SqliteStore::Find(std::string_view key) const {
   if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) return unsaved->second;
@@ -100,23 +107,21 @@ void SqliteStore::BeginWriteGroup() { ++groupDepth_; }
 
 void SqliteStore::EndWriteGroup() {
   if (--groupDepth_ > 0 || unsaved_.empty()) return;
-  if (const std::optional<std::string> failure = SaveUnsaved()) {
-    Log::Error("progress store: could not save " + sqlite::ListOfKeys(KeysOf(unsaved_)) + " in " + file_.string() +
-               ": " + *failure);
-    unsaved_.clear();
-  }
+  if (const std::optional<std::string> failure = SaveUnsaved()) KeepUnsaved(*failure);
 }
 
 void SqliteStore::Save(std::string_view key, Value value) {
-  if (groupDepth_ > 0) {
+  if (groupDepth_ == 0 && unsaved_.empty()) {
+    // The usual case: one statement, committed on its own.
+    if (WriteRow(key, value)) return;
+    const std::string failure = sqlite3_errmsg(connection_->database.get());
     unsaved_.insert_or_assign(std::string(key), std::move(value));
+    KeepUnsaved(failure);
     return;
   }
-  // One statement, committed on its own.
-  if (!WriteRow(key, value)) {
-    Log::Error("progress store: could not save " + sqlite::Quoted(key) + " in " + file_.string() + ": " +
-               sqlite3_errmsg(connection_->database.get()));
-  }
+  unsaved_.insert_or_assign(std::string(key), std::move(value));
+  if (groupDepth_ > 0) return;
+  if (const std::optional<std::string> failure = SaveUnsaved()) KeepUnsaved(*failure);
 }
 
 bool SqliteStore::WriteRow(std::string_view key, const Value& value) {
@@ -140,8 +145,22 @@ std::optional<std::string> SqliteStore::SaveUnsaved() {
     if (sqlite3_get_autocommit(database) == 0) StepDone(connection_->rollback.get());
     return failure;
   }
+  if (saveFailing_) {
+    Log::Info("progress store: saved the " + std::to_string(unsaved_.size()) + " changes kept in memory to " +
+              file_.string());
+    saveFailing_ = false;
+    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+  }
   unsaved_.clear();
   return std::nullopt;
+}
+
+void SqliteStore::KeepUnsaved(const std::string& failure) {
+  if (saveFailing_) return;
+  saveFailing_ = true;
+  sqlite3_busy_timeout(connection_->database.get(), kRetryBusyTimeoutMilliseconds);
+  Log::Error("progress store: could not save " + sqlite::ListOfKeys(KeysOf(unsaved_)) + " in " + file_.string() + ": " +
+             failure + "; kept in memory, to be saved with the next change");
 }
 
 std::filesystem::path DefaultProgressPath() {

@@ -3,8 +3,10 @@
 //
 // The store owns its database connection and prepared statements for its whole life. Open() never
 // fails: a file that cannot be opened or is corrupt is moved aside and replaced by a fresh one, and
-// when no file can be made at all the game gets a MemoryStore. Failures are reported in the
-// platform log, never thrown. Use a store from one thread.
+// when no file can be made at all the game gets a MemoryStore. A write that the file cannot take
+// (another program holds a lock, the disk is full) stays in memory, where reads see it, and is
+// saved with the next write, or when the store closes. Failures are reported in the platform log,
+// never thrown. Use a store from one thread.
 #pragma once
 
 #include <filesystem>
@@ -54,19 +56,22 @@ class SqliteStore final : public KeyValueStore {
   void BeginWriteGroup() override;
   void EndWriteGroup() override;
 
-  // The value `key` holds: a write of an open group, else the file's.
+  // The value `key` holds: a write not yet in the file, else the file's.
   std::optional<Value> Find(std::string_view key) const;
-  // Writes through at once, or keeps the write in memory until the outermost group ends.
+  // Writes through at once, or keeps the write in memory (inside a group, or while saving fails).
   void Save(std::string_view key, Value value);
   // Writes one row; false when the file did not take it.
   bool WriteRow(std::string_view key, const Value& value);
   // Writes every unsaved value in one transaction; the failure, when the file took none of them.
   std::optional<std::string> SaveUnsaved();
+  // After a failed save: the values stay in memory for the next try, said once in the log.
+  void KeepUnsaved(const std::string& failure);
 
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
-  ValueMap unsaved_;  // the writes of an open group, not yet in the file
+  ValueMap unsaved_;  // writes not yet in the file: in an open group, or kept after a failed save
   int groupDepth_ = 0;
+  bool saveFailing_ = false;  // the last save failed: its values wait in unsaved_
 };
 
 // Where the desktop game keeps its progress: $XDG_DATA_HOME/flipcase/progress.db when XDG_DATA_HOME

@@ -1,6 +1,6 @@
 // The SQLite store's own promises: its file, durability when the program is killed, write groups
-// that reach the file whole, bad files moved aside, the fallback to memory, run-time failures, and
-// where the file lives by default.
+// that reach the file whole, writes kept in memory while the file cannot take them, bad files moved
+// aside, the fallback to memory, and where the file lives by default.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -21,6 +21,7 @@
 namespace platform {
 namespace {
 
+using namespace std::string_literals;
 using testing_support::RandomBytes;
 using testing_support::RawDatabase;
 using testing_support::ReadBytes;
@@ -369,23 +370,59 @@ TEST_P(UnsaveableTest, GivenNoFileCanBeMade_WhenOpened_ThenTheGameRunsOnAMemoryS
 
 INSTANTIATE_TEST_SUITE_P(Places, UnsaveableTest, testing::ValuesIn(kUnsaveable), CaseName<Unsaveable>);
 
-// GIVEN another program holds the write lock WHEN the game saves THEN the write gives up after the
-// short busy wait with a log line naming the key, the file and the reason, and saving works again
-// once the lock is released.
-TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheLock_WhenTheGameSaves_ThenTheWriteFailsWithALogLine) {
+// GIVEN another program holds the write lock WHEN the game saves, alone and in a group THEN the
+// writes wait in memory, where reads see them, with one log line naming the first key, the file
+// and the reason; once the lock is gone the next write saves them all, with a line saying so.
+TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheLock_WhenTheGameSaves_ThenTheWritesWaitAndGoWithTheNext) {
   const auto store = OpenFile(file);
   store->SetInt("coin_num", 1);
   RawDatabase other(file);
   other.Execute("BEGIN IMMEDIATE");
 
   store->SetInt("coin_num", 2);
+  store->SetString("name", "Flip");
+  {
+    const KeyValueStore::WriteGroup group(*store);
+    store->SetInt("level_num", 3);
+    store->SetInt("won_level", 2);
+  }
 
-  EXPECT_TRUE(Log::Contains("could not save \"coin_num\" in " + file.string() + ": database is locked"))
-      << testing::PrintToString(Log::Lines());
-  EXPECT_EQ(store->GetInt("coin_num", 0), 1);
+  ASSERT_EQ(Log::Lines().size(), 1u) << testing::PrintToString(Log::Lines());
+  EXPECT_TRUE(Log::Contains("could not save \"coin_num\" in " + file.string() + ": database is locked; kept in memory"))
+      << Log::Lines()[0];
+  EXPECT_EQ(store->GetInt("coin_num", 0), 2);
+  EXPECT_EQ(store->GetString("name", ""), "Flip");
+  EXPECT_TRUE(store->HasKey("won_level"));
+  EXPECT_EQ(store->Entries(),
+            (KeyValueStore::ValueMap{{"coin_num", 2}, {"level_num", 3}, {"name", "Flip"s}, {"won_level", 2}}));
+  EXPECT_EQ(IntegersInTheFile(), Rows{"coin_num|1"});
+
   other.Execute("ROLLBACK");
-  store->SetInt("coin_num", 3);
-  EXPECT_EQ(store->GetInt("coin_num", 0), 3);
+  store->SetInt("draw_times", 1);
+  EXPECT_EQ(IntegersInTheFile(), (Rows{"coin_num|2", "draw_times|1", "level_num|3", "name|NULL", "won_level|2"}));
+  EXPECT_TRUE(Log::Contains("saved the 5 changes kept in memory to " + file.string()));
+  EXPECT_EQ(Log::Lines().size(), 2u);
+}
+
+// GIVEN writes wait in memory for a lock WHEN the store closes THEN they are saved if the lock is
+// gone, and otherwise said to be lost, naming them.
+TEST_F(SqliteStoreTest, GivenWritesWaitForALock_WhenTheStoreCloses_ThenItSavesThemOrSaysTheyAreLost) {
+  for (const bool lockGone : {true, false}) {
+    SCOPED_TRACE(lockGone ? "the lock is gone" : "the lock is still held");
+    Log::Clear();
+    auto store = OpenFile(file);
+    store->SetInt("coin_num", 1);
+    {
+      RawDatabase other(file);
+      other.Execute("BEGIN IMMEDIATE");
+      store->SetInt("coin_num", lockGone ? 2 : 3);
+      if (lockGone) other.Execute("ROLLBACK");
+      if (!lockGone) store.reset();
+    }
+    store.reset();
+    EXPECT_EQ(IntegersInTheFile(), Rows{lockGone ? "coin_num|2" : "coin_num|1"});
+    EXPECT_EQ(Log::Contains("they are lost: \"coin_num\""), !lockGone) << testing::PrintToString(Log::Lines());
+  }
 }
 
 // GIVEN another program holds the file exclusively WHEN the store opens THEN the file, which may
@@ -407,30 +444,54 @@ TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheFileExclusively_WhenOpened_Th
   EXPECT_EQ(OpenFile(file)->GetInt("coin_num", 0), 6);
 }
 
-// GIVEN the disk is full WHEN the game saves THEN the write fails with one log line and the store
-// keeps the value it had. A full disk is made by a file size limit of zero, in a child process so
-// that the limit binds nothing else; the child reports by its exit status.
-TEST_F(SqliteStoreTest, GivenTheDiskIsFull_WhenTheGameSaves_ThenTheWriteFailsWithALogLineAndTheOldValueStays) {
-  enum Outcome { kAsExpected = 0, kNoLogLine = 1, kValueChanged = 2, kMemoryStore = 3 };
+// GIVEN the disk is full WHEN the game saves a group of a small and a large value THEN the file
+// takes neither, reads see both, and once there is room again the next write saves all of them. A
+// full disk is made by a file size limit, in a child process so that the limit binds nothing else;
+// the child reports by its exit status.
+TEST_F(SqliteStoreTest, GivenTheDiskIsFull_WhenAGroupIsSaved_ThenTheFileTakesNoneOfItUntilThereIsRoom) {
+  enum Outcome {
+    kAsExpected = 0,
+    kMemoryStore = 1,
+    kNoLogLine = 2,
+    kNotReadBack = 3,
+    kPartlySaved = 4,
+    kNotSavedLater = 5
+  };
+  const std::string large(1 << 20, 'x');
+  std::fflush(stdout);
   const pid_t child = fork();
   ASSERT_NE(child, -1) << "fork failed";
   if (child == 0) {
     const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
     if (dynamic_cast<SqliteStore*>(store.get()) == nullptr) _exit(kMemoryStore);
+    store->SetInt("coin_num", 1);
     store->SetString("name", "old");
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit noGrowth{0, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &noGrowth);
+    rlimit limit{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
     Log::Clear();
-    store->SetString("name", std::string(1 << 20, 'x'));
-    if (Log::Lines().size() != 1 || !Log::Contains("could not save \"name\" in " + file.string())) _exit(kNoLogLine);
-    _exit(store->GetString("name", "") == "old" ? kAsExpected : kValueChanged);
+    {
+      const KeyValueStore::WriteGroup group(*store);
+      store->SetInt("coin_num", 2);
+      store->SetString("name", large);
+    }
+    if (Log::Lines().size() != 1 || !Log::Contains("could not save \"coin_num\", \"name\" in " + file.string())) {
+      _exit(kNoLogLine);
+    }
+    if (store->GetInt("coin_num", 0) != 2 || store->GetString("name", "") != large) _exit(kNotReadBack);
+    if (RawDatabase(file).Rows("SELECT int_value FROM kv WHERE key = 'coin_num'") != Rows{"1"}) _exit(kPartlySaved);
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->SetInt("level_num", 1);
+    _exit(Log::Contains("saved the 3 changes kept in memory") ? kAsExpected : kNotSavedLater);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), kAsExpected);
-  EXPECT_EQ(OpenFile(file)->GetString("name", ""), "old");
+  const auto store = OpenFile(file);
+  EXPECT_EQ(store->GetInt("coin_num", 0), 2);
+  EXPECT_EQ(store->GetString("name", ""), large);
 }
 
 // Sets an environment variable (or removes it) for one scope.
