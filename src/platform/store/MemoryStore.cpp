@@ -3,6 +3,8 @@
 
 namespace platform {
 
+MemoryStore::MemoryStore(ValueMap values) : values_(std::move(values)) {}
+
 const KeyValueStore::Value* MemoryStore::Find(std::string_view key) const {
   const auto found = values_.find(key);
   return found != values_.end() ? &found->second : nullptr;

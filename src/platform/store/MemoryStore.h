@@ -9,6 +9,10 @@ namespace platform {
 // nothing to make durable, so its writes are simply there, as every write is.
 class MemoryStore final : public KeyValueStore {
  public:
+  MemoryStore() = default;
+  // Starts with `values`: what a progress file held, when the session cannot write to it.
+  explicit MemoryStore(ValueMap values);
+
   int GetInt(std::string_view key, int defaultValue) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   bool HasKey(std::string_view key) const override;

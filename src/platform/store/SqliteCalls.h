@@ -40,6 +40,9 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+// Every row of the table as (key, int_value, text_value).
+inline constexpr const char* kSelectEveryRow = "SELECT key, int_value, text_value FROM kv";
+
 // Binds the bytes of `text` exactly, embedded NUL bytes included.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text);
 std::string ColumnText(sqlite3_stmt* statement, int column);

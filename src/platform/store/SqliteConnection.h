@@ -2,7 +2,7 @@
 // Internal to the store library.
 #pragma once
 
-#include "platform/store/SqliteCalls.h"
+#include "platform/store/SqliteFileCheck.h"
 #include "platform/store/SqliteStore.h"
 
 namespace platform {
@@ -18,21 +18,15 @@ inline constexpr int kRetryBusyTimeoutMilliseconds = 50;
 struct SqliteStore::Connection {
   sqlite::Database database;
   // The statements every call uses, declared after the database so they are finalized first.
-  sqlite::Statement get;      // ?1 key: its int_value, text_value
-  sqlite::Statement has;      // ?1 key: a row when it is there
-  sqlite::Statement set;      // ?1 key, ?2 int_value or ?3 text_value (the other left NULL)
-  sqlite::Statement entries;  // every key, int_value, text_value
-  sqlite::Statement begin;    // BEGIN IMMEDIATE: takes the write lock at once
+  sqlite::Statement get;       // ?1 key: its int_value, text_value
+  sqlite::Statement has;       // ?1 key: a row when it is there
+  sqlite::Statement set;       // ?1 key, ?2 int_value or ?3 text_value (the other left NULL)
+  sqlite::Statement everyRow;  // sqlite::kSelectEveryRow
+  sqlite::Statement begin;     // BEGIN IMMEDIATE: takes the write lock at once
   sqlite::Statement commit;
   sqlite::Statement rollback;
-  // Why the file is unusable (empty when it is sound), with SQLite's result code.
-  std::string failure;
-  int failureCode = SQLITE_OK;
-
-  void Fail(std::string what, const sqlite::Outcome& outcome) {
-    failure = std::move(what) + " (" + outcome.message + ")";
-    failureCode = outcome.code;
-  }
+  // What the check of the file found; the statements are prepared only when it is sound.
+  sqlite::Inspection found;
 };
 
 }  // namespace platform

@@ -85,20 +85,11 @@ void SqliteStore::SetInt(std::string_view key, int value) { Save(key, value); }
 void SqliteStore::SetString(std::string_view key, std::string_view value) { Save(key, std::string(value)); }
 
 KeyValueStore::ValueMap SqliteStore::Entries() const {
-  ValueMap entries;
-  sqlite3_stmt* statement = connection_->entries.get();
-  const StatementUse use(statement);
-  int stepped = SQLITE_ROW;
-  while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
-    // A row whose value cannot be read is left out, as it reads as absent.
-    if (std::optional<Value> value = sqlite::ColumnValue(statement, 1)) {
-      entries.emplace(sqlite::ColumnText(statement, 0), std::move(*value));
-    }
+  sqlite::SavedValues saved = sqlite::ReadRows(connection_->everyRow.get());
+  if (!saved.failure.empty()) {
+    Log::Error("progress store: could not list every saved key in " + file_.string() + ": " + saved.failure);
   }
-  if (stepped != SQLITE_DONE) {
-    Log::Error("progress store: could not list the saved keys in " + file_.string() + ": " +
-               sqlite3_errmsg(connection_->database.get()));
-  }
+  ValueMap entries = std::move(saved.values);
   for (const auto& [key, value] : unsaved_) entries.insert_or_assign(key, value);
   return entries;
 }

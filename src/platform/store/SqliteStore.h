@@ -2,8 +2,14 @@
 // change.
 //
 // The store owns its database connection and prepared statements for its whole life. Open() never
-// fails: a file that cannot be opened or is corrupt is moved aside and replaced by a fresh one, and
-// when no file can be made at all the game gets a MemoryStore. A write that the file cannot take
+// fails and never moves aside a file it can read:
+// - a file this session cannot write (read-only, in a read-only folder, or beside a journal that is
+//   not a file) is read once and the game plays on in a MemoryStore filled with what it holds,
+//   after one log line;
+// - a file SQLite finds damaged is moved aside (`<file>.corrupt-<time>`, its journal with it) and
+//   replaced by a fresh file;
+// - when no file can be made at all the game gets an empty MemoryStore.
+// A write that the file cannot take
 // (another program holds a lock, the disk is full) stays in memory, where reads see it, and is
 // saved with the next write, or when the store closes. Failures are reported in the platform log,
 // never thrown. Use a store from one thread.
@@ -32,7 +38,7 @@ class SqliteStore final : public KeyValueStore {
   static constexpr Sync kDefaultSync = Sync::Normal;
 
   // Opens the store in `file` (made, with its missing folders, when absent). Returns a
-  // MemoryStore, after a log line, when progress cannot be kept in a file this session.
+  // MemoryStore, after a log line, when progress cannot be kept in the file this session.
   static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file, Sync sync = kDefaultSync);
 
   ~SqliteStore() override;
@@ -50,7 +56,8 @@ class SqliteStore final : public KeyValueStore {
   struct Connection;  // the database and its prepared statements, defined in SqliteConnection.h
 
   SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
-  // Opens and checks `file`; the connection says why when the file is unusable.
+  // Opens `file` for writing and checks it; the connection says what the check found, and is ready
+  // for the store only when the file is sound.
   static std::unique_ptr<Connection> Connect(const std::filesystem::path& file, Sync sync);
 
   void BeginWriteGroup() override;

@@ -1,7 +1,9 @@
 // The files of an SQLite store on the disk.
 #include "platform/store/StoreFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -20,7 +22,16 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+// Whether the effective user may write `path` (read-only file systems included).
+bool Writable(const fs::path& path, int mode = W_OK) {
+  return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
 }  // namespace
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  return fs::path(file.string() + std::string(suffix));
+}
 
 std::error_code MakeFolders(const fs::path& folder) {
   fs::path partial;
@@ -32,6 +43,27 @@ std::error_code MakeFolders(const fs::path& folder) {
   }
   if (!folder.empty() && !fs::is_directory(folder, error)) return std::make_error_code(std::errc::not_a_directory);
   return {};
+}
+
+std::optional<Unwritable> WhyUnwritable(const fs::path& file) {
+  std::error_code error;
+  for (const char* suffix : kCompanionSuffixes) {
+    const fs::path companion = WithSuffix(file, suffix);
+    if (!Exists(companion)) continue;
+    if (!fs::is_regular_file(companion, error)) {
+      return Unwritable{companion.string() + ", where SQLite keeps its journal, is " +
+                        (fs::is_directory(companion, error) ? "a folder" : "not a plain file") +
+                        " (move it away to save progress again)"};
+    }
+    if (!Writable(companion)) return Unwritable{companion.string() + ", its journal, is read-only"};
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!Writable(folder, W_OK | X_OK)) {
+    return Unwritable{file.string() +
+                      " cannot be written: its folder is read-only, and SQLite keeps its journal there"};
+  }
+  if (Exists(file) && !Writable(file)) return Unwritable{file.string() + " is read-only", true};
+  return std::nullopt;
 }
 
 std::string AsideName(const fs::path& file) {
@@ -58,7 +90,7 @@ std::error_code MoveAside(const fs::path& file, const std::string& aside) {
   fs::rename(file, aside, error);
   if (error) return error;
   for (const char* suffix : kCompanionSuffixes) {
-    const fs::path companion = file.string() + suffix;
+    const fs::path companion = WithSuffix(file, suffix);
     if (!Exists(companion)) continue;
     fs::rename(companion, aside + suffix, error);
     if (error) return error;

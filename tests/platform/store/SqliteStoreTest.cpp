@@ -1,6 +1,7 @@
 // The SQLite store's own promises: its file, durability when the program is killed, write groups
-// that reach the file whole, writes kept in memory while the file cannot take them, bad files moved
-// aside, the fallback to memory, and where the file lives by default.
+// that reach the file whole, writes kept in memory while the file cannot take them, the places
+// where no file can be made, and where the file lives by default. Damaged files are in
+// DamagedSaveTest.cpp.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -30,12 +31,6 @@ using testing_support::WriteBytes;
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
 
-// Names a parameterised case after its `name` field.
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& tested) {
-  return tested.param.name;
-}
-
 class SqliteStoreTest : public testing::Test {
  protected:
   void SetUp() override { Log::Clear(); }
@@ -45,17 +40,6 @@ class SqliteStoreTest : public testing::Test {
     std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
     if (dynamic_cast<SqliteStore*>(store.get()) == nullptr) ADD_FAILURE() << "fell back to memory for " << at;
     return store;
-  }
-
-  // The files in the folder whose names start with "progress.db.corrupt-".
-  std::vector<std::string> AsideNames() const {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with("progress.db.corrupt-")) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   // The integers the file holds, as "key|value", read by a connection of the test's own.
@@ -98,8 +82,8 @@ TEST_F(SqliteStoreTest, GivenAnIntegerOutsideTheIntRange_ThenItReadsAsTheDefault
   const std::pair<const char*, int> cases[] = {
       {"above", 7}, {"below", 7}, {"far", 7}, {"highest", INT_MAX}, {"lowest", INT_MIN}};
   for (const auto& [key, expected] : cases) EXPECT_EQ(store->GetInt(key, 7), expected) << key;
-  EXPECT_EQ(store->Entries(), (std::map<std::string, KeyValueStore::Value, std::less<>>{
-                                  {"highest", INT_MAX}, {"lowest", INT_MIN}}));
+  EXPECT_EQ(store->Entries(),
+            (std::map<std::string, KeyValueStore::Value, std::less<>>{{"highest", INT_MAX}, {"lowest", INT_MIN}}));
 }
 
 // GIVEN a game process that writes 200 values and is killed the moment the last write returns
@@ -203,93 +187,6 @@ INSTANTIATE_TEST_SUITE_P(Kills, KillInAGroupTest, testing::ValuesIn(kKillsInAGro
                            return std::string(tested.param.name);
                          });
 
-// A sound store file holding enough rows to span many pages, written through the store itself.
-std::string SoundFileBytes(const fs::path& at) {
-  {
-    const auto store = SqliteStore::Open(at);
-    for (int index = 0; index < 400; ++index) {
-      store->SetString("type_new_" + std::to_string(index), std::string(200, static_cast<char>('a' + index % 26)));
-    }
-  }
-  return ReadBytes(at);
-}
-
-struct BadFile {
-  const char* name;
-  // The bytes of the bad file, made with the help of a scratch file at the given path.
-  std::string (*make)(const fs::path& scratch);
-  bool staleJournal;  // a left-over "-wal" and "-shm" lie beside it
-  bool journalMoved;  // a "-wal" and "-shm" are beside it once it has been checked
-};
-
-const BadFile kBadFiles[] = {
-    {"RandomBytes", [](const fs::path&) { return RandomBytes(64 * 1024, 1); }, false, false},
-    {"GarbageOverTheMiddlePages",
-     [](const fs::path& scratch) {
-       std::string bytes = SoundFileBytes(scratch);
-       const std::size_t page = 4096;
-       const std::size_t pages = bytes.size() / page;
-       const std::string garbage = RandomBytes((pages / 2) * page, 2);
-       bytes.replace(page * (pages / 4), garbage.size(), garbage);
-       return bytes;
-     },
-     true, true},
-    {"TruncatedToHalf",
-     [](const fs::path& scratch) {
-       std::string bytes = SoundFileBytes(scratch);
-       bytes.resize(bytes.size() / 2);
-       return bytes;
-     },
-     false, true},
-};
-
-void PrintTo(const BadFile& badFile, std::ostream* out) { *out << badFile.name; }
-
-class BadFileTest : public SqliteStoreTest, public testing::WithParamInterface<BadFile> {};
-
-// GIVEN a progress file that is not a sound store WHEN the store opens THEN the file (and any
-// journal beside it) is moved aside untouched with a log line, and a fresh store takes its place
-// and keeps what is written to it.
-TEST_P(BadFileTest, GivenABadFile_WhenOpened_ThenItIsMovedAsideAndAFreshStoreStarts) {
-  const std::string original = GetParam().make(folder.path() / "scratch.db");
-  WriteBytes(file, original);
-  const std::string wal = RandomBytes(8192, 3);
-  if (GetParam().staleJournal) {
-    WriteBytes(file.string() + "-wal", wal);
-    WriteBytes(file.string() + "-shm", RandomBytes(32768, 4));
-  }
-  std::vector<std::string> movedAside;
-
-  {
-    const auto store = OpenFile(file);
-    // Beside the bad file go the journal files that were next to it: stale ones, or those SQLite
-    // made while checking a file that says it is in WAL mode.
-    const std::vector<std::string> aside = AsideNames();
-    ASSERT_FALSE(aside.empty());
-    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(progress\.db\.corrupt-\d{8}-\d{6})"))) << aside[0];
-    const std::vector<std::string> withJournal{aside[0], aside[0] + "-shm", aside[0] + "-wal"};
-    EXPECT_EQ(aside, GetParam().journalMoved ? withJournal : std::vector<std::string>{aside[0]});
-    const fs::path moved = folder.path() / aside[0];
-    EXPECT_EQ(ReadBytes(moved), original);
-    if (GetParam().staleJournal) {
-      EXPECT_EQ(ReadBytes(moved.string() + "-wal"), wal);
-    }
-    EXPECT_TRUE(Log::Contains(file.string() + " is unusable"));
-    EXPECT_TRUE(Log::Contains("moved it aside to " + moved.string()));
-
-    EXPECT_TRUE(store->Entries().empty());
-    store->SetInt("coin_num", 30);
-    movedAside = aside;
-  }
-  Log::Clear();
-  const auto reopened = OpenFile(file);
-  EXPECT_EQ(reopened->GetInt("coin_num", 0), 30);
-  EXPECT_EQ(AsideNames(), movedAside);
-  EXPECT_TRUE(Log::Lines().empty()) << testing::PrintToString(Log::Lines());
-}
-
-INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles), CaseName<BadFile>);
-
 TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderTheirOwnNames) {
   const std::string first = RandomBytes(4096, 5);
   const std::string second = RandomBytes(4096, 6);
@@ -298,9 +195,11 @@ TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderThe
   WriteBytes(file, second);
   OpenFile(file).reset();
   // Both within one second, the second name gets "-1"; either way none is overwritten.
-  const std::vector<std::string> aside = AsideNames();
-  ASSERT_EQ(aside.size(), 2u);
-  std::vector<std::string> contents{ReadBytes(folder.path() / aside[0]), ReadBytes(folder.path() / aside[1])};
+  std::vector<std::string> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().starts_with("progress.db.corrupt-"))
+      contents.push_back(ReadBytes(entry.path()));
+  }
   std::sort(contents.begin(), contents.end());
   std::vector<std::string> expected{first, second};
   std::sort(expected.begin(), expected.end());
@@ -316,59 +215,27 @@ TEST_F(SqliteStoreTest, GivenMissingFolders_WhenOpened_ThenTheyAreMadeForTheUser
   EXPECT_TRUE(fs::is_regular_file(data / "flipcase" / "progress.db"));
 }
 
-struct Unsaveable {
-  const char* name;
-  // Prepares the folder and returns the progress file's path in it.
-  fs::path (*prepare)(const fs::path& folder);
-  bool rootCanWrite;  // root writes into read-only folders, so such a case cannot fail for root
-};
-
-const Unsaveable kUnsaveable[] = {
-    {"FolderIsAFile",
-     [](const fs::path& folder) {
-       WriteBytes(folder / "blocker", "a file where the folder should be");
-       return folder / "blocker" / "progress.db";
-     },
-     true},
-    {"FolderIsReadOnly",
-     [](const fs::path& folder) {
-       fs::create_directory(folder / "locked");
-       fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-       return folder / "locked" / "progress.db";
-     },
-     false},
-    {"BadFileInAReadOnlyFolder",
-     [](const fs::path& folder) {
-       fs::create_directory(folder / "locked");
-       WriteBytes(folder / "locked" / "progress.db", RandomBytes(4096, 7));
-       fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-       return folder / "locked" / "progress.db";
-     },
-     false},
-};
-
-void PrintTo(const Unsaveable& place, std::ostream* out) { *out << place.name; }
-
-class UnsaveableTest : public SqliteStoreTest, public testing::WithParamInterface<Unsaveable> {};
-
 // GIVEN a place where no progress file can be made WHEN the store opens THEN the game gets a
-// working memory store and a log line saying progress will not be saved, and nothing is removed.
-TEST_P(UnsaveableTest, GivenNoFileCanBeMade_WhenOpened_ThenTheGameRunsOnAMemoryStore) {
-  if (!GetParam().rootCanWrite && geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
-  const fs::path at = GetParam().prepare(folder.path());
-  const std::string before = fs::exists(at) ? ReadBytes(at) : "";
-
-  const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
-
-  EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
-  EXPECT_TRUE(Log::Contains("progress will not be saved this session")) << testing::PrintToString(Log::Lines());
-  EXPECT_TRUE(Log::Contains(at.parent_path().string()));
-  store->SetInt("coin_num", 12);
-  EXPECT_EQ(store->GetInt("coin_num", 0), 12);
-  EXPECT_EQ(fs::exists(at) ? ReadBytes(at) : "", before);
+// working memory store and a log line saying why and that progress will not be saved.
+TEST_F(SqliteStoreTest, GivenNoFileCanBeMade_WhenOpened_ThenTheGameRunsOnAMemoryStore) {
+  WriteBytes(folder.path() / "blocker", "a file where the folder should be");
+  const std::pair<fs::path, std::string> places[] = {
+      {folder.path() / "blocker" / "progress.db", "cannot make the folder " + (folder.path() / "blocker").string()},
+      {fs::path(), "there is no place for the progress file"},
+  };
+  for (const auto& [at, why] : places) {
+    SCOPED_TRACE(why);
+    Log::Clear();
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
+    EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+    ASSERT_EQ(Log::Lines().size(), 1u) << testing::PrintToString(Log::Lines());
+    EXPECT_TRUE(Log::Contains(why)) << Log::Lines()[0];
+    EXPECT_TRUE(Log::Contains("progress will not be saved this session")) << Log::Lines()[0];
+    store->SetInt("coin_num", 12);
+    EXPECT_EQ(store->GetInt("coin_num", 0), 12);
+  }
+  EXPECT_EQ(ReadBytes(folder.path() / "blocker"), "a file where the folder should be");
 }
-
-INSTANTIATE_TEST_SUITE_P(Places, UnsaveableTest, testing::ValuesIn(kUnsaveable), CaseName<Unsaveable>);
 
 // GIVEN another program holds the write lock WHEN the game saves, alone and in a group THEN the
 // writes wait in memory, where reads see them, with one log line naming the first key, the file
@@ -440,7 +307,10 @@ TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheFileExclusively_WhenOpened_Th
     EXPECT_TRUE(Log::Contains("progress will not be saved this session"));
     other.Execute("COMMIT");
   }
-  EXPECT_TRUE(AsideNames().empty());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+        << entry.path() << " was moved aside";
+  }
   EXPECT_EQ(OpenFile(file)->GetInt("coin_num", 0), 6);
 }
 

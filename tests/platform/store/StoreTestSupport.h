@@ -1,7 +1,8 @@
 // What the SQLite store's tests share: a connection of their own to a store's file, random bytes,
-// and a child process to kill.
+// a child process to kill, and running a check as a user without root's rights.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -81,6 +82,39 @@ inline void RunAndKill(const std::function<void()>& body) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed; status " << status;
+}
+
+// Runs `check` as a user without root's rights, so that file permissions bind as they do for a
+// player. As root that is a child process running as "nobody" (65534), which is given `folder`
+// and everything in it first; the child's failures print as it meets them and fail the test.
+// Skips the test when root's rights cannot be dropped.
+inline void AsUnprivilegedUser(const std::filesystem::path& folder, const std::function<void()>& check) {
+  if (geteuid() != 0) {
+    check();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  constexpr int kCannotDropRights = 3;
+  std::error_code error;
+  if (lchown(folder.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "cannot give " << folder << " to nobody";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0)
+      ADD_FAILURE() << "cannot give " << entry.path() << " to nobody";
+  }
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1) << "fork failed";
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCannotDropRights);
+    check();
+    std::fflush(stdout);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged check ended by signal; status " << status;
+  if (WEXITSTATUS(status) == kCannotDropRights) GTEST_SKIP() << "root's rights cannot be dropped here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the check run as nobody failed (its failures are printed above)";
 }
 
 }  // namespace testing_support
