@@ -7,9 +7,9 @@
 
 namespace platform {
 
-// How long a statement waits for a lock held by another program (another copy of the game, a
-// backup tool) before it fails: long enough for a tool's brief hold to pass. A write that still
-// fails is kept in memory, not lost.
+// How long a statement waits for another program's lock on the file before it fails: long enough
+// for a tool's brief hold to pass. Other sessions of the game never write the file (the session
+// lock keeps them in memory), so a lock met here is rare.
 inline constexpr int kBusyTimeoutMilliseconds = 1000;
 // The wait while earlier writes already wait in memory for a lock to go: short, so that the game
 // does not stall at every change for as long as the lock is held.

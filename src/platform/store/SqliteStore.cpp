@@ -31,8 +31,8 @@ std::vector<std::string> KeysOf(const KeyValueStore::ValueMap& values) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection)
-    : file_(std::move(file)), connection_(std::move(connection)) {}
+SqliteStore::SqliteStore(std::filesystem::path file, FileLock lock, std::unique_ptr<Connection> connection)
+    : file_(std::move(file)), lock_(std::move(lock)), connection_(std::move(connection)) {}
 
 SqliteStore::~SqliteStore() {
   if (unsaved_.empty()) return;

@@ -1,11 +1,11 @@
 // The key-value store of saved progress on the desktop: one SQLite file, written through at every
 // change.
 //
-// The store owns its database connection and prepared statements for its whole life. Open() never
-// fails and never moves aside a file it can read:
-// - a file this session cannot write (read-only, in a read-only folder, or beside a journal that is
-//   not a file) is read once and the game plays on in a MemoryStore filled with what it holds,
-//   after one log line;
+// The store owns its database connection, its prepared statements and the session's lock on the
+// file for its whole life. Open() never fails and never moves aside a file it can read:
+// - a file another session of the game holds, or one this session cannot write (read-only, in a
+//   read-only folder, or beside a journal that is not a file), is read once and the game plays on
+//   in a MemoryStore filled with what it holds, after one log line;
 // - a file SQLite finds damaged is moved aside (`<file>.corrupt-<time>`, its journal with it) and
 //   replaced by a fresh file;
 // - when no file can be made at all the game gets an empty MemoryStore.
@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/store/FileLock.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace platform {
@@ -55,7 +56,7 @@ class SqliteStore final : public KeyValueStore {
  private:
   struct Connection;  // the database and its prepared statements, defined in SqliteConnection.h
 
-  SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
+  SqliteStore(std::filesystem::path file, FileLock lock, std::unique_ptr<Connection> connection);
   // Opens `file` for writing and checks it; the connection says what the check found, and is ready
   // for the store only when the file is sound.
   static std::unique_ptr<Connection> Connect(const std::filesystem::path& file, Sync sync);
@@ -75,6 +76,7 @@ class SqliteStore final : public KeyValueStore {
   void KeepUnsaved(const std::string& failure);
 
   std::filesystem::path file_;
+  FileLock lock_;  // declared before the connection, so the file is closed before it is released
   std::unique_ptr<Connection> connection_;
   ValueMap unsaved_;  // writes not yet in the file: in an open group, or kept after a failed save
   int groupDepth_ = 0;

@@ -1,5 +1,5 @@
-// Opening the SQLite store: checking the file, reading one the session cannot write, moving a
-// damaged one aside, and the fallbacks to memory.
+// Opening the SQLite store: the session's lock, checking the file, reading one the session cannot
+// write, moving a damaged one aside, and the fallbacks to memory.
 #include <cctype>
 
 #include "platform/core/Log.h"
@@ -169,6 +169,12 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
                     ", not a progress file; it is left as it is (move it away to save progress again)");
   }
 
+  FileLock lock(WithSuffix(file, ".lock"));
+  if (lock.state() == FileLock::State::HeldElsewhere) {
+    return InMemoryFrom(file, "the game is already running on " + file.string() + " (another session holds its lock)",
+                        ReadOnce(file));
+  }
+
   // What a file that is to be moved aside was found to be.
   Reading replaced;
   if (const std::optional<store_files::Unwritable> unwritable = store_files::WhyUnwritable(file)) {
@@ -177,11 +183,15 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
       return InMemoryFrom(file, unwritable->why, std::move(replaced));
     }
   } else {
+    if (lock.state() == FileLock::State::Unavailable) {
+      Log::Warning("progress store: " + lock.failure() +
+                   "; saving all the same, but a second copy of the game would not know that this one is running");
+    }
     std::unique_ptr<Connection> connection = Connect(file, sync);
     const Inspection found = connection->found;
     switch (found.state) {
       case FileState::Sound:
-        return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(connection)));
+        return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(lock), std::move(connection)));
       case FileState::Busy:
         return InMemory(file.string() + " is in use by another program: it " + found.why);
       case FileState::Unreadable:
@@ -205,7 +215,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
   }
   Log::Warning("progress store: " + file.string() + " " + replaced.found.why + "; moved it aside to " + aside +
                " and started with fresh progress");
-  return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(fresh)));
+  return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(lock), std::move(fresh)));
 }
 
 }  // namespace platform

@@ -290,13 +290,16 @@ class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {
     }
 
     if (tested.opens == Opens::InMemory) {
-      // The session plays on, and leaves the folder as it found it.
+      // The session plays on, and leaves the folder as it found it (the session's lock file aside).
       store->SetInt("coin_num", 999);
       EXPECT_EQ(store->GetInt("coin_num", 0), 999);
       store.reset();
-      const Snapshot left = Files(folder.path());
-      ExpectUnchanged(before, left);
-      EXPECT_EQ(left.size(), before.size()) << "files were made beside it";
+      Snapshot left = Files(folder.path());
+      Snapshot found = before;
+      left.erase("progress.db.lock");
+      found.erase("progress.db.lock");
+      ExpectUnchanged(found, left);
+      EXPECT_EQ(left.size(), found.size()) << "files were made beside it";
     } else {
       // The file keeps what is written from now on, next to what was kept.
       const ValueMap opened = store->Entries();

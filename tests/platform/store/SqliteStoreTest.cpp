@@ -1,7 +1,7 @@
 // The SQLite store's own promises: its file, durability when the program is killed, write groups
 // that reach the file whole, writes kept in memory while the file cannot take them, the places
 // where no file can be made, and where the file lives by default. Damaged files are in
-// DamagedSaveTest.cpp.
+// DamagedSaveTest.cpp, two sessions on one file in SessionLockTest.cpp.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
