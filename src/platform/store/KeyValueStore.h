@@ -43,6 +43,7 @@ class KeyValueStore {
   virtual int GetInt(std::string_view key, int defaultValue) const = 0;
   // The text under `key`; `defaultValue` when the key is absent or holds an integer.
   virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+  // Whether `key` holds a value (a stored value that cannot be read counts as absent).
   virtual bool HasKey(std::string_view key) const = 0;
 
   // Store a value, replacing whatever the key held (of either kind).

@@ -1,6 +1,7 @@
 // The thin layer over SQLite's C interface.
 #include "platform/store/SqliteCalls.h"
 
+#include <charconv>
 #include <climits>
 
 namespace platform::sqlite {
@@ -20,10 +21,24 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 namespace {
 
 std::optional<int> ColumnInt(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return std::nullopt;
-  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-  return static_cast<int>(value);
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+      if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+      return static_cast<int>(value);
+    }
+    case SQLITE_TEXT: {
+      // The store's own column turns such a text into an integer as it is written; a column
+      // declared otherwise keeps it as the text.
+      const std::string text = ColumnText(statement, column);
+      int value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      return value;
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace

@@ -40,15 +40,17 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-// Every row of the table as (key, int_value, text_value).
-inline constexpr const char* kSelectEveryRow = "SELECT key, int_value, text_value FROM kv";
+// Every row of the table, oldest first, as (key, int_value, text_value): the order in which a
+// table without a unique key received its rows, so that the last write of a key comes last.
+inline constexpr const char* kSelectEveryRow = "SELECT key, int_value, text_value FROM kv ORDER BY rowid";
 
 // Binds the bytes of `text` exactly, embedded NUL bytes included.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text);
 std::string ColumnText(sqlite3_stmt* statement, int column);
 
 // The value of a row with its int_value and text_value in `intColumn` and intColumn + 1: an
-// integer within the range of int, else a text; nothing when neither can be read.
+// integer within the range of int (or a text that is exactly such an integer, as a table not made
+// by the store may hold), else a text; nothing when neither can be read.
 std::optional<KeyValueStore::Value> ColumnValue(sqlite3_stmt* statement, int intColumn);
 
 // Prepares `sql` (fixed text, never built from data) to be kept for the connection's life.

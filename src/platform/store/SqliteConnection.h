@@ -19,7 +19,6 @@ struct SqliteStore::Connection {
   sqlite::Database database;
   // The statements every call uses, declared after the database so they are finalized first.
   sqlite::Statement get;       // ?1 key: its int_value, text_value
-  sqlite::Statement has;       // ?1 key: a row when it is there
   sqlite::Statement set;       // ?1 key, ?2 int_value or ?3 text_value (the other left NULL)
   sqlite::Statement everyRow;  // sqlite::kSelectEveryRow
   sqlite::Statement begin;     // BEGIN IMMEDIATE: takes the write lock at once

@@ -67,18 +67,7 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
   return TextOr(value ? &*value : nullptr, defaultValue);
 }
 
-bool SqliteStore::HasKey(std::string_view key) const {
-  if (unsaved_.find(key) != unsaved_.end()) return true;
-  sqlite3_stmt* statement = connection_->has.get();
-  const StatementUse use(statement);
-  int stepped = sqlite::BindText(statement, 1, key);
-  if (stepped == SQLITE_OK) stepped = sqlite3_step(statement);
-  if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
-    Log::Error("progress store: could not look up " + sqlite::Quoted(key) + " in " + file_.string() + ": " +
-               sqlite3_errmsg(connection_->database.get()));
-  }
-  return stepped == SQLITE_ROW;
-}
+bool SqliteStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
 void SqliteStore::SetInt(std::string_view key, int value) { Save(key, value); }
 

@@ -6,13 +6,13 @@
 // - a file another session of the game holds, or one this session cannot write (read-only, in a
 //   read-only folder, or beside a journal that is not a file), is read once and the game plays on
 //   in a MemoryStore filled with what it holds, after one log line;
-// - a file SQLite finds damaged is moved aside (`<file>.corrupt-<time>`, its journal with it) and
-//   replaced by a fresh file;
+// - a file SQLite finds damaged, or one whose table is not the store's, is moved aside
+//   (`<file>.corrupt-<time>`, its journal with it) and replaced by a fresh file holding every value
+//   that could still be read from it;
 // - when no file can be made at all the game gets an empty MemoryStore.
-// A write that the file cannot take
-// (another program holds a lock, the disk is full) stays in memory, where reads see it, and is
-// saved with the next write, or when the store closes. Failures are reported in the platform log,
-// never thrown. Use a store from one thread.
+// A write that the file cannot take (another program holds a lock, the disk is full) stays in
+// memory, where reads see it, and is saved with the next write, or when the store closes.
+// Failures are reported in the platform log, never thrown. Use a store from one thread.
 #pragma once
 
 #include <filesystem>

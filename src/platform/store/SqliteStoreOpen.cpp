@@ -1,5 +1,6 @@
 // Opening the SQLite store: the session's lock, checking the file, reading one the session cannot
-// write, moving a damaged one aside, and the fallbacks to memory.
+// write, moving a damaged one aside and carrying what it held into a fresh file, and the fallbacks
+// to memory.
 #include <cctype>
 
 #include "platform/core/Log.h"
@@ -53,7 +54,10 @@ Reading ReadWithoutWriting(const fs::path& file, bool withLog) {
   }
   sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
   Reading reading{sqlite::Inspect(raw), {}};
-  if (reading.found.state == FileState::Sound) reading.saved = sqlite::ReadSavedValues(raw);
+  if (reading.found.state == FileState::Sound || reading.found.state == FileState::Foreign ||
+      reading.found.state == FileState::Damaged) {
+    reading.saved = sqlite::ReadSavedValues(raw);
+  }
   return reading;
 }
 
@@ -77,6 +81,13 @@ std::string WithFinding(std::string why, const fs::path& file, const Reading& re
   return why;
 }
 
+// One log line for the values of a readable file that cannot be read.
+void ReportUnreadable(const fs::path& file, const SavedValues& saved) {
+  if (saved.unreadableKeys.empty()) return;
+  Log::Warning("progress store: " + file.string() + " holds " + std::to_string(saved.unreadableKeys.size()) +
+               " values that cannot be read, taken as absent: " + sqlite::ListOfKeys(saved.unreadableKeys));
+}
+
 std::unique_ptr<KeyValueStore> InMemory(const std::string& why, KeyValueStore::ValueMap values = {}) {
   const std::string from =
       values.empty() ? "" : "; playing on in memory from the " + std::to_string(values.size()) + " values it holds";
@@ -86,6 +97,7 @@ std::unique_ptr<KeyValueStore> InMemory(const std::string& why, KeyValueStore::V
 
 // A session that will not write `file` plays on in memory from what reading it found.
 std::unique_ptr<KeyValueStore> InMemoryFrom(const fs::path& file, const std::string& why, Reading reading) {
+  ReportUnreadable(file, reading.saved);
   return InMemory(WithFinding(why, file, reading), std::move(reading.saved.values));
 }
 
@@ -138,7 +150,6 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connect(const fs::path& fi
 
   const std::pair<sqlite::Statement*, const char*> statements[] = {
       {&connection->get, "SELECT int_value, text_value FROM kv WHERE key = ?1"},
-      {&connection->has, "SELECT 1 FROM kv WHERE key = ?1"},
       {&connection->set, "INSERT OR REPLACE INTO kv(key, int_value, text_value) VALUES(?1, ?2, ?3)"},
       {&connection->everyRow, sqlite::kSelectEveryRow},
       {&connection->begin, "BEGIN IMMEDIATE"},
@@ -175,7 +186,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
                         ReadOnce(file));
   }
 
-  // What a file that is to be moved aside was found to be.
+  // What a file that is to be moved aside was found to be, and what could be read from it.
   Reading replaced;
   if (const std::optional<store_files::Unwritable> unwritable = store_files::WhyUnwritable(file)) {
     replaced = ReadOnce(file);
@@ -191,14 +202,16 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
     const Inspection found = connection->found;
     switch (found.state) {
       case FileState::Sound:
+        ReportUnreadable(file, sqlite::ReadRows(connection->everyRow.get()));
         return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(lock), std::move(connection)));
       case FileState::Busy:
         return InMemory(file.string() + " is in use by another program: it " + found.why);
       case FileState::Unreadable:
         connection.reset();
         return InMemoryFrom(file, file.string() + " " + found.why, ReadOnce(file));
+      case FileState::Foreign:
       case FileState::Damaged:
-        replaced.found = found;
+        replaced = {found, sqlite::ReadSavedValues(connection->database.get())};
         break;
     }
   }
@@ -206,16 +219,26 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
   const std::string aside = store_files::AsideName(file);
   if (const std::error_code moveError = store_files::MoveAside(file, aside)) {
     return InMemory(file.string() + " " + replaced.found.why + ", and cannot be moved aside to " + aside + " (" +
-                    moveError.message() + ")");
+                        moveError.message() + ")",
+                    std::move(replaced.saved.values));
   }
   std::unique_ptr<Connection> fresh = Connect(file, sync);
   if (fresh->found.state != FileState::Sound) {
-    return InMemory("a fresh " + file.string() + ", in place of the one moved aside to " + aside + ", " +
-                    fresh->found.why);
+    return InMemory(
+        "a fresh " + file.string() + ", in place of the one moved aside to " + aside + ", " + fresh->found.why,
+        std::move(replaced.saved.values));
   }
+  const std::size_t kept = replaced.saved.values.size();
   Log::Warning("progress store: " + file.string() + " " + replaced.found.why + "; moved it aside to " + aside +
-               " and started with fresh progress");
-  return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(lock), std::move(fresh)));
+               (kept == 0
+                    ? " and started with fresh progress"
+                    : " and kept the " + std::to_string(kept) + " values that could still be read in a fresh file"));
+  auto store = std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(lock), std::move(fresh)));
+  {
+    const WriteGroup group(*store);
+    for (auto& [key, value] : replaced.saved.values) store->Save(key, std::move(value));
+  }
+  return store;
 }
 
 }  // namespace platform

@@ -75,6 +75,17 @@ ValueMap SaveAndKill(const fs::path& file, const ValueMap& values) {
   return saved;
 }
 
+ValueMap MakeTable(const fs::path& file, const char* sql, ValueMap saved) {
+  RawDatabase(file).Execute(sql);
+  return saved;
+}
+
+ValueMap ChangeValues(const fs::path& file, const char* sql) {
+  SaveProgress(file);
+  RawDatabase(file).Execute(sql);
+  return kProgress;
+}
+
 void MakeReadOnly(const fs::path& path, bool folder) {
   fs::permissions(path, folder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read);
 }
@@ -127,9 +138,65 @@ const DamagedSave kDamagedSaves[] = {
            WriteBytes(file, bytes);
            return saved;
          },
-     .lost = kProgressKeys,
+     .kept = kProgressKeys,
      .aside = Aside::TheFile,
-     .said = {"is damaged", "started with fresh progress"}},
+     .said = {"is damaged", "values that could still be read in a fresh file"}},
+    {.name = "TableWithoutItsPrimaryKey",
+     .damage =
+         [](const fs::path& file) {
+           // Without the key's uniqueness every write added a row, the older ones first.
+           return MakeTable(file,
+                            "CREATE TABLE kv(key TEXT, int_value INTEGER, text_value TEXT);"
+                            "INSERT INTO kv VALUES ('coin_num', 30, NULL), ('level_num', 2, NULL),"
+                            " ('coin_num', 120, NULL), ('level_num', 7, NULL), ('name', NULL, 'Flip'),"
+                            " ('type_new_3', 1, NULL)",
+                            kProgress);
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheFile,
+     .said = {"its table is kv(key TEXT, int_value INTEGER, text_value TEXT)", "kept the 4 values"}},
+    {.name = "ColumnsOfOtherTypes",
+     .damage =
+         [](const fs::path& file) {
+           // The integers are kept as texts, the way a TEXT column keeps them.
+           return MakeTable(file,
+                            "CREATE TABLE kv(key TEXT PRIMARY KEY, int_value TEXT, text_value BLOB);"
+                            "INSERT INTO kv VALUES ('coin_num', 120, NULL), ('level_num', 7, NULL),"
+                            " ('name', NULL, 'Flip'), ('type_new_3', 1, NULL)",
+                            kProgress);
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheFile,
+     .said = {"its table is kv(key TEXT PRIMARY KEY, int_value TEXT, text_value BLOB)", "kept the 4 values"}},
+    {.name = "AnotherProgramsDatabase",
+     .damage =
+         [](const fs::path& file) {
+           return MakeTable(
+               file, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES ('x')", {});
+         },
+     .aside = Aside::TheFile,
+     .said = {"is a database without the store's table", "started with fresh progress"}},
+    {.name = "ValuesOfTheWrongType",
+     .damage =
+         [](const fs::path& file) {
+           return ChangeValues(file,
+                               "UPDATE kv SET int_value = 2.5 WHERE key = 'coin_num';"
+                               "UPDATE kv SET int_value = x'07' WHERE key = 'level_num';"
+                               "UPDATE kv SET int_value = 'lots' WHERE key = 'type_new_3'");
+         },
+     .kept = {"name"},
+     .lost = {"coin_num", "level_num", "type_new_3"},
+     .said = {"holds 3 values that cannot be read", R"("coin_num", "level_num", "type_new_3")"}},
+    {.name = "IntegersOutOfRange",
+     .damage =
+         [](const fs::path& file) {
+           return ChangeValues(file,
+                               "UPDATE kv SET int_value = 2147483648 WHERE key = 'coin_num';"
+                               "UPDATE kv SET int_value = -2147483649 WHERE key = 'level_num'");
+         },
+     .kept = {"name", "type_new_3"},
+     .lost = {"coin_num", "level_num"},
+     .said = {"holds 2 values that cannot be read", R"("coin_num", "level_num")"}},
     {.name = "ReadOnlyFile",
      .damage =
          [](const fs::path& file) {
@@ -310,7 +377,8 @@ class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {
       ValueMap expected = opened;
       expected.emplace("after_damage", 1);
       EXPECT_EQ(reopened->Entries(), expected);
-      EXPECT_TRUE(Log::Lines().empty()) << testing::PrintToString(Log::Lines());
+      EXPECT_EQ(Log::Lines().size(), tested.lost.empty() || tested.aside != Aside::Nothing ? 0u : 1u)
+          << "only values that cannot be read are said again: " << testing::PrintToString(Log::Lines());
     }
   }
 

@@ -12,7 +12,6 @@
 
 #include <climits>
 #include <optional>
-#include <regex>
 
 #include "StoreTestSupport.h"
 #include "platform/core/Log.h"
