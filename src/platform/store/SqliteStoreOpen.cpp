@@ -101,6 +101,21 @@ std::unique_ptr<KeyValueStore> InMemoryFrom(const fs::path& file, const std::str
   return InMemory(WithFinding(why, file, reading), std::move(reading.saved.values));
 }
 
+// A write-ahead log SQLite cannot read holds nothing it could replay, and SQLite would write over
+// it: it is moved aside, and the file it lies beside is kept.
+void MoveForeignLogAside(const fs::path& file) {
+  const fs::path wal = WithSuffix(file, "-wal");
+  const std::string aside = store_files::AsideName(wal);
+  if (const std::error_code error = store_files::MoveAside(wal, aside, false)) {
+    Log::Warning("progress store: " + wal.string() +
+                 " is not a write-ahead log SQLite can read, and cannot be moved aside to " + aside + " (" +
+                 error.message() + "); SQLite will write over it");
+  } else {
+    Log::Warning("progress store: " + wal.string() + " is not a write-ahead log SQLite can read; moved it aside to " +
+                 aside + " and kept " + file.string());
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore::Connection> SqliteStore::Connect(const fs::path& file, Sync sync) {
@@ -198,6 +213,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
       Log::Warning("progress store: " + lock.failure() +
                    "; saving all the same, but a second copy of the game would not know that this one is running");
     }
+    if (store_files::HasForeignWriteAheadLog(file)) MoveForeignLogAside(file);
     std::unique_ptr<Connection> connection = Connect(file, sync);
     const Inspection found = connection->found;
     switch (found.state) {
@@ -217,7 +233,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
   }
 
   const std::string aside = store_files::AsideName(file);
-  if (const std::error_code moveError = store_files::MoveAside(file, aside)) {
+  if (const std::error_code moveError = store_files::MoveAside(file, aside, true)) {
     return InMemory(file.string() + " " + replaced.found.why + ", and cannot be moved aside to " + aside + " (" +
                         moveError.message() + ")",
                     std::move(replaced.saved.values));

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <ctime>
+#include <fstream>
 
 namespace platform::store_files {
 
@@ -66,6 +68,19 @@ std::optional<Unwritable> WhyUnwritable(const fs::path& file) {
   return std::nullopt;
 }
 
+bool HasForeignWriteAheadLog(const fs::path& file) {
+  // A write-ahead log opens with a magic number (one for each byte order of its checksums) and the
+  // format's version.
+  constexpr std::array<unsigned char, 8> kLittleEndian{0x37, 0x7f, 0x06, 0x82, 0x00, 0x2d, 0xe2, 0x18};
+  constexpr std::array<unsigned char, 8> kBigEndian{0x37, 0x7f, 0x06, 0x83, 0x00, 0x2d, 0xe2, 0x18};
+  const fs::path wal = WithSuffix(file, "-wal");
+  std::error_code error;
+  if (!fs::is_regular_file(wal, error) || fs::file_size(wal, error) == 0 || error) return false;
+  std::array<unsigned char, 8> header{};
+  std::ifstream(wal, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+  return header != kLittleEndian && header != kBigEndian;
+}
+
 std::string AsideName(const fs::path& file) {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -85,10 +100,10 @@ std::string AsideName(const fs::path& file) {
   return name;
 }
 
-std::error_code MoveAside(const fs::path& file, const std::string& aside) {
+std::error_code MoveAside(const fs::path& file, const std::string& aside, bool withCompanions) {
   std::error_code error;
   fs::rename(file, aside, error);
-  if (error) return error;
+  if (error || !withCompanions) return error;
   for (const char* suffix : kCompanionSuffixes) {
     const fs::path companion = WithSuffix(file, suffix);
     if (!Exists(companion)) continue;

@@ -24,13 +24,17 @@ struct Unwritable {
 };
 std::optional<Unwritable> WhyUnwritable(const std::filesystem::path& file);
 
+// Whether `file`'s write-ahead log is there and holds bytes that are not one: SQLite would ignore
+// them and then write over them.
+bool HasForeignWriteAheadLog(const std::filesystem::path& file);
+
 // "<file>.corrupt-<UTC time>", with "-1", "-2", ... added until no file of that name (or of its
 // journal's) exists.
 std::string AsideName(const std::filesystem::path& file);
 
-// Moves `file` to `aside`, and the journal files SQLite keeps beside it along with it
-// (`aside`-wal, ...): a stale journal must never meet a fresh database, or SQLite would replay it
-// into that database.
-std::error_code MoveAside(const std::filesystem::path& file, const std::string& aside);
+// Moves `file` to `aside`, and when `withCompanions` the journal files SQLite keeps beside it
+// along with it (`aside`-wal, ...): a stale journal must never meet a fresh database, or SQLite
+// would replay it into that database.
+std::error_code MoveAside(const std::filesystem::path& file, const std::string& aside, bool withCompanions);
 
 }  // namespace platform::store_files

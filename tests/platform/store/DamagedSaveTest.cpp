@@ -91,7 +91,7 @@ void MakeReadOnly(const fs::path& path, bool folder) {
 }
 
 enum class Opens { OnTheFile, InMemory };
-enum class Aside { Nothing, TheFile };
+enum class Aside { Nothing, TheFile, TheLog };
 
 struct DamagedSave {
   const char* name;
@@ -276,6 +276,17 @@ const DamagedSave kDamagedSaves[] = {
            return SaveAndKill(file, {{"coin_num", 150}, {"name", "Flipper"s}});
          },
      .kept = kProgressKeys},
+    {.name = "WriteAheadLogOfRandomBytes",
+     .damage =
+         [](const fs::path& file) {
+           ValueMap saved = SaveProgress(file);
+           WriteBytes(Beside(file, "-wal"), RandomBytes(8192, 5));
+           WriteBytes(Beside(file, "-shm"), RandomBytes(32768, 6));
+           return saved;
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheLog,
+     .said = {"-wal is not a write-ahead log SQLite can read", "moved it aside"}},
 };
 
 void PrintTo(const DamagedSave& save, std::ostream* out) { *out << save.name; }
@@ -344,12 +355,21 @@ class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {
     const Snapshot after = Files(folder.path());
     const std::vector<std::string> asideFiles =
         Matching(after, std::regex(R"(progress\.db\.corrupt-\d{8}-\d{6}(-\d+)?)"));
+    const std::vector<std::string> asideLogs =
+        Matching(after, std::regex(R"(progress\.db-wal\.corrupt-\d{8}-\d{6}(-\d+)?)"));
     EXPECT_EQ(asideFiles.size(), tested.aside == Aside::TheFile ? 1u : 0u) << testing::PrintToString(asideFiles);
+    EXPECT_EQ(asideLogs.size(), tested.aside == Aside::TheLog ? 1u : 0u) << testing::PrintToString(asideLogs);
     switch (tested.aside) {
       case Aside::TheFile:
         if (!asideFiles.empty()) {
           EXPECT_EQ(after.at(asideFiles[0]), before.at("progress.db")) << "moved aside untouched";
         }
+        break;
+      case Aside::TheLog:
+        if (!asideLogs.empty()) {
+          EXPECT_EQ(after.at(asideLogs[0]), before.at("progress.db-wal")) << "moved aside untouched";
+        }
+        EXPECT_EQ(after.at("progress.db"), before.at("progress.db"));
         break;
       case Aside::Nothing:
         ExpectUnchanged(before, after);
