@@ -34,8 +34,8 @@ class SqliteStore final : public KeyValueStore {
   // The game uses Normal. In WAL mode it already keeps every write that has returned through the
   // program being killed, which is what this store promises; a power cut can roll back the last
   // few seconds of progress but never damages the file. Full adds a flush to the disk inside every
-  // write, on the main loop: bench/StoreWriteBench.cpp measures it at five times the cost of
-  // Normal, and on slow flash a flush alone can take longer than a frame.
+  // write, on the main loop: bench/StoreWriteBench.cpp measures it at about eight times the cost
+  // of Normal, and on slow flash a flush alone can take longer than a frame.
   static constexpr Sync kDefaultSync = Sync::Normal;
 
   // Opens the store in `file` (made, with its missing folders, when absent). Returns a
