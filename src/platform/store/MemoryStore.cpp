@@ -3,21 +3,20 @@
 
 namespace platform {
 
-int MemoryStore::GetInt(std::string_view key, int defaultValue) const {
+MemoryStore::MemoryStore(ValueMap values) : values_(std::move(values)) {}
+
+const KeyValueStore::Value* MemoryStore::Find(std::string_view key) const {
   const auto found = values_.find(key);
-  if (found == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&found->second);
-  return value != nullptr ? *value : defaultValue;
+  return found != values_.end() ? &found->second : nullptr;
 }
+
+int MemoryStore::GetInt(std::string_view key, int defaultValue) const { return IntOr(Find(key), defaultValue); }
 
 std::string MemoryStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return std::string(defaultValue);
-  const std::string* value = std::get_if<std::string>(&found->second);
-  return value != nullptr ? *value : std::string(defaultValue);
+  return TextOr(Find(key), defaultValue);
 }
 
-bool MemoryStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void MemoryStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
 
@@ -25,6 +24,6 @@ void MemoryStore::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-std::map<std::string, KeyValueStore::Value, std::less<>> MemoryStore::Entries() const { return values_; }
+KeyValueStore::ValueMap MemoryStore::Entries() const { return values_; }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 using namespace std::string_literals;
-using Entries = std::map<std::string, KeyValueStore::Value, std::less<>>;
+using Entries = KeyValueStore::ValueMap;
 
 // The memory store; opening it again gives the same object, as memory lasts the whole session.
 class MemoryBackend {
@@ -138,6 +138,31 @@ TYPED_TEST(KeyValueStoreTest, GivenAKey_WhenWrittenAgainWithEitherKind_ThenTheLa
     this->backend.Reopen();
     ExpectHolds(this->store(), "coin_num", write);
     EXPECT_EQ(this->store().Entries(), (Entries{{"coin_num", write}, {"neighbour", 1}}));
+  }
+}
+
+// GIVEN writes made in a group with a group nested in it THEN reads inside the groups see each
+// write at once, and after the groups (and reopening) every write holds its last value.
+TYPED_TEST(KeyValueStoreTest, GivenNestedWriteGroups_ThenReadsSeeTheirWritesAtOnceAndAfterwards) {
+  this->store().SetInt("coin_num", 100);
+  {
+    const KeyValueStore::WriteGroup outer(this->store());
+    this->store().SetInt("coin_num", 70);
+    ExpectHolds(this->store(), "coin_num", 70);
+    {
+      const KeyValueStore::WriteGroup inner(this->store());
+      this->store().SetInt("draw_times", 1);
+      this->store().SetString("coin_num", "now a text");
+      ExpectHolds(this->store(), "draw_times", 1);
+      ExpectHolds(this->store(), "coin_num", "now a text"s);
+    }
+    this->store().SetInt("coin_num", 60);
+    EXPECT_EQ(this->store().Entries(), (Entries{{"coin_num", 60}, {"draw_times", 1}}));
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "after the groups" : "after reopening");
+    EXPECT_EQ(this->store().Entries(), (Entries{{"coin_num", 60}, {"draw_times", 1}}));
+    this->backend.Reopen();
   }
 }
 

@@ -1,5 +1,7 @@
-// The SQLite store's own promises: its file, durability when the program is killed, bad files moved
-// aside, the fallback to memory, run-time failures, and where the file lives by default.
+// The SQLite store's own promises: its file, durability when the program is killed, write groups
+// that reach the file whole, writes kept in memory while the file cannot take them, the places
+// where no file can be made, and where the file lives by default. Damaged files are in
+// DamagedSaveTest.cpp, two sessions on one file in SessionLockTest.cpp.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -10,10 +12,8 @@
 
 #include <climits>
 #include <optional>
-#include <random>
-#include <regex>
 
-#include "TempFolder.h"
+#include "StoreTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
@@ -21,64 +21,14 @@
 namespace platform {
 namespace {
 
+using namespace std::string_literals;
+using testing_support::RandomBytes;
+using testing_support::RawDatabase;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 namespace fs = std::filesystem;
-
-// A connection of the test's own to a store's file, to look at or change it behind the store.
-class RawDatabase {
- public:
-  explicit RawDatabase(const fs::path& file) {
-    if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(database_);
-    sqlite3_busy_timeout(database_, 0);
-  }
-  ~RawDatabase() { sqlite3_close(database_); }
-  RawDatabase(const RawDatabase&) = delete;
-  RawDatabase& operator=(const RawDatabase&) = delete;
-
-  void Execute(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(database_, sql, nullptr, nullptr, &message) != SQLITE_OK) ADD_FAILURE() << sql << ": " << message;
-    sqlite3_free(message);
-  }
-  // Every row of `sql`, its columns joined by '|', NULL shown as "NULL".
-  std::vector<std::string> Rows(const char* sql) {
-    std::vector<std::string> rows;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(database_);
-      return rows;
-    }
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      std::string row;
-      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        row += (column > 0 ? "|" : "") + std::string(text != nullptr ? text : "NULL");
-      }
-      rows.push_back(row);
-    }
-    sqlite3_finalize(statement);
-    return rows;
-  }
-
- private:
-  sqlite3* database_ = nullptr;
-};
-
-std::string RandomBytes(std::size_t count, unsigned seed) {
-  std::mt19937 generator(seed);
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::string bytes(count, '\0');
-  for (char& b : bytes) b = static_cast<char>(byte(generator));
-  return bytes;
-}
-
-// Names a parameterised case after its `name` field.
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& tested) {
-  return tested.param.name;
-}
+using Rows = std::vector<std::string>;
 
 class SqliteStoreTest : public testing::Test {
  protected:
@@ -91,16 +41,8 @@ class SqliteStoreTest : public testing::Test {
     return store;
   }
 
-  // The files in the folder whose names start with "progress.db.corrupt-".
-  std::vector<std::string> AsideNames() const {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with("progress.db.corrupt-")) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  // The integers the file holds, as "key|value", read by a connection of the test's own.
+  Rows IntegersInTheFile() { return RawDatabase(file).Rows("SELECT key, int_value FROM kv ORDER BY key"); }
 
   TempFolder folder;
   fs::path file = folder.path() / "progress.db";
@@ -139,8 +81,8 @@ TEST_F(SqliteStoreTest, GivenAnIntegerOutsideTheIntRange_ThenItReadsAsTheDefault
   const std::pair<const char*, int> cases[] = {
       {"above", 7}, {"below", 7}, {"far", 7}, {"highest", INT_MAX}, {"lowest", INT_MIN}};
   for (const auto& [key, expected] : cases) EXPECT_EQ(store->GetInt(key, 7), expected) << key;
-  EXPECT_EQ(store->Entries(), (std::map<std::string, KeyValueStore::Value, std::less<>>{
-                                  {"highest", INT_MAX}, {"lowest", INT_MIN}}));
+  EXPECT_EQ(store->Entries(),
+            (std::map<std::string, KeyValueStore::Value, std::less<>>{{"highest", INT_MAX}, {"lowest", INT_MIN}}));
 }
 
 // GIVEN a game process that writes 200 values and is killed the moment the last write returns
@@ -148,10 +90,7 @@ TEST_F(SqliteStoreTest, GivenAnIntegerOutsideTheIntRange_ThenItReadsAsTheDefault
 TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWriteIsKept) {
   constexpr int kWrites = 200;
   const auto key = [](int index) { return "level_" + std::to_string(index); };
-  const pid_t child = fork();
-  ASSERT_NE(child, -1) << "fork failed";
-  if (child == 0) {
-    // The child only writes, then dies without any clean-up.
+  testing_support::RunAndKill([&] {
     const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
     for (int index = 0; index < kWrites; ++index) {
       if (index % 2 == 0) {
@@ -161,11 +100,7 @@ TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWrit
       }
     }
     raise(SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed; status " << status;
+  });
   // The writes are still only in the journal, as nobody closed the store.
   EXPECT_TRUE(fs::exists(file.string() + "-wal"));
 
@@ -180,92 +115,76 @@ TEST_F(SqliteStoreTest, GivenTheProcessIsKilledRightAfterItsWrites_ThenEveryWrit
   EXPECT_EQ(store->Entries().size(), std::size_t{kWrites});
 }
 
-// A sound store file holding enough rows to span many pages, written through the store itself.
-std::string SoundFileBytes(const fs::path& at) {
+// GIVEN nested write groups THEN another connection sees none of their writes until the outermost
+// group ends, and then all of them, each with its last value.
+TEST_F(SqliteStoreTest, GivenNestedWriteGroups_ThenTheFileTakesTheirWritesWhenTheOutermostEnds) {
+  const auto store = OpenFile(file);
+  store->SetInt("coin_num", 10);
   {
-    const auto store = SqliteStore::Open(at);
-    for (int index = 0; index < 400; ++index) {
-      store->SetString("type_new_" + std::to_string(index), std::string(200, static_cast<char>('a' + index % 26)));
+    const KeyValueStore::WriteGroup outer(*store);
+    store->SetInt("coin_num", 5);
+    {
+      const KeyValueStore::WriteGroup inner(*store);
+      store->SetInt("draw_times", 1);
+      store->SetInt("type_unlocked_4", 1);
     }
+    EXPECT_EQ(IntegersInTheFile(), Rows{"coin_num|10"}) << "an inner group saves nothing";
+    store->SetInt("coin_num", 4);
   }
-  return ReadBytes(at);
-}
-
-struct BadFile {
-  const char* name;
-  // The bytes of the bad file, made with the help of a scratch file at the given path.
-  std::string (*make)(const fs::path& scratch);
-  bool staleJournal;  // a left-over "-wal" and "-shm" lie beside it
-  bool journalMoved;  // a "-wal" and "-shm" are beside it once it has been checked
-};
-
-const BadFile kBadFiles[] = {
-    {"RandomBytes", [](const fs::path&) { return RandomBytes(64 * 1024, 1); }, false, false},
-    {"GarbageOverTheMiddlePages",
-     [](const fs::path& scratch) {
-       std::string bytes = SoundFileBytes(scratch);
-       const std::size_t page = 4096;
-       const std::size_t pages = bytes.size() / page;
-       const std::string garbage = RandomBytes((pages / 2) * page, 2);
-       bytes.replace(page * (pages / 4), garbage.size(), garbage);
-       return bytes;
-     },
-     true, true},
-    {"TruncatedToHalf",
-     [](const fs::path& scratch) {
-       std::string bytes = SoundFileBytes(scratch);
-       bytes.resize(bytes.size() / 2);
-       return bytes;
-     },
-     false, true},
-};
-
-void PrintTo(const BadFile& badFile, std::ostream* out) { *out << badFile.name; }
-
-class BadFileTest : public SqliteStoreTest, public testing::WithParamInterface<BadFile> {};
-
-// GIVEN a progress file that is not a sound store WHEN the store opens THEN the file (and any
-// journal beside it) is moved aside untouched with a log line, and a fresh store takes its place
-// and keeps what is written to it.
-TEST_P(BadFileTest, GivenABadFile_WhenOpened_ThenItIsMovedAsideAndAFreshStoreStarts) {
-  const std::string original = GetParam().make(folder.path() / "scratch.db");
-  WriteBytes(file, original);
-  const std::string wal = RandomBytes(8192, 3);
-  if (GetParam().staleJournal) {
-    WriteBytes(file.string() + "-wal", wal);
-    WriteBytes(file.string() + "-shm", RandomBytes(32768, 4));
-  }
-  std::vector<std::string> movedAside;
-
-  {
-    const auto store = OpenFile(file);
-    // Beside the bad file go the journal files that were next to it: stale ones, or those SQLite
-    // made while checking a file that says it is in WAL mode.
-    const std::vector<std::string> aside = AsideNames();
-    ASSERT_FALSE(aside.empty());
-    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(progress\.db\.corrupt-\d{8}-\d{6})"))) << aside[0];
-    const std::vector<std::string> withJournal{aside[0], aside[0] + "-shm", aside[0] + "-wal"};
-    EXPECT_EQ(aside, GetParam().journalMoved ? withJournal : std::vector<std::string>{aside[0]});
-    const fs::path moved = folder.path() / aside[0];
-    EXPECT_EQ(ReadBytes(moved), original);
-    if (GetParam().staleJournal) {
-      EXPECT_EQ(ReadBytes(moved.string() + "-wal"), wal);
-    }
-    EXPECT_TRUE(Log::Contains(file.string() + " is unusable"));
-    EXPECT_TRUE(Log::Contains("moved it aside to " + moved.string()));
-
-    EXPECT_TRUE(store->Entries().empty());
-    store->SetInt("coin_num", 30);
-    movedAside = aside;
-  }
-  Log::Clear();
-  const auto reopened = OpenFile(file);
-  EXPECT_EQ(reopened->GetInt("coin_num", 0), 30);
-  EXPECT_EQ(AsideNames(), movedAside);
+  EXPECT_EQ(IntegersInTheFile(), (Rows{"coin_num|4", "draw_times|1", "type_unlocked_4|1"}));
   EXPECT_TRUE(Log::Lines().empty()) << testing::PrintToString(Log::Lines());
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileTest, testing::ValuesIn(kBadFiles), CaseName<BadFile>);
+struct KillInAGroup {
+  const char* name;
+  int groupsLeft;  // how many of the two nested groups have ended when the process is killed
+  bool groupIsKept;
+};
+
+class KillInAGroupTest : public SqliteStoreTest, public testing::WithParamInterface<KillInAGroup> {};
+
+// GIVEN a process that writes a value, then 50 more in a group with a group nested in it, and is
+// killed at some point WHEN the store is opened again THEN the first value is there, and the
+// group's writes are all there if the outer group had ended, else none of them.
+TEST_P(KillInAGroupTest, GivenAKillDuringOrAfterAGroup_ThenTheGroupIsKeptWholeOrNotAtAll) {
+  constexpr int kGroupWrites = 50;
+  testing_support::RunAndKill([&] {
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
+    store->SetInt("before", 1);
+    {
+      const KeyValueStore::WriteGroup outer(*store);
+      for (int index = 0; index < kGroupWrites; ++index) store->SetInt("group_" + std::to_string(index), index);
+      {
+        const KeyValueStore::WriteGroup inner(*store);
+        store->SetString("inner", "in the nested group");
+        if (GetParam().groupsLeft == 0) raise(SIGKILL);
+      }
+      if (GetParam().groupsLeft == 1) raise(SIGKILL);
+    }
+    raise(SIGKILL);
+  });
+
+  const auto store = OpenFile(file);
+  EXPECT_EQ(store->GetInt("before", 0), 1);
+  const std::size_t groupSize = kGroupWrites + 1;
+  EXPECT_EQ(store->Entries().size(), 1 + (GetParam().groupIsKept ? groupSize : 0));
+  if (GetParam().groupIsKept) {
+    for (int index = 0; index < kGroupWrites; ++index)
+      EXPECT_EQ(store->GetInt("group_" + std::to_string(index), -1), index);
+    EXPECT_EQ(store->GetString("inner", ""), "in the nested group");
+  }
+}
+
+const KillInAGroup kKillsInAGroup[] = {
+    {"KilledInTheNestedGroup", 0, false},
+    {"KilledAfterTheNestedGroupEnded", 1, false},
+    {"KilledAfterTheGroupEnded", 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kills, KillInAGroupTest, testing::ValuesIn(kKillsInAGroup),
+                         [](const testing::TestParamInfo<KillInAGroup>& tested) {
+                           return std::string(tested.param.name);
+                         });
 
 TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderTheirOwnNames) {
   const std::string first = RandomBytes(4096, 5);
@@ -275,9 +194,11 @@ TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderThe
   WriteBytes(file, second);
   OpenFile(file).reset();
   // Both within one second, the second name gets "-1"; either way none is overwritten.
-  const std::vector<std::string> aside = AsideNames();
-  ASSERT_EQ(aside.size(), 2u);
-  std::vector<std::string> contents{ReadBytes(folder.path() / aside[0]), ReadBytes(folder.path() / aside[1])};
+  std::vector<std::string> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().starts_with("progress.db.corrupt-"))
+      contents.push_back(ReadBytes(entry.path()));
+  }
   std::sort(contents.begin(), contents.end());
   std::vector<std::string> expected{first, second};
   std::sort(expected.begin(), expected.end());
@@ -293,77 +214,81 @@ TEST_F(SqliteStoreTest, GivenMissingFolders_WhenOpened_ThenTheyAreMadeForTheUser
   EXPECT_TRUE(fs::is_regular_file(data / "flipcase" / "progress.db"));
 }
 
-struct Unsaveable {
-  const char* name;
-  // Prepares the folder and returns the progress file's path in it.
-  fs::path (*prepare)(const fs::path& folder);
-  bool rootCanWrite;  // root writes into read-only folders, so such a case cannot fail for root
-};
-
-const Unsaveable kUnsaveable[] = {
-    {"FolderIsAFile",
-     [](const fs::path& folder) {
-       WriteBytes(folder / "blocker", "a file where the folder should be");
-       return folder / "blocker" / "progress.db";
-     },
-     true},
-    {"FolderIsReadOnly",
-     [](const fs::path& folder) {
-       fs::create_directory(folder / "locked");
-       fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-       return folder / "locked" / "progress.db";
-     },
-     false},
-    {"BadFileInAReadOnlyFolder",
-     [](const fs::path& folder) {
-       fs::create_directory(folder / "locked");
-       WriteBytes(folder / "locked" / "progress.db", RandomBytes(4096, 7));
-       fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-       return folder / "locked" / "progress.db";
-     },
-     false},
-};
-
-void PrintTo(const Unsaveable& place, std::ostream* out) { *out << place.name; }
-
-class UnsaveableTest : public SqliteStoreTest, public testing::WithParamInterface<Unsaveable> {};
-
 // GIVEN a place where no progress file can be made WHEN the store opens THEN the game gets a
-// working memory store and a log line saying progress will not be saved, and nothing is removed.
-TEST_P(UnsaveableTest, GivenNoFileCanBeMade_WhenOpened_ThenTheGameRunsOnAMemoryStore) {
-  if (!GetParam().rootCanWrite && geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
-  const fs::path at = GetParam().prepare(folder.path());
-  const std::string before = fs::exists(at) ? ReadBytes(at) : "";
-
-  const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
-
-  EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
-  EXPECT_TRUE(Log::Contains("progress will not be saved this session")) << testing::PrintToString(Log::Lines());
-  EXPECT_TRUE(Log::Contains(at.parent_path().string()));
-  store->SetInt("coin_num", 12);
-  EXPECT_EQ(store->GetInt("coin_num", 0), 12);
-  EXPECT_EQ(fs::exists(at) ? ReadBytes(at) : "", before);
+// working memory store and a log line saying why and that progress will not be saved.
+TEST_F(SqliteStoreTest, GivenNoFileCanBeMade_WhenOpened_ThenTheGameRunsOnAMemoryStore) {
+  WriteBytes(folder.path() / "blocker", "a file where the folder should be");
+  const std::pair<fs::path, std::string> places[] = {
+      {folder.path() / "blocker" / "progress.db", "cannot make the folder " + (folder.path() / "blocker").string()},
+      {fs::path(), "there is no place for the progress file"},
+  };
+  for (const auto& [at, why] : places) {
+    SCOPED_TRACE(why);
+    Log::Clear();
+    const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(at);
+    EXPECT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+    ASSERT_EQ(Log::Lines().size(), 1u) << testing::PrintToString(Log::Lines());
+    EXPECT_TRUE(Log::Contains(why)) << Log::Lines()[0];
+    EXPECT_TRUE(Log::Contains("progress will not be saved this session")) << Log::Lines()[0];
+    store->SetInt("coin_num", 12);
+    EXPECT_EQ(store->GetInt("coin_num", 0), 12);
+  }
+  EXPECT_EQ(ReadBytes(folder.path() / "blocker"), "a file where the folder should be");
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, UnsaveableTest, testing::ValuesIn(kUnsaveable), CaseName<Unsaveable>);
-
-// GIVEN another program holds the write lock WHEN the game saves THEN the write gives up after the
-// short busy wait with a log line naming the key, the file and the reason, and saving works again
-// once the lock is released.
-TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheLock_WhenTheGameSaves_ThenTheWriteFailsWithALogLine) {
+// GIVEN another program holds the write lock WHEN the game saves, alone and in a group THEN the
+// writes wait in memory, where reads see them, with one log line naming the first key, the file
+// and the reason; once the lock is gone the next write saves them all, with a line saying so.
+TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheLock_WhenTheGameSaves_ThenTheWritesWaitAndGoWithTheNext) {
   const auto store = OpenFile(file);
   store->SetInt("coin_num", 1);
   RawDatabase other(file);
   other.Execute("BEGIN IMMEDIATE");
 
   store->SetInt("coin_num", 2);
+  store->SetString("name", "Flip");
+  {
+    const KeyValueStore::WriteGroup group(*store);
+    store->SetInt("level_num", 3);
+    store->SetInt("won_level", 2);
+  }
 
-  EXPECT_TRUE(Log::Contains("could not save \"coin_num\" in " + file.string() + ": database is locked"))
-      << testing::PrintToString(Log::Lines());
-  EXPECT_EQ(store->GetInt("coin_num", 0), 1);
+  ASSERT_EQ(Log::Lines().size(), 1u) << testing::PrintToString(Log::Lines());
+  EXPECT_TRUE(Log::Contains("could not save \"coin_num\" in " + file.string() + ": database is locked; kept in memory"))
+      << Log::Lines()[0];
+  EXPECT_EQ(store->GetInt("coin_num", 0), 2);
+  EXPECT_EQ(store->GetString("name", ""), "Flip");
+  EXPECT_TRUE(store->HasKey("won_level"));
+  EXPECT_EQ(store->Entries(),
+            (KeyValueStore::ValueMap{{"coin_num", 2}, {"level_num", 3}, {"name", "Flip"s}, {"won_level", 2}}));
+  EXPECT_EQ(IntegersInTheFile(), Rows{"coin_num|1"});
+
   other.Execute("ROLLBACK");
-  store->SetInt("coin_num", 3);
-  EXPECT_EQ(store->GetInt("coin_num", 0), 3);
+  store->SetInt("draw_times", 1);
+  EXPECT_EQ(IntegersInTheFile(), (Rows{"coin_num|2", "draw_times|1", "level_num|3", "name|NULL", "won_level|2"}));
+  EXPECT_TRUE(Log::Contains("saved the 5 changes kept in memory to " + file.string()));
+  EXPECT_EQ(Log::Lines().size(), 2u);
+}
+
+// GIVEN writes wait in memory for a lock WHEN the store closes THEN they are saved if the lock is
+// gone, and otherwise said to be lost, naming them.
+TEST_F(SqliteStoreTest, GivenWritesWaitForALock_WhenTheStoreCloses_ThenItSavesThemOrSaysTheyAreLost) {
+  for (const bool lockGone : {true, false}) {
+    SCOPED_TRACE(lockGone ? "the lock is gone" : "the lock is still held");
+    Log::Clear();
+    auto store = OpenFile(file);
+    store->SetInt("coin_num", 1);
+    {
+      RawDatabase other(file);
+      other.Execute("BEGIN IMMEDIATE");
+      store->SetInt("coin_num", lockGone ? 2 : 3);
+      if (lockGone) other.Execute("ROLLBACK");
+      if (!lockGone) store.reset();
+    }
+    store.reset();
+    EXPECT_EQ(IntegersInTheFile(), Rows{lockGone ? "coin_num|2" : "coin_num|1"});
+    EXPECT_EQ(Log::Contains("they are lost: \"coin_num\""), !lockGone) << testing::PrintToString(Log::Lines());
+  }
 }
 
 // GIVEN another program holds the file exclusively WHEN the store opens THEN the file, which may
@@ -381,34 +306,61 @@ TEST_F(SqliteStoreTest, GivenAnotherProgramHoldsTheFileExclusively_WhenOpened_Th
     EXPECT_TRUE(Log::Contains("progress will not be saved this session"));
     other.Execute("COMMIT");
   }
-  EXPECT_TRUE(AsideNames().empty());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+        << entry.path() << " was moved aside";
+  }
   EXPECT_EQ(OpenFile(file)->GetInt("coin_num", 0), 6);
 }
 
-// GIVEN the disk is full WHEN the game saves THEN the write fails with one log line and the store
-// keeps the value it had. A full disk is made by a file size limit of zero, in a child process so
-// that the limit binds nothing else; the child reports by its exit status.
-TEST_F(SqliteStoreTest, GivenTheDiskIsFull_WhenTheGameSaves_ThenTheWriteFailsWithALogLineAndTheOldValueStays) {
-  enum Outcome { kAsExpected = 0, kNoLogLine = 1, kValueChanged = 2, kMemoryStore = 3 };
+// GIVEN the disk is full WHEN the game saves a group of a small and a large value THEN the file
+// takes neither, reads see both, and once there is room again the next write saves all of them. A
+// full disk is made by a file size limit, in a child process so that the limit binds nothing else;
+// the child reports by its exit status.
+TEST_F(SqliteStoreTest, GivenTheDiskIsFull_WhenAGroupIsSaved_ThenTheFileTakesNoneOfItUntilThereIsRoom) {
+  enum Outcome {
+    kAsExpected = 0,
+    kMemoryStore = 1,
+    kNoLogLine = 2,
+    kNotReadBack = 3,
+    kPartlySaved = 4,
+    kNotSavedLater = 5
+  };
+  const std::string large(1 << 20, 'x');
+  std::fflush(stdout);
   const pid_t child = fork();
   ASSERT_NE(child, -1) << "fork failed";
   if (child == 0) {
     const std::unique_ptr<KeyValueStore> store = SqliteStore::Open(file);
     if (dynamic_cast<SqliteStore*>(store.get()) == nullptr) _exit(kMemoryStore);
+    store->SetInt("coin_num", 1);
     store->SetString("name", "old");
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit noGrowth{0, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &noGrowth);
+    rlimit limit{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
     Log::Clear();
-    store->SetString("name", std::string(1 << 20, 'x'));
-    if (Log::Lines().size() != 1 || !Log::Contains("could not save \"name\" in " + file.string())) _exit(kNoLogLine);
-    _exit(store->GetString("name", "") == "old" ? kAsExpected : kValueChanged);
+    {
+      const KeyValueStore::WriteGroup group(*store);
+      store->SetInt("coin_num", 2);
+      store->SetString("name", large);
+    }
+    if (Log::Lines().size() != 1 || !Log::Contains("could not save \"coin_num\", \"name\" in " + file.string())) {
+      _exit(kNoLogLine);
+    }
+    if (store->GetInt("coin_num", 0) != 2 || store->GetString("name", "") != large) _exit(kNotReadBack);
+    if (RawDatabase(file).Rows("SELECT int_value FROM kv WHERE key = 'coin_num'") != Rows{"1"}) _exit(kPartlySaved);
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->SetInt("level_num", 1);
+    _exit(Log::Contains("saved the 3 changes kept in memory") ? kAsExpected : kNotSavedLater);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), kAsExpected);
-  EXPECT_EQ(OpenFile(file)->GetString("name", ""), "old");
+  const auto store = OpenFile(file);
+  EXPECT_EQ(store->GetInt("coin_num", 0), 2);
+  EXPECT_EQ(store->GetString("name", ""), large);
 }
 
 // Sets an environment variable (or removes it) for one scope.
