@@ -139,6 +139,9 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   void GradeDevice();
   // The index into the room colours for `level`.
   int RoomColorIndex(int level) const;
+  // Entering level index `n`: its first entry's unlock and rating prompt, its play events, and the
+  // mark that it has been entered.
+  void EnterLevel(int n);
   void FillGuideIndexList();
   void FillGuideTouchAreaList();
   // Builds and starts the hint over `touchArea`, swiping toward `direction`.

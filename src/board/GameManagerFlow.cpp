@@ -100,6 +100,8 @@ void GameManager::NextLevel() {
     hud->UpdateUndoButton(false, false);
     hud->UpdateResetButton(false);
   }
+  // The level index, the won level cleared and the next level's first entry are saved together.
+  const platform::KeyValueStore::WriteGroup writes(GameData::Instance().store());
   oldTouchAreaList = touchAreaList;
   for (const platform::Ref<TouchArea>& old : oldTouchAreaList) {
     if (TouchArea* tile = old.Get()) tile->takesInput = false;
@@ -123,6 +125,7 @@ void GameManager::FinishWonLevel() {
   GameData& data = GameData::Instance();
   const int won = data.getLevelNum();
   if (data.getWonLevel() != won) return;
+  const platform::KeyValueStore::WriteGroup writes(data.store());
   if (won < kLevelsWithWinEvents) LogLevelEvent("level_win_", won);
   data.addCoinNum(data.getWonReward());
   data.addLevelNum();

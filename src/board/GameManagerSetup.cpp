@@ -127,6 +127,27 @@ void GameManager::initLevel(bool firstIn) {
   const int n = level_num;
   indexsArray = data.getLevelInfo(n);
 
+  EnterLevel(n);
+  FillGuideIndexList();
+
+  position_x_max = position_x_min = position_z_max = position_z_min = 100.0f;
+  touchAreaList.clear();
+  typeChosenList.clear();
+  typeFirstChoiceList.clear();
+  typeRestList.clear();
+  suitcaseAreaList.clear();
+
+  LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
+  FillGuideTouchAreaList();
+  for (const int type : typeChosenList) data.setTypeNew(type);
+  FrameAndTransition();
+}
+
+void GameManager::EnterLevel(int n) {
+  GameData& data = GameData::Instance();
+  // Saved together: a kill between the unlock and the first-entry mark would unlock a second type
+  // at the next start.
+  const platform::KeyValueStore::WriteGroup writes(data.store());
   const bool firstEntry = data.isFirstEnterLevel(n);
   if (firstEntry) {
     if (n == 0 || n == 1 || n == 2 || n == 5) {
@@ -150,19 +171,6 @@ void GameManager::initLevel(bool firstIn) {
     LogLevelEvent("level_play_", n);
   }
   data.setFirstEnterLevel(n);
-  FillGuideIndexList();
-
-  position_x_max = position_x_min = position_z_max = position_z_min = 100.0f;
-  touchAreaList.clear();
-  typeChosenList.clear();
-  typeFirstChoiceList.clear();
-  typeRestList.clear();
-  suitcaseAreaList.clear();
-
-  LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
-  FillGuideTouchAreaList();
-  for (const int type : typeChosenList) data.setTypeNew(type);
-  FrameAndTransition();
 }
 
 void GameManager::FillGuideIndexList() {

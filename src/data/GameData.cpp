@@ -114,7 +114,7 @@ void GameData::addLevelNum() {
 void GameData::setWonLevel(int level, int reward) {
   wonReward = reward;
   wonLevel = level;
-  // The reward first: a level is marked won only with its reward beside it.
+  const platform::KeyValueStore::WriteGroup writes(*store_);
   store_->SetInt(kWonRewardKey, wonReward);
   store_->SetInt(kWonLevelKey, wonLevel);
 }
@@ -146,6 +146,7 @@ int GameData::TypeUnlock(bool passLevel) {
 
   unlockedTypesList.push_back(type);
   types_unlock.at(static_cast<std::size_t>(type)) = true;
+  const platform::KeyValueStore::WriteGroup writes(*store_);
   store_->SetInt(NumberedKey(kTypeUnlockedKey, type), 1);
   FlurryManager::Instance().Log(FlurryManager::RESOURCE, "resource_book", "book_" + std::to_string(type));
   if (lastUnlockedType >= 0) secondFreshUnlockedType = lastUnlockedType;

@@ -167,6 +167,9 @@ void CompleteRoot::OnUpdate() {
 
 void CompleteRoot::Continue() {
   GameData& progress = GameData::Instance();
+  // The reward and moving on are saved together: a kill between them would pay the level again
+  // at the next start, which finishes a won level it still finds.
+  const platform::KeyValueStore::WriteGroup writes(progress.store());
   if (LevelIndex() > 8) progress.addMultipleTimes();
   progress.addCoinNum(target_num);
   if (UIManager* screens = UIManager::Instance()) screens->NextLevel();
