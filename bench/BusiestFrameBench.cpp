@@ -17,8 +17,8 @@
 #include "data/LevelTables.h"
 #include "host/HostCallbacks.h"
 #include "host/WindowedSimHost.h"
-#include "platform/app/DesktopApp.h"
-#include "platform/store/MemoryStore.h"
+#include "engine/app/DesktopApp.h"
+#include "engine/store/MemoryStore.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
@@ -48,18 +48,18 @@ int BusiestLevel() {
 }
 
 // The program with the busiest level, opened once, as the game is, and kept for every run.
-platform::DesktopApp* BusiestGame(std::string& problem) {
-  static std::unique_ptr<platform::DesktopApp> app;
+engine::DesktopApp* BusiestGame(std::string& problem) {
+  static std::unique_ptr<engine::DesktopApp> app;
   static std::shared_ptr<WindowedSimHost> host;
   if (app) return app.get();
-  platform::DesktopApp::Settings settings;
+  engine::DesktopApp::Settings settings;
   settings.width = gWidth;
   settings.height = gHeight;
   settings.fontFile = FLIPCASE_FONT_FILE;
   settings.sound = false;
-  app = platform::DesktopApp::Open(settings, problem);
+  app = engine::DesktopApp::Open(settings, problem);
   if (!app) return nullptr;
-  auto store = std::make_shared<platform::MemoryStore>();
+  auto store = std::make_shared<engine::MemoryStore>();
   store->SetInt("level_num", BusiestLevel());
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
     store->SetInt("type_unlocked_" + std::to_string(type), 1);
@@ -75,23 +75,23 @@ platform::DesktopApp* BusiestGame(std::string& problem) {
 // that the shadow map is drawn again every frame as well.
 void RunBusiestFrames(benchmark::State& state, bool turning) {
   std::string problem;
-  platform::DesktopApp* app = BusiestGame(problem);
+  engine::DesktopApp* app = BusiestGame(problem);
   if (app == nullptr) {
     state.SkipWithError(problem.c_str());
     return;
   }
   GameManager* board = GameManager::Instance();
-  if (platform::Animator* car = board->car.Get()) car->transform().SetPosition({0.0f, 0.0f, -4.0f});
-  const std::vector<platform::Ref<platform::ParticleEffect>> effects = {
+  if (engine::Animator* car = board->car.Get()) car->transform().SetPosition({0.0f, 0.0f, -4.0f});
+  const std::vector<engine::Ref<engine::ParticleEffect>> effects = {
       board->stopEffect, board->closeeffect, board->closeeffect_2, board->closeeffect_3,
       board->startEffect, board->moveEffect, board->putEffect};
-  platform::Transform& turned = board->touchAreaList.front()->transform();
-  const platform::Quaternion rest = turned.localRotation();
+  engine::Transform& turned = board->touchAreaList.front()->transform();
+  const engine::Quaternion rest = turned.localRotation();
   long frame = 0;
   for (auto _ : state) {
     if (frame % 30 == 0) {
       for (const auto& effect : effects) {
-        if (platform::ParticleEffect* burst = effect.Get()) burst->Play();
+        if (engine::ParticleEffect* burst = effect.Get()) burst->Play();
       }
     }
     if (turning) turned.SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(frame % 60) * 3.0f});

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::shared_ptr<platform::Mesh>> BuildItemModels() { return models::ItemMeshes(); }
+std::vector<std::shared_ptr<engine::Mesh>> BuildItemModels() { return models::ItemMeshes(); }
 
 // The stage's models: the suitcase half, the tile, the tag, the car and the floor.
 void BuildStageModels() {
@@ -46,7 +46,7 @@ BENCHMARK(BM_BuildStageModels)->Unit(benchmark::kMicrosecond);
 
 // The handbook atlas with every item's picture, from models built beforehand.
 void BM_BuildHandbookAtlas(benchmark::State& state) {
-  const std::vector<std::shared_ptr<platform::Mesh>> items = BuildItemModels();
+  const std::vector<std::shared_ptr<engine::Mesh>> items = BuildItemModels();
   for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items)));
 }
 BENCHMARK(BM_BuildHandbookAtlas)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ void BM_BuildAllContent(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(BuildSounds());
     benchmark::DoNotOptimize(BuildInterfaceAtlas());
-    const std::vector<std::shared_ptr<platform::Mesh>> items = BuildItemModels();
+    const std::vector<std::shared_ptr<engine::Mesh>> items = BuildItemModels();
     BuildStageModels();
     benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items)));
   }

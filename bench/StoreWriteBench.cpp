@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/SqliteStore.h"
+#include "engine/store/SqliteStore.h"
 
 namespace {
 
-using platform::SqliteStore;
+using engine::SqliteStore;
 
 // The writes to measure in one run; set as the benchmark's iteration count.
 constexpr int kWrites = 5000;
@@ -70,7 +70,7 @@ void SqliteSetInt(benchmark::State& state, SqliteStore::Sync sync, int groupSize
         if (groupSize == 1) {
           store->SetInt(keys[static_cast<std::size_t>(value) % keys.size()], value);
         } else {
-          const platform::KeyValueStore::WriteGroup group(*store);
+          const engine::KeyValueStore::WriteGroup group(*store);
           for (int write = 0; write < groupSize; ++write) {
             store->SetInt(keys[static_cast<std::size_t>(write) % keys.size()], value);
           }

@@ -5,13 +5,13 @@
 
 #include <chrono>
 
-#include "platform/app/HeadlessApp.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/Tweens.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
-using namespace platform;
+using namespace engine;
 
 constexpr int kTweens = 10000;
 constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -13,11 +13,11 @@
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
 #include "host/WindowedSimHost.h"
-#include "platform/app/DesktopApp.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/SqliteStore.h"
+#include "engine/app/DesktopApp.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
 
 namespace flipcase {
 
@@ -25,19 +25,19 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // What the window shows while the game is being made: a pale tone of the rooms' colours.
-constexpr platform::Color kCoverColor{0.93f, 0.91f, 0.88f, 1.0f};
+constexpr engine::Color kCoverColor{0.93f, 0.91f, 0.88f, 1.0f};
 
 std::filesystem::path ProgressFile(const DesktopOptions& options) {
   if (!options.dataDir.empty()) return options.dataDir / "progress.db";
-  return platform::DefaultProgressPath();
+  return engine::DefaultProgressPath();
 }
 
-std::shared_ptr<platform::KeyValueStore> OpenStore(const std::filesystem::path& file) {
+std::shared_ptr<engine::KeyValueStore> OpenStore(const std::filesystem::path& file) {
   if (file.empty()) {
-    platform::Log::Warning("progress: there is no home folder; progress is kept only until the game ends");
-    return std::make_shared<platform::MemoryStore>();
+    engine::Log::Warning("progress: there is no home folder; progress is kept only until the game ends");
+    return std::make_shared<engine::MemoryStore>();
   }
-  return platform::SqliteStore::Open(file);
+  return engine::SqliteStore::Open(file);
 }
 
 // The host the options ask for, and for the sim host its record of calls and readiness, which the
@@ -64,7 +64,7 @@ ChosenHost MakeHost(const DesktopOptions& options, const std::filesystem::path& 
 }
 
 // Renders the fixed frames, the last one into the screenshot when one is asked for.
-int RenderFrames(platform::DesktopApp& app, const DesktopOptions& options) {
+int RenderFrames(engine::DesktopApp& app, const DesktopOptions& options) {
   for (int frame = 1; frame <= options.frames && !app.finished(); ++frame) {
     const bool last = frame == options.frames;
     if (!app.RunFixedFrame(kFrameSeconds, last ? options.screenshot : std::filesystem::path())) return 1;
@@ -75,18 +75,18 @@ int RenderFrames(platform::DesktopApp& app, const DesktopOptions& options) {
 // The window as the driver steps it for a play script.
 class PlayWindow final : public DriverWindow {
  public:
-  explicit PlayWindow(platform::DesktopApp& app) : app_(app) {}
-  platform::Engine& engine() override { return app_.engine(); }
+  explicit PlayWindow(engine::DesktopApp& app) : app_(app) {}
+  engine::Engine& engine() override { return app_.engine(); }
   void RunFrame() override { app_.RunFixedFrame(kFrameSeconds); }
   bool Screenshot(const std::string& file) override { return app_.RunFixedFrame(kFrameSeconds, file); }
   void Play(double seconds) override { app_.RunFor(seconds); }
   bool finished() const override { return app_.finished(); }
 
  private:
-  platform::DesktopApp& app_;
+  engine::DesktopApp& app_;
 };
 
-int Play(platform::DesktopApp& app, const DesktopOptions& options, std::shared_ptr<platform::KeyValueStore> store,
+int Play(engine::DesktopApp& app, const DesktopOptions& options, std::shared_ptr<engine::KeyValueStore> store,
          std::shared_ptr<SimHost> simRecord) {
   if (!options.script.empty()) {
     std::ifstream script(options.script);
@@ -106,21 +106,21 @@ int Play(platform::DesktopApp& app, const DesktopOptions& options, std::shared_p
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
-  platform::Log::SetEcho(true);
-  if (options.seed) platform::Random::Seed(*options.seed);
+  engine::Log::SetEcho(true);
+  if (options.seed) engine::Random::Seed(*options.seed);
   // The content (synthesised sounds, painted atlases, models) is made while the window opens.
-  std::future<platform::Resources> content = std::async(std::launch::async, [] {
-    platform::Resources made;
+  std::future<engine::Resources> content = std::async(std::launch::async, [] {
+    engine::Resources made;
     RegisterContent(made);
     return made;
   });
   // So is the window's icon, at the sizes window managers ask for most.
-  std::future<std::vector<platform::Picture>> icon = std::async(std::launch::async, [] {
-    std::vector<platform::Picture> sizes;
+  std::future<std::vector<engine::Picture>> icon = std::async(std::launch::async, [] {
+    std::vector<engine::Picture> sizes;
     for (const int size : {16, 32, 48, 64, 128}) sizes.push_back(PaintAppIcon(size));
     return sizes;
   });
-  platform::DesktopApp::Settings settings;
+  engine::DesktopApp::Settings settings;
   settings.width = options.width;
   settings.height = options.height;
   settings.minimumWidth = kMinimumWindowWidth;
@@ -130,7 +130,7 @@ int RunDesktop(const DesktopOptions& options) {
   settings.sound = options.frames == 0 && options.script.empty();
   settings.cover = kCoverColor;
   std::string problem;
-  std::unique_ptr<platform::DesktopApp> app = platform::DesktopApp::Open(settings, problem);
+  std::unique_ptr<engine::DesktopApp> app = engine::DesktopApp::Open(settings, problem);
   if (!app) {
     std::cerr << "flipcase: cannot open a window: " << problem << std::endl;
     return 1;
@@ -142,7 +142,7 @@ int RunDesktop(const DesktopOptions& options) {
     app->SetBetweenFrames([host] { host->BetweenFrames(DeliverHostCallback); });
     app->SetWakeTimer([host] { return host->SecondsUntilNeeded(); });
   }
-  const std::shared_ptr<platform::KeyValueStore> store = OpenStore(progress);
+  const std::shared_ptr<engine::KeyValueStore> store = OpenStore(progress);
   StartGame(app->engine(), content.get(), store, chosen.host);
   const int status = Play(*app, options, store, chosen.record);
   // The game's plain singletons outlive the window; leave them no host of ours.

@@ -13,14 +13,14 @@
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
-#include "platform/core/Random.h"
-#include "platform/input/Input.h"
-#include "platform/media/Camera.h"
-#include "platform/media/AudioSource.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/SqliteStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/media/Camera.h"
+#include "engine/media/AudioSource.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
 
@@ -43,29 +43,29 @@ bool ParseSwitch(const std::vector<std::string>& words) {
 }
 
 // Hears every sound the game starts, by the clip's resource path.
-class SoundRecorder final : public platform::AudioOutput {
+class SoundRecorder final : public engine::AudioOutput {
  public:
   explicit SoundRecorder(std::shared_ptr<std::vector<std::string>> sounds) : sounds_(std::move(sounds)) {}
-  void Play(const platform::AudioSource&, const platform::AudioClip& clip, float) override { sounds_->push_back(clip.name()); }
-  void Stop(const platform::AudioSource&) override {}
+  void Play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { sounds_->push_back(clip.name()); }
+  void Stop(const engine::AudioSource&) override {}
 
  private:
   std::shared_ptr<std::vector<std::string>> sounds_;
 };
 
 // The topmost active control (a button) named `name`: the last one in draw order.
-const platform::RectTransform* FindControl(platform::World& world, const std::string& name) {
-  const platform::RectTransform* found = nullptr;
-  std::vector<const platform::Transform*> open;
-  for (const platform::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
+const engine::RectTransform* FindControl(engine::World& world, const std::string& name) {
+  const engine::RectTransform* found = nullptr;
+  std::vector<const engine::Transform*> open;
+  for (const engine::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
   std::reverse(open.begin(), open.end());
   while (!open.empty()) {
-    const platform::Transform* node = open.back();
+    const engine::Transform* node = open.back();
     open.pop_back();
-    const platform::GameObject& object = node->gameObject();
+    const engine::GameObject& object = node->gameObject();
     if (!object.activeInHierarchy()) continue;
-    const auto* rect = object.GetComponent<platform::RectTransform>();
-    if (object.name() == name && rect != nullptr && object.GetComponent<platform::Button>() != nullptr) found = rect;
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (object.name() == name && rect != nullptr && object.GetComponent<engine::Button>() != nullptr) found = rect;
     for (int child = node->childCount() - 1; child >= 0; --child) open.push_back(node->GetChild(child));
   }
   return found;
@@ -75,7 +75,7 @@ const platform::RectTransform* FindControl(platform::World& world, const std::st
 
 Driver::Driver(std::ostream& out)
     : out_(out),
-      store_(std::make_shared<platform::MemoryStore>()),
+      store_(std::make_shared<engine::MemoryStore>()),
       host_(std::make_shared<SimHost>()),
       sounds_(std::make_shared<std::vector<std::string>>()) {
   FlurryManager::Instance().SetListener([this](std::string_view category, std::string_view name, std::string_view value) {
@@ -83,13 +83,13 @@ Driver::Driver(std::ostream& out)
   });
 }
 
-Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<platform::KeyValueStore> store,
+Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<engine::KeyValueStore> store,
                std::shared_ptr<SimHost> host)
     : Driver(out) {
   store_ = std::move(store);
   host_ = std::move(host);
   window_ = &window;
-  window.engine().Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
+  window.engine().Service<engine::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
 }
 
 Driver::~Driver() {
@@ -122,7 +122,7 @@ void Driver::Execute(const std::vector<std::string>& words) {
     SetValue(words);
   } else if (command == "seed") {
     ExpectWords(words, 2, "seed N");
-    platform::Random::Seed(ParseSeed(command, words[1]));
+    engine::Random::Seed(ParseSeed(command, words[1]));
   } else if (command == "screen") {
     ExpectWords(words, 3, "screen W H");
     RequireNotStarted(command);
@@ -137,9 +137,9 @@ void Driver::Execute(const std::vector<std::string>& words) {
     ExpectWords(words, 2, "device handheld/desktop");
     RequireNotStarted(command);
     if (words[1] == "handheld") {
-      device_.kind = platform::DeviceKind::Handheld;
+      device_.kind = engine::DeviceKind::Handheld;
     } else if (words[1] == "desktop") {
-      device_.kind = platform::DeviceKind::Desktop;
+      device_.kind = engine::DeviceKind::Desktop;
     } else {
       throw ScriptError("device: expected handheld or desktop, not \"" + words[1] + "\"");
     }
@@ -178,7 +178,7 @@ void Driver::Execute(const std::vector<std::string>& words) {
   } else if (command == "back") {
     ExpectWords(words, 1, "back");
     RunningEngine(command);
-    platform::Input::Current().KeyDown(platform::Key::Escape);
+    engine::Input::Current().KeyDown(engine::Key::Escape);
   } else if (command == "screenshot") {
     Screenshot(words);
   } else if (command == "play") {
@@ -201,9 +201,9 @@ void Driver::Execute(const std::vector<std::string>& words) {
 void Driver::SetStore(const std::vector<std::string>& words) {
   RequireNotStarted("store");
   if (words.size() == 2 && words[1] == "memory") {
-    store_ = std::make_shared<platform::MemoryStore>();
+    store_ = std::make_shared<engine::MemoryStore>();
   } else if (words.size() == 3 && words[1] == "file") {
-    store_ = platform::SqliteStore::Open(words[2]);
+    store_ = engine::SqliteStore::Open(words[2]);
   } else {
     throw ScriptError("store: expected \"store memory\" or \"store file PATH\"");
   }
@@ -267,9 +267,9 @@ void Driver::RequestVideo(const std::vector<std::string>& words) {
   screens::RequestVideo(purpose);
 }
 
-void Driver::PressAndRelease(const std::string& command, platform::Vector2 point) {
+void Driver::PressAndRelease(const std::string& command, engine::Vector2 point) {
   RunningEngine(command);
-  platform::Input& input = platform::Input::Current();
+  engine::Input& input = engine::Input::Current();
   input.PointerDown(point.x, point.y);
   input.PointerUp(point.x, point.y);
   RunFrames(command, 1);
@@ -277,20 +277,20 @@ void Driver::PressAndRelease(const std::string& command, platform::Vector2 point
 
 void Driver::Click(const std::string& name) { PressAndRelease("click", ControlPoint("click", name)); }
 
-platform::Vector2 Driver::ControlPoint(const std::string& command, const std::string& name) {
-  const platform::RectTransform* control = FindControl(RunningEngine(command).world(), name);
+engine::Vector2 Driver::ControlPoint(const std::string& command, const std::string& name) {
+  const engine::RectTransform* control = FindControl(RunningEngine(command).world(), name);
   if (control == nullptr) throw ScriptError(command + ": no active interface control is named \"" + name + "\"");
   return control->WorldRect().center();
 }
 
-platform::Vector2 Driver::TilePoint(const std::string& command, const std::string& rowText, const std::string& columnText) {
+engine::Vector2 Driver::TilePoint(const std::string& command, const std::string& rowText, const std::string& columnText) {
   RunningEngine(command);
   const int row = ParseInt(command, "ROW", rowText);
   const int column = ParseInt(command, "COL", columnText);
   const GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
   const TouchArea* tile = nullptr;
-  for (const platform::Ref<TouchArea>& candidate : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& candidate : board->touchAreaList) {
     if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
       tile = candidate.Get();
     }
@@ -298,14 +298,14 @@ platform::Vector2 Driver::TilePoint(const std::string& command, const std::strin
   if (tile == nullptr) {
     throw ScriptError(command + ": the level has no tile at row " + rowText + ", column " + columnText);
   }
-  const platform::Camera* camera = platform::Camera::Main();
+  const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) throw ScriptError(command + ": the scene has no main camera");
-  const platform::Vector3 top = tile->transform().position() + platform::Vector3(0.0f, tile->Thickness(), 0.0f);
-  return platform::Vector2(camera->WorldToScreenPoint(top));
+  const engine::Vector3 top = tile->transform().position() + engine::Vector3(0.0f, tile->Thickness(), 0.0f);
+  return engine::Vector2(camera->WorldToScreenPoint(top));
 }
 
 void Driver::Locate(const std::vector<std::string>& words) {
-  platform::Vector2 point;
+  engine::Vector2 point;
   if (words.size() == 3) {
     point = TilePoint("locate", words[1], words[2]);
   } else if (words.size() == 2) {
@@ -317,7 +317,7 @@ void Driver::Locate(const std::vector<std::string>& words) {
 }
 
 void Driver::Tap() {
-  const platform::DeviceInfo& device = RunningEngine("tap").device();
+  const engine::DeviceInfo& device = RunningEngine("tap").device();
   PressAndRelease("tap", {static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f});
 }
 
@@ -346,9 +346,9 @@ void Driver::DeliverCallbacks() {
 
 void Driver::Start() {
   if (started()) throw ScriptError("start: the game has already started");
-  app_ = std::make_unique<platform::HeadlessApp>(device_);
-  platform::Engine& engine = app_->engine();
-  engine.Service<platform::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
+  app_ = std::make_unique<engine::HeadlessApp>(device_);
+  engine::Engine& engine = app_->engine();
+  engine.Service<engine::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
   RunFrames("start", 1);
   const GameManager* board = GameManager::Instance();
@@ -358,7 +358,7 @@ void Driver::Start() {
 void Driver::Swipe(const std::vector<std::string>& words) {
   if (words.size() != 4 && words.size() != 5) throw ScriptError("swipe: expected \"swipe ROW COL DIR [PIXELS]\"");
   RunningEngine("swipe");
-  const std::map<std::string, platform::Vector2> directions = {
+  const std::map<std::string, engine::Vector2> directions = {
       {"right", {1.0f, 0.0f}}, {"left", {-1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}, {"down", {0.0f, -1.0f}}};
   const auto direction = directions.find(words[3]);
   if (direction == directions.end()) {
@@ -366,12 +366,12 @@ void Driver::Swipe(const std::vector<std::string>& words) {
   }
   const double pixels = words.size() == 5 ? ParseNumber("swipe", "PIXELS", words[4]) : kSwipePixels;
   if (pixels < 0.0) throw ScriptError("swipe: PIXELS must be 0 or more");
-  const platform::Vector2 press = TilePoint("swipe", words[1], words[2]);
-  platform::Input& input = platform::Input::Current();
+  const engine::Vector2 press = TilePoint("swipe", words[1], words[2]);
+  engine::Input& input = engine::Input::Current();
   input.PointerDown(press.x, press.y);
   RunFrames("swipe", 1);
-  const platform::Vector2 step = direction->second * static_cast<float>(pixels / kSwipeSteps);
-  platform::Vector2 at = press;
+  const engine::Vector2 step = direction->second * static_cast<float>(pixels / kSwipeSteps);
+  engine::Vector2 at = press;
   for (int move = 1; move <= kSwipeSteps; ++move) {
     at = press + step * static_cast<float>(move);
     input.PointerMove(at.x, at.y);
@@ -386,7 +386,7 @@ void Driver::Pointer(const std::vector<std::string>& words) {
   RunningEngine("pointer");
   const auto x = static_cast<float>(ParseNumber("pointer", "X", words[2]));
   const auto y = static_cast<float>(ParseNumber("pointer", "Y", words[3]));
-  FeedPointer(platform::Input::Current(), words[1], x, y);
+  FeedPointer(engine::Input::Current(), words[1], x, y);
   RunFrames("pointer", 1);
 }
 
@@ -421,10 +421,10 @@ void Driver::RunSeconds(const std::string& command, double seconds) {
     return;
   }
   // As many whole frames as the headless backend runs for the same time.
-  RunFrames(command, platform::HeadlessApp::FramesFor(seconds));
+  RunFrames(command, engine::HeadlessApp::FramesFor(seconds));
 }
 
-platform::Engine& Driver::RunningEngine(const std::string& command) {
+engine::Engine& Driver::RunningEngine(const std::string& command) {
   if (app_) return app_->engine();
   if (window_ != nullptr) return window_->engine();
   throw ScriptError(command + ": the game has not started; use \"start\" first");
@@ -440,7 +440,7 @@ void Driver::Dump() {
 }
 
 DumpSources Driver::Sources() const {
-  platform::Engine* engine = app_ ? &app_->engine() : window_ != nullptr ? &window_->engine() : nullptr;
+  engine::Engine* engine = app_ ? &app_->engine() : window_ != nullptr ? &window_->engine() : nullptr;
   return {engine, store_.get(), host_.get(), sounds_.get(), &events_};
 }
 

@@ -13,9 +13,9 @@
 
 #include "host/DesktopHost.h"
 #include "host/Host.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/core/Math.h"
-#include "platform/store/KeyValueStore.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Math.h"
+#include "engine/store/KeyValueStore.h"
 
 struct DumpSources;
 
@@ -26,7 +26,7 @@ namespace flipcase {
 class DriverWindow {
  public:
   virtual ~DriverWindow() = default;
-  virtual platform::Engine& engine() = 0;
+  virtual engine::Engine& engine() = 0;
   // Runs and draws one frame of 1/60 s.
   virtual void RunFrame() = 0;
   // Runs and draws one more frame and writes it to `file` as a PNG; false when it cannot be written.
@@ -43,7 +43,7 @@ class Driver {
   explicit Driver(std::ostream& out);
   // Drives the game running in `window`, its progress in `store` and `host` its sim host's record
   // (empty for no host): settings and `start` are refused, as the game has started.
-  Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<platform::KeyValueStore> store,
+  Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<engine::KeyValueStore> store,
          std::shared_ptr<SimHost> host);
   ~Driver();
   Driver(const Driver&) = delete;
@@ -69,12 +69,12 @@ class Driver {
   void Swipe(const std::vector<std::string>& words);
   void Pointer(const std::vector<std::string>& words);
   // Presses and releases the primary pointer at a screen point, then runs one frame.
-  void PressAndRelease(const std::string& command, platform::Vector2 point);
+  void PressAndRelease(const std::string& command, engine::Vector2 point);
   void Click(const std::string& name);
   // The screen point of the active control named `name` (its centre), and of the tile at (row,
   // column) of the current level (the top of its stack), where click and swipe press.
-  platform::Vector2 ControlPoint(const std::string& command, const std::string& name);
-  platform::Vector2 TilePoint(const std::string& command, const std::string& row, const std::string& column);
+  engine::Vector2 ControlPoint(const std::string& command, const std::string& name);
+  engine::Vector2 TilePoint(const std::string& command, const std::string& row, const std::string& column);
   // Prints the screen point of a tile or a control as JSON.
   void Locate(const std::vector<std::string>& words);
   void Tap();
@@ -86,7 +86,7 @@ class Driver {
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);
   // The running game's engine; a ScriptError before `start`.
-  platform::Engine& RunningEngine(const std::string& command);
+  engine::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }
   void RequireNotStarted(const std::string& command) const;
   // Hands the queued host callbacks (the script's, then the desktop host's) to the game, as the
@@ -96,8 +96,8 @@ class Driver {
   void RunSeconds(const std::string& command, double seconds);
 
   std::ostream& out_;
-  platform::DeviceInfo device_;
-  std::shared_ptr<platform::KeyValueStore> store_;
+  engine::DeviceInfo device_;
+  std::shared_ptr<engine::KeyValueStore> store_;
   std::shared_ptr<SimHost> host_;  // empty for "host none" and "host desktop"
   std::shared_ptr<DesktopHost> desktopHost_;  // for "host desktop"
   bool videoReady_ = false;
@@ -105,7 +105,7 @@ class Driver {
   std::vector<std::pair<std::string, std::string>> callbacks_;  // queued for the next frame
   std::shared_ptr<std::vector<std::string>> sounds_;            // resource paths of sounds started
   std::vector<std::vector<std::string>> events_;                // analytics triples logged, host or not
-  std::unique_ptr<platform::HeadlessApp> app_;
+  std::unique_ptr<engine::HeadlessApp> app_;
   DriverWindow* window_ = nullptr;  // instead of app_, for play scripts
   bool quit_ = false;
 };

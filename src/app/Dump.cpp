@@ -6,7 +6,7 @@
 
 #include "board/GameManager.h"
 #include "host/Platform.h"
-#include "platform/media/Camera.h"
+#include "engine/media/Camera.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -20,24 +20,24 @@ double Tidy(double value) {
   return rounded == 0.0 ? 0.0 : rounded;
 }
 
-json VectorJson(platform::Vector3 vector) { return json::array({Tidy(vector.x), Tidy(vector.y), Tidy(vector.z)}); }
+json VectorJson(engine::Vector3 vector) { return json::array({Tidy(vector.x), Tidy(vector.y), Tidy(vector.z)}); }
 
-json ColorJson(platform::Color color) {
+json ColorJson(engine::Color color) {
   return json::array({Tidy(color.r), Tidy(color.g), Tidy(color.b), Tidy(color.a)});
 }
 
-std::string NameOf(const platform::Ref<TouchArea>& tile) { return tile ? tile->gameObject().name() : ""; }
+std::string NameOf(const engine::Ref<TouchArea>& tile) { return tile ? tile->gameObject().name() : ""; }
 
-json NamesOf(const std::vector<platform::Ref<TouchArea>>& tiles) {
+json NamesOf(const std::vector<engine::Ref<TouchArea>>& tiles) {
   json names = json::array();
-  for (const platform::Ref<TouchArea>& tile : tiles) names.push_back(NameOf(tile));
+  for (const engine::Ref<TouchArea>& tile : tiles) names.push_back(NameOf(tile));
   return names;
 }
 
 json TileJson(TouchArea& tile) {
   json stack = json::object();
-  if (platform::Transform* root = tile.parentTransform.Get()) {
-    const platform::Transform* parent = root->parent();
+  if (engine::Transform* root = tile.parentTransform.Get()) {
+    const engine::Transform* parent = root->parent();
     stack["parent"] = parent != nullptr ? parent->gameObject().name() : "";
     stack["localPosition"] = VectorJson(root->localPosition());
     stack["localEuler"] = VectorJson(root->localEulerAngles());
@@ -74,7 +74,7 @@ void AddBoard(json& dump) {
   dump["restoring"] = board->getRestoring();
   dump["guidePutBack"] = board->isGuidePutBack;
   json tiles = json::array();
-  for (const platform::Ref<TouchArea>& tile : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board->touchAreaList) {
     if (tile) tiles.push_back(TileJson(*tile));
   }
   dump["tiles"] = tiles;
@@ -89,7 +89,7 @@ void AddBoard(json& dump) {
 }
 
 void AddCamera(json& dump) {
-  platform::Camera* camera = platform::Camera::Main();
+  engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) return;
   dump["camera"] = {
       {"position", VectorJson(camera->transform().position())},
@@ -100,8 +100,8 @@ void AddCamera(json& dump) {
 }
 
 template <class Widget>
-bool Shown(const platform::Ref<Widget>& widget) {
-  if constexpr (std::is_same_v<Widget, platform::GameObject>) {
+bool Shown(const engine::Ref<Widget>& widget) {
+  if constexpr (std::is_same_v<Widget, engine::GameObject>) {
     return widget && widget->activeSelf();
   } else {
     return widget && widget->gameObject().activeSelf();
@@ -109,7 +109,7 @@ bool Shown(const platform::Ref<Widget>& widget) {
 }
 
 void AddHud(json& dump, const GameRoot& hud) {
-  const platform::Button* undo = hud.undoButton.Get();
+  const engine::Button* undo = hud.undoButton.Get();
   dump["hud"] = {
       {"levelText", hud.levelText ? hud.levelText->text() : ""},
       {"undoInteractable", undo != nullptr && undo->interactable()},
@@ -124,7 +124,7 @@ void AddHud(json& dump, const GameRoot& hud) {
   };
 }
 
-std::string TextOf(const platform::Ref<platform::Text>& text) { return text ? text->text() : ""; }
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : ""; }
 
 void AddCompleteScreen(json& dump, const CompleteRoot& complete) {
   dump["completeScreen"] = {
@@ -178,7 +178,7 @@ void AddHost(json& dump, const SimHost* host) {
 
 nlohmann::json DumpState(const DumpSources& sources) {
   json dump = json::object();
-  platform::Engine* engine = sources.engine;
+  engine::Engine* engine = sources.engine;
   // Rounded to the microsecond so that sums of 1/60 s read as the seconds a script waited.
   dump["time"] = engine != nullptr ? std::round(engine->time().time() * 1e6) / 1e6 : 0.0;
   dump["scene"] = engine != nullptr ? engine->scenes().activeName() : "";

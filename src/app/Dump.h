@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "host/Host.h"
-#include "platform/core/Engine.h"
-#include "platform/store/KeyValueStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
 
 struct DumpSources {
-  platform::Engine* engine = nullptr;            // the running game, if it has started
-  const platform::KeyValueStore* store = nullptr;
+  engine::Engine* engine = nullptr;            // the running game, if it has started
+  const engine::KeyValueStore* store = nullptr;
   const SimHost* host = nullptr;                 // the sim host, if the game runs on it
   const std::vector<std::string>* sounds = nullptr;  // resource paths of the sounds started
   const std::vector<std::vector<std::string>>* events = nullptr;  // analytics triples logged

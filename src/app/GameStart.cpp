@@ -9,7 +9,7 @@ namespace flipcase {
 
 namespace {
 
-void StartWithContent(platform::Engine& engine, std::shared_ptr<platform::KeyValueStore> store, std::shared_ptr<Host> host) {
+void StartWithContent(engine::Engine& engine, std::shared_ptr<engine::KeyValueStore> store, std::shared_ptr<Host> host) {
   engine.scenes().Register(GameSceneDefinition());
   GameData::Instance().SetStore(std::move(store));
   Platform::SetHost(std::move(host));
@@ -18,12 +18,12 @@ void StartWithContent(platform::Engine& engine, std::shared_ptr<platform::KeyVal
 
 }  // namespace
 
-void StartGame(platform::Engine& engine, std::shared_ptr<platform::KeyValueStore> store, std::shared_ptr<Host> host) {
+void StartGame(engine::Engine& engine, std::shared_ptr<engine::KeyValueStore> store, std::shared_ptr<Host> host) {
   RegisterContent(engine.resources());
   StartWithContent(engine, std::move(store), std::move(host));
 }
 
-void StartGame(platform::Engine& engine, platform::Resources content, std::shared_ptr<platform::KeyValueStore> store,
+void StartGame(engine::Engine& engine, engine::Resources content, std::shared_ptr<engine::KeyValueStore> store,
                std::shared_ptr<Host> host) {
   engine.resources() = std::move(content);
   StartWithContent(engine, std::move(store), std::move(host));

@@ -6,18 +6,18 @@
 #include <memory>
 
 #include "host/Host.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Resources.h"
-#include "platform/store/KeyValueStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace flipcase {
 
 // `host` may be empty (no host: every host request is skipped).
-void StartGame(platform::Engine& engine, std::shared_ptr<platform::KeyValueStore> store, std::shared_ptr<Host> host);
+void StartGame(engine::Engine& engine, std::shared_ptr<engine::KeyValueStore> store, std::shared_ptr<Host> host);
 // The same with the content already made into a registry of its own, which becomes the engine's
 // (RegisterContent touches nothing else, so the desktop program makes it on another thread while
 // its window opens).
-void StartGame(platform::Engine& engine, platform::Resources content, std::shared_ptr<platform::KeyValueStore> store,
+void StartGame(engine::Engine& engine, engine::Resources content, std::shared_ptr<engine::KeyValueStore> store,
                std::shared_ptr<Host> host);
 
 }  // namespace flipcase

@@ -70,7 +70,7 @@ double ParseNumber(std::string_view command, std::string_view what, const std::s
   throw ScriptError(std::string(command) + ": " + std::string(what) + " must be a number, not \"" + text + "\"");
 }
 
-void FeedPointer(platform::Input& input, const std::string& verb, float x, float y) {
+void FeedPointer(engine::Input& input, const std::string& verb, float x, float y) {
   if (verb == "down") {
     input.PointerDown(x, y);
   } else if (verb == "move") {

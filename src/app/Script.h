@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 
 namespace flipcase {
 
@@ -37,6 +37,6 @@ double ParseSeconds(std::string_view command, const std::string& text);
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text);
 
 // Feeds one raw pointer sample, `verb` being "down", "move" or "up" (any other is a ScriptError).
-void FeedPointer(platform::Input& input, const std::string& verb, float x, float y);
+void FeedPointer(engine::Input& input, const std::string& verb, float x, float y);
 
 }  // namespace flipcase

@@ -7,7 +7,7 @@
 #include "CommandLine.h"
 #include "Driver.h"
 #include "content/Content.h"
-#include "platform/core/Random.h"
+#include "engine/core/Random.h"
 #if FLIPCASE_DESKTOP
 #include "DesktopGame.h"
 #endif
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (asked.headless) {
-    if (asked.seed) platform::Random::Seed(*asked.seed);
+    if (asked.seed) engine::Random::Seed(*asked.seed);
     return RunHeadless(asked.script);
   }
 #if FLIPCASE_DESKTOP

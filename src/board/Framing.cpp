@@ -50,18 +50,18 @@ BoardFraming FrameBoard(float xMax, float xMin, float zMax, float zMin, float sc
   return framing;
 }
 
-float DistanceOutOfView(const platform::Matrix4& viewProjection, platform::Vector3 from, platform::Vector3 direction,
+float DistanceOutOfView(const engine::Matrix4& viewProjection, engine::Vector3 from, engine::Vector3 direction,
                         float reach) {
   // A side of the view is the plane w ± x ≥ 0 (or w ± y) in clip space: a row of the matrix, its
   // xyz the plane's normal in the world. Along the ray its value is start + distance × rate.
-  const platform::Matrix4 rows = glm::transpose(viewProjection);
+  const engine::Matrix4 rows = glm::transpose(viewProjection);
   float nearest = INFINITY;
   for (int axis = 0; axis < 2; ++axis) {
     for (const float side : {1.0f, -1.0f}) {
-      const platform::Vector4 plane = rows[3] + side * rows[axis];
-      const float length = glm::length(platform::Vector3(plane));
-      const float start = glm::dot(plane, platform::Vector4(from, 1.0f));
-      const float rate = glm::dot(plane, platform::Vector4(direction, 0.0f));
+      const engine::Vector4 plane = rows[3] + side * rows[axis];
+      const float length = glm::length(engine::Vector3(plane));
+      const float start = glm::dot(plane, engine::Vector4(from, 1.0f));
+      const float rate = glm::dot(plane, engine::Vector4(direction, 0.0f));
       // The ball is outside once its centre lies `reach` beyond the plane.
       if (rate < 0.0f) nearest = std::min(nearest, (-reach * length - start) / rate);
     }

@@ -4,16 +4,16 @@
 // where the car waits out of that view until the board is won, whatever the screen's shape.
 #pragma once
 
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 struct BoardFraming {
   float view_width = 0.0f;   // x extent of the tile centres + 1, world units
   float view_height = 0.0f;  // z extent of the tile centres + 1
-  platform::Vector3 position{0.0f};
-  platform::Vector3 rotation{0.0f};  // Euler angles, degrees
+  engine::Vector3 position{0.0f};
+  engine::Vector3 rotation{0.0f};  // Euler angles, degrees
   // On the floor beside the board, left of the view by more than kCarReach (the view is the
   // camera's, 60° high, at the screen's aspect), so no part of the car shows at any aspect.
-  platform::Vector3 car_waiting_position{0.0f};
+  engine::Vector3 car_waiting_position{0.0f};
 };
 
 // How far any part of the car reaches from its origin, world units: its bonnet is 1.72 ahead of
@@ -23,7 +23,7 @@ inline constexpr float kCarReach = 2.0f;
 // How far along `direction` (unit length) from `from` a ball of `reach` must be to lie wholly
 // outside one side of the view of `viewProjection` (left, right, bottom or top), world units; 0
 // when no distance along it leaves the view. Where the car starts before it drives up.
-float DistanceOutOfView(const platform::Matrix4& viewProjection, platform::Vector3 from, platform::Vector3 direction,
+float DistanceOutOfView(const engine::Matrix4& viewProjection, engine::Vector3 from, engine::Vector3 direction,
                         float reach);
 
 // The framing of tile centres spanning [xMin, xMax] × [zMin, zMax] on a screen of the given pixels.

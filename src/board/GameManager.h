@@ -15,16 +15,16 @@
 
 #include "board/TouchArea.h"
 #include "data/LevelTables.h"
-#include "platform/core/Color.h"
-#include "platform/core/MonoSingleton.h"
-#include "platform/core/TextAsset.h"
-#include "platform/media/Animator.h"
-#include "platform/media/DirectionalLight.h"
-#include "platform/media/Material.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/tween/Tween.h"
+#include "engine/core/Color.h"
+#include "engine/core/MonoSingleton.h"
+#include "engine/core/TextAsset.h"
+#include "engine/media/Animator.h"
+#include "engine/media/DirectionalLight.h"
+#include "engine/media/Material.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/tween/Tween.h"
 
-class GameManager final : public platform::MonoSingleton<GameManager> {
+class GameManager final : public engine::MonoSingleton<GameManager> {
  public:
   // A put-back of one tile, queued by a retry: (isRetry, isGuide, isRetryFirst).
   using PutBackDelagate = std::function<void(bool, bool, bool)>;
@@ -62,8 +62,8 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
 
   int level_num = 0;
   LevelGrid indexsArray{};
-  std::vector<platform::Ref<TouchArea>> touchAreaList;
-  std::vector<platform::Ref<TouchArea>> suitcaseAreaList;
+  std::vector<engine::Ref<TouchArea>> touchAreaList;
+  std::vector<engine::Ref<TouchArea>> suitcaseAreaList;
   std::vector<int> typeFirstChoiceList;
   std::vector<int> typeRestList;
   std::vector<int> typeChosenList;
@@ -73,29 +73,29 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   float position_z_min = 100.0f;
   float view_width = 0.0f;
   float view_height = 0.0f;
-  std::vector<platform::Ref<TouchArea>> touchRecordList;
-  std::vector<platform::Ref<TouchArea>> oldTouchAreaList;
+  std::vector<engine::Ref<TouchArea>> touchRecordList;
+  std::vector<engine::Ref<TouchArea>> oldTouchAreaList;
   bool isGameComplete = false;
   bool isRestoring = false;
-  platform::Ref<TouchArea> finishArea;
+  engine::Ref<TouchArea> finishArea;
 
   // Set in the scene.
-  platform::Ref<platform::Animator> car;
-  platform::Ref<platform::Transform> car_container;
-  platform::Ref<platform::ParticleEffect> stopEffect;
-  platform::Ref<platform::ParticleEffect> closeeffect;
-  platform::Ref<platform::ParticleEffect> closeeffect_2;
-  platform::Ref<platform::ParticleEffect> closeeffect_3;
-  platform::Ref<platform::ParticleEffect> startEffect;
-  platform::Ref<platform::ParticleEffect> moveEffect;
-  platform::Ref<platform::ParticleEffect> putEffect;
-  std::shared_ptr<const platform::TextAsset> text_level;
-  std::shared_ptr<const platform::TextAsset> text_order;
+  engine::Ref<engine::Animator> car;
+  engine::Ref<engine::Transform> car_container;
+  engine::Ref<engine::ParticleEffect> stopEffect;
+  engine::Ref<engine::ParticleEffect> closeeffect;
+  engine::Ref<engine::ParticleEffect> closeeffect_2;
+  engine::Ref<engine::ParticleEffect> closeeffect_3;
+  engine::Ref<engine::ParticleEffect> startEffect;
+  engine::Ref<engine::ParticleEffect> moveEffect;
+  engine::Ref<engine::ParticleEffect> putEffect;
+  std::shared_ptr<const engine::TextAsset> text_level;
+  std::shared_ptr<const engine::TextAsset> text_order;
 
   // The running flip, bump and effect of the latest move.
-  platform::Sequence stackUpFlipSeq;
-  platform::Sequence stackUpScaleSeq;
-  platform::Sequence stackUpEffectSeq;
+  engine::Sequence stackUpFlipSeq;
+  engine::Sequence stackUpScaleSeq;
+  engine::Sequence stackUpEffectSeq;
   bool isGuidePutBack = false;
   std::vector<PutBackDelagate> putBackDelagateList;
 
@@ -103,12 +103,12 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   // under the HUD, its loop and the five dots' appearance, empty before the first hint), and the
   // tile and swipe it shows.
   std::vector<Cell> guideIndexList;
-  std::vector<platform::Ref<TouchArea>> guideTouchAreaList;
-  platform::Ref<platform::GameObject> guideGroup;
-  platform::Sequence guideSeq;
-  std::vector<platform::Sequence> guidePointColorSeqs;
-  std::vector<platform::Sequence> guidePointScaleSeqs;
-  platform::Ref<TouchArea> guideArea;
+  std::vector<engine::Ref<TouchArea>> guideTouchAreaList;
+  engine::Ref<engine::GameObject> guideGroup;
+  engine::Sequence guideSeq;
+  std::vector<engine::Sequence> guidePointColorSeqs;
+  std::vector<engine::Sequence> guidePointScaleSeqs;
+  engine::Ref<TouchArea> guideArea;
   Direction guideDirection = Direction::Right;
 
   // Refills the guide lists for the level and shows the hint again 0.1 s later.
@@ -122,11 +122,11 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
   int game_interrupt = 0;  // retries and level changes since then
 
   // Set in the scene: the light, the floor and the room's colours.
-  platform::Ref<platform::DirectionalLight> dLight;
+  engine::Ref<engine::DirectionalLight> dLight;
   int phoneLevel = 0;
-  std::shared_ptr<platform::Material> groundMaterial;
-  std::vector<platform::Color> groundColors;
-  std::vector<platform::Color> cameraColors;
+  std::shared_ptr<engine::Material> groundMaterial;
+  std::vector<engine::Color> groundColors;
+  std::vector<engine::Color> cameraColors;
   std::array<int, 9> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
 
  protected:
@@ -160,7 +160,7 @@ class GameManager final : public platform::MonoSingleton<GameManager> {
 
   // Shared by a build and its two transition steps.
   bool isFirstIn = true;
-  platform::Vector3 cameraTargetPosition{0.0f};
-  platform::Vector3 cameraTargetRotation{0.0f};
-  platform::Vector3 carWaitingPosition{0.0f};  // out of the framed view, where the board is built
+  engine::Vector3 cameraTargetPosition{0.0f};
+  engine::Vector3 cameraTargetRotation{0.0f};
+  engine::Vector3 carWaitingPosition{0.0f};  // out of the framed view, where the board is built
 };

@@ -5,8 +5,8 @@
 #include "data/GameData.h"
 #include "data/LevelReward.h"
 #include "host/Platform.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
@@ -31,7 +31,7 @@ GameRoot* Hud() {
 }  // namespace
 
 void GameManager::OnUpdate() {
-  if (interstitialIsReady) game_time += platform::Engine::Current().time().unscaledDeltaTime();
+  if (interstitialIsReady) game_time += engine::Engine::Current().time().unscaledDeltaTime();
 }
 
 void GameManager::TouchRecord(TouchArea* touchArea) { touchRecordList.emplace_back(touchArea); }
@@ -55,7 +55,7 @@ void GameManager::Complete(TouchArea* touchArea) {
 void GameManager::UnDo(bool isGuide) {
   if (isGameComplete || isRestoring || (isGuidePutBack && !isGuide)) return;
   if (!touchRecordList.empty()) {
-    const platform::Ref<TouchArea> latest = touchRecordList.back();
+    const engine::Ref<TouchArea> latest = touchRecordList.back();
     touchRecordList.pop_back();
     if (TouchArea* tile = latest.Get()) tile->PutBack(false, isGuide, false);
   }
@@ -71,7 +71,7 @@ void GameManager::Retry() {
     if (level_num <= kLastTutorialLevel) ResetGuide();
   }
   while (!touchRecordList.empty()) {
-    const platform::Ref<TouchArea> tile = touchRecordList.back();
+    const engine::Ref<TouchArea> tile = touchRecordList.back();
     touchRecordList.pop_back();
     if (putBackDelagateList.empty() && tile) tile->PutBack(true, false, true);
     putBackDelagateList.emplace_back([tile](bool isRetry, bool isGuide, bool isRetryFirst) {
@@ -86,11 +86,11 @@ void GameManager::Retry() {
 }
 
 void GameManager::Press() {
-  if (!platform::Input::Current().pointerWentDown() || !isGameComplete) return;
+  if (!engine::Input::Current().pointerWentDown() || !isGameComplete) return;
   if (TouchArea* packed = finishArea.Get()) packed->TouchToClose();
 }
 
-void GameManager::Reset() { platform::Engine::Current().scenes().Load("GameScene"); }
+void GameManager::Reset() { engine::Engine::Current().scenes().Load("GameScene"); }
 
 void GameManager::NextLevel() {
   interstitialIsReady = Platform::hasInterstitialAdsReady();
@@ -101,9 +101,9 @@ void GameManager::NextLevel() {
     hud->UpdateResetButton(false);
   }
   // The level index, the won level cleared and the next level's first entry are saved together.
-  const platform::KeyValueStore::WriteGroup writes(GameData::Instance().store());
+  const engine::KeyValueStore::WriteGroup writes(GameData::Instance().store());
   oldTouchAreaList = touchAreaList;
-  for (const platform::Ref<TouchArea>& old : oldTouchAreaList) {
+  for (const engine::Ref<TouchArea>& old : oldTouchAreaList) {
     if (TouchArea* tile = old.Get()) tile->takesInput = false;
   }
   isGameComplete = false;
@@ -125,7 +125,7 @@ void GameManager::FinishWonLevel() {
   GameData& data = GameData::Instance();
   const int won = data.getLevelNum();
   if (data.getWonLevel() != won) return;
-  const platform::KeyValueStore::WriteGroup writes(data.store());
+  const engine::KeyValueStore::WriteGroup writes(data.store());
   if (won < kLevelsWithWinEvents) LogLevelEvent("level_win_", won);
   data.addCoinNum(data.getWonReward());
   data.addLevelNum();
@@ -150,9 +150,9 @@ void GameManager::ResetInterstitial() {
 
 bool GameManager::TestDeadLock() const {
   if (isGameComplete) return false;
-  for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : touchAreaList) {
     if (!tile || tile->IsEmpty()) continue;
-    for (const platform::Ref<TouchArea>* link : {&tile->leftArea, &tile->rightArea, &tile->upArea, &tile->downArea}) {
+    for (const engine::Ref<TouchArea>* link : {&tile->leftArea, &tile->rightArea, &tile->upArea, &tile->downArea}) {
       if (const TouchArea* neighbour = link->Get(); neighbour != nullptr && !neighbour->IsEmpty()) return false;
     }
   }
@@ -163,7 +163,7 @@ bool GameManager::TestAlone() {
   // Once the suitcase is packed nothing is left to collect, so the undo control must not call for
   // attention (an emptied suitcase tile would otherwise count as a region that misses everything).
   if (isGameComplete) return false;
-  for (const platform::Ref<TouchArea>& suitcase : suitcaseAreaList) {
+  for (const engine::Ref<TouchArea>& suitcase : suitcaseAreaList) {
     if (!suitcase) continue;
     std::vector<TouchArea*> region;
     suitcase->UpdateAccessCount(region);

@@ -4,17 +4,17 @@
 #include <algorithm>
 
 #include "board/GameManager.h"
-#include "platform/core/Engine.h"
-#include "platform/media/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiTweens.h"
+#include "engine/core/Engine.h"
+#include "engine/media/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 
 namespace {
 
-using platform::Vector2;
+using engine::Vector2;
 
 constexpr int kDots = 5;
 constexpr float kDotSpacing = 45.0f;     // along the swipe, design units
@@ -29,8 +29,8 @@ constexpr float kHandPauseTime = 0.3f;
 constexpr float kHandSwipeTime = 1.0f;
 constexpr float kLift = 10.0f;  // of the hint's origin above the tile's screen point
 
-constexpr platform::Color kShown{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr engine::Color kShown{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 
 Vector2 SwipeVector(Direction direction) {
   switch (direction) {
@@ -44,21 +44,21 @@ Vector2 SwipeVector(Direction direction) {
 
 // An image of the interface atlas at `position` under `parent`, invisible and letting the pointer
 // through to the tiles beneath.
-platform::Image* HintImage(platform::Transform& parent, const char* name, const char* sprite, Vector2 size,
+engine::Image* HintImage(engine::Transform& parent, const char* name, const char* sprite, Vector2 size,
                            Vector2 position, float scale) {
-  platform::RectTransform* rect = platform::CreateInterfaceObject(parent.gameObject().world(), name, &parent);
-  rect->transform().SetLocalScale(platform::Vector3(scale));
+  engine::RectTransform* rect = engine::CreateInterfaceObject(parent.gameObject().world(), name, &parent);
+  rect->transform().SetLocalScale(engine::Vector3(scale));
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(position);
-  auto* image = rect->gameObject().AddComponent<platform::Image>();
+  auto* image = rect->gameObject().AddComponent<engine::Image>();
   image->SetSprite(ResourceManager::Instance().uiAtlas, sprite);
   image->SetColor(kHidden);
   image->SetTakesPointerInput(false);
   return image;
 }
 
-void KillAll(std::vector<platform::Sequence>& sequences) {
-  for (platform::Sequence& sequence : sequences) {
+void KillAll(std::vector<engine::Sequence>& sequences) {
+  for (engine::Sequence& sequence : sequences) {
     sequence.Kill();
     sequence = {};
   }
@@ -77,16 +77,16 @@ void GameManager::JudgeGuide() {
   guideSeq = {};
   KillAll(guidePointColorSeqs);
   KillAll(guidePointScaleSeqs);
-  if (platform::GameObject* hint = guideGroup.Get()) platform::Engine::Current().world().DestroyImmediate(hint);
+  if (engine::GameObject* hint = guideGroup.Get()) engine::Engine::Current().world().DestroyImmediate(hint);
   guideArea.Reset();
   if (isGameComplete) return;
 
   const auto guided = std::find_if(guideTouchAreaList.begin(), guideTouchAreaList.end(),
-                                   [](const platform::Ref<TouchArea>& tile) { return tile && !tile->IsEmpty(); });
+                                   [](const engine::Ref<TouchArea>& tile) { return tile && !tile->IsEmpty(); });
   if (guided == guideTouchAreaList.end()) return;
   TouchArea& tile = **guided;
   for (const Direction direction : kDirections) {
-    const platform::Ref<TouchArea>& link = direction == Direction::Right  ? tile.rightArea
+    const engine::Ref<TouchArea>& link = direction == Direction::Right  ? tile.rightArea
                                            : direction == Direction::Left ? tile.leftArea
                                            : direction == Direction::Up   ? tile.upArea
                                                                           : tile.downArea;
@@ -100,51 +100,51 @@ void GameManager::JudgeGuide() {
 void GameManager::Guide(TouchArea& touchArea, Direction direction) {
   UIManager* screens = UIManager::Instance();
   GameRoot* hud = screens != nullptr ? screens->gameRoot.Get() : nullptr;
-  const platform::Camera* camera = platform::Camera::Main();
+  const engine::Camera* camera = engine::Camera::Main();
   if (hud == nullptr || camera == nullptr) return;
 
-  platform::World& world = platform::Engine::Current().world();
-  platform::GameObject* hint = world.CreateObject("guideGroup", &hud->transform());
+  engine::World& world = engine::Engine::Current().world();
+  engine::GameObject* hint = world.CreateObject("guideGroup", &hud->transform());
   guideGroup = hint;
   guideArea = &touchArea;
   guideDirection = direction;
-  const platform::DeviceInfo& device = platform::Engine::Current().device();
+  const engine::DeviceInfo& device = engine::Engine::Current().device();
   const float width = static_cast<float>(device.screenWidth);
   const float height = static_cast<float>(device.screenHeight);
-  const float scale = platform::Canvas::ScaleFor(device.screenWidth, device.screenHeight);
-  const platform::Vector3 viewport = camera->WorldToViewportPoint(touchArea.transform().position());
+  const float scale = engine::Canvas::ScaleFor(device.screenWidth, device.screenHeight);
+  const engine::Vector3 viewport = camera->WorldToViewportPoint(touchArea.transform().position());
   hint->transform().SetLocalPosition(
       {(viewport.x - 0.5f) * width / scale, (viewport.y - 0.5f) * height / scale + kLift, 0.0f});
-  hint->transform().SetLocalScale(platform::Vector3(1.0f));
+  hint->transform().SetLocalScale(engine::Vector3(1.0f));
 
   const Vector2 swipe = SwipeVector(direction);
-  std::vector<platform::Image*> pointsImage;
+  std::vector<engine::Image*> pointsImage;
   for (int i = 0; i < kDots; ++i) {
     pointsImage.push_back(HintImage(hint->transform(), "point", "game_round", {kDotSize, kDotSize},
                                     swipe * (kDotSpacing * static_cast<float>(i)), kDotStartScale));
   }
   guidePointColorSeqs.assign(kDots, {});
   guidePointScaleSeqs.assign(kDots, {});
-  platform::Image* fingerImage = HintImage(hint->transform(), "finger", "game_hand", kHandSize, kHandStart, 1.0f);
+  engine::Image* fingerImage = HintImage(hint->transform(), "finger", "game_hand", kHandSize, kHandStart, 1.0f);
 
-  namespace tween = platform::tween;
+  namespace tween = engine::tween;
   const auto press = [this, pointsImage, fingerImage] {
     for (std::size_t i = 0; i < pointsImage.size(); ++i) {
-      platform::Image* dot = pointsImage[i];
+      engine::Image* dot = pointsImage[i];
       const float delay = kDotDelay * static_cast<float>(i);
       guidePointColorSeqs[i] =
           tween::NewSequence().AppendInterval(delay).AppendCallback([dot] { dot->SetColor(kShown); }).SetTarget(*dot);
       guidePointScaleSeqs[i] = tween::NewSequence()
                                    .AppendInterval(delay)
-                                   .Append(tween::Scale(dot->transform(), platform::Vector3(1.0f), kDotPopTime))
+                                   .Append(tween::Scale(dot->transform(), engine::Vector3(1.0f), kDotPopTime))
                                    .SetTarget(*dot);
     }
     fingerImage->SetSprite(ResourceManager::Instance().uiAtlas, "game_hand02");
   };
   const auto vanish = [pointsImage, fingerImage] {
-    for (platform::Image* dot : pointsImage) {
+    for (engine::Image* dot : pointsImage) {
       dot->SetColor(kHidden);
-      dot->transform().SetLocalScale(platform::Vector3(kDotStartScale));
+      dot->transform().SetLocalScale(engine::Vector3(kDotStartScale));
     }
     fingerImage->SetSprite(ResourceManager::Instance().uiAtlas, "game_hand");
     fingerImage->SetColor(kHidden);

@@ -8,12 +8,12 @@
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/media/Camera.h"
-#include "platform/media/MediaTweens.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/media/Camera.h"
+#include "engine/media/MediaTweens.h"
+#include "engine/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ObjectManager.h"
 #include "presentation/ResourceManager.h"
@@ -38,21 +38,21 @@ const std::vector<GameManager::Cell>& GuidedCells(int level) {
 }
 
 // Hangs `object` under the stack root at its origin, unrotated, at unit scale.
-void HangUnder(platform::GameObject& object, platform::Transform* stackRoot) {
+void HangUnder(engine::GameObject& object, engine::Transform* stackRoot) {
   object.transform().SetParent(stackRoot, false);
   object.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-  object.transform().SetLocalRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  object.transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   object.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 // An object from `pool`, or (when the pool is at its cap) one made from the template outside the
 // pool, so that no tile is ever without its object.
-platform::Ref<platform::GameObject> TakeFrom(ObjectManager::ObjectPool& pool, const ResourceManager::TemplateRef& asset,
+engine::Ref<engine::GameObject> TakeFrom(ObjectManager::ObjectPool& pool, const ResourceManager::TemplateRef& asset,
                                              const char* what) {
-  if (std::optional<platform::Ref<platform::GameObject>> pooled = pool.Get()) return *pooled;
-  platform::Log::Warning(std::string("level setup: the ") + what +
+  if (std::optional<engine::Ref<engine::GameObject>> pooled = pool.Get()) return *pooled;
+  engine::Log::Warning(std::string("level setup: the ") + what +
                          " pool is at its cap; making one outside the pool (the level exceeds the pool limits)");
-  return platform::Instantiate(asset);
+  return engine::Instantiate(asset);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void GameManager::OnWake() {
   } catch (const std::exception& error) {
     // The program checks its tables before the scene loads; this keeps a bad table from ending
     // the game should one slip through.
-    platform::Log::Error(std::string("board: ") + error.what());
+    engine::Log::Error(std::string("board: ") + error.what());
   }
   FinishWonLevel();
   game_time = 0.0f;
@@ -80,7 +80,7 @@ void GameManager::OnWake() {
 }
 
 void GameManager::GradeDevice() {
-  const platform::DeviceInfo& device = platform::Engine::Current().device();
+  const engine::DeviceInfo& device = engine::Engine::Current().device();
   const int w = device.screenWidth;
   const int h = device.screenHeight;
   const int memory = device.graphicsMemoryMB;
@@ -95,10 +95,10 @@ void GameManager::GradeDevice() {
   } else {
     phoneLevel = 2;
   }
-  platform::DirectionalLight* light = dLight.Get();
-  if (light == nullptr || device.kind != platform::DeviceKind::Handheld) return;
-  if (phoneLevel == 2) light->SetShadows(platform::LightShadows::Medium);
-  if (phoneLevel < 2) light->SetShadows(platform::LightShadows::Off);
+  engine::DirectionalLight* light = dLight.Get();
+  if (light == nullptr || device.kind != engine::DeviceKind::Handheld) return;
+  if (phoneLevel == 2) light->SetShadows(engine::LightShadows::Medium);
+  if (phoneLevel < 2) light->SetShadows(engine::LightShadows::Off);
 }
 
 int GameManager::RoomColorIndex(int level) const {
@@ -113,7 +113,7 @@ void GameManager::OnStart() {
   const int color = RoomColorIndex(level_num);
   if (color >= 0) {
     if (groundMaterial) groundMaterial->SetColor(groundColors[static_cast<std::size_t>(color)]);
-    if (platform::Camera* camera = platform::Camera::Main()) {
+    if (engine::Camera* camera = engine::Camera::Main()) {
       camera->SetBackgroundColor(cameraColors.at(static_cast<std::size_t>(color)));
     }
   }
@@ -147,7 +147,7 @@ void GameManager::EnterLevel(int n) {
   GameData& data = GameData::Instance();
   // Saved together: a kill between the unlock and the first-entry mark would unlock a second type
   // at the next start.
-  const platform::KeyValueStore::WriteGroup writes(data.store());
+  const engine::KeyValueStore::WriteGroup writes(data.store());
   const bool firstEntry = data.isFirstEnterLevel(n);
   if (firstEntry) {
     if (n == 0 || n == 1 || n == 2 || n == 5) {
@@ -159,7 +159,7 @@ void GameManager::EnterLevel(int n) {
   if (data.getUnlockedTypesList().empty()) {
     // Saved progress past the first levels without any unlocked type (a damaged or hand-edited
     // save) would leave the type draw nothing to place; unlocking the first type heals it.
-    platform::Log::Warning("level setup: no item type was unlocked at level index " + std::to_string(n) +
+    engine::Log::Warning("level setup: no item type was unlocked at level index " + std::to_string(n) +
                            "; unlocking the first of the unlock order");
     data.setTypeNew(data.TypeUnlock(true));
   }
@@ -180,7 +180,7 @@ void GameManager::FillGuideIndexList() {
 void GameManager::FillGuideTouchAreaList() {
   guideTouchAreaList.clear();
   for (const Cell& cell : guideIndexList) {
-    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : touchAreaList) {
       if (tile && tile->Index() == cell) guideTouchAreaList.push_back(tile);
     }
   }
@@ -194,9 +194,9 @@ void GameManager::LayOutTiles(float offset) {
     for (int column = 0; column < GameData::LEVEL_WIDTH; ++column) {
       const int code = indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (code < 0) continue;
-      platform::GameObject* tileObject = platform::Instantiate(resources.touchArea);
+      engine::GameObject* tileObject = engine::Instantiate(resources.touchArea);
       if (tileObject == nullptr) throw std::logic_error("level setup: the tile template is missing");
-      const platform::Vector3 position{offset - 1.5f + static_cast<float>(column), 0.0f, 2.5f - static_cast<float>(row)};
+      const engine::Vector3 position{offset - 1.5f + static_cast<float>(column), 0.0f, 2.5f - static_cast<float>(row)};
       tileObject->transform().SetPosition(position);
       tileObject->SetName("TouchArea_" + std::to_string(touchAreaList.size()));
       TouchArea* tile = tileObject->GetComponent<TouchArea>();
@@ -211,13 +211,13 @@ void GameManager::LayOutTiles(float offset) {
       widen(position_z_max, position.z, true);
       widen(position_z_min, position.z, false);
 
-      platform::Transform* stackRoot = tileObject->transform().childCount() > 0 ? tileObject->transform().GetChild(0) : nullptr;
+      engine::Transform* stackRoot = tileObject->transform().childCount() > 0 ? tileObject->transform().GetChild(0) : nullptr;
       if (code == 0) {
         tile->Init(row, column, true);
         suitcaseAreaList.emplace_back(tile);
         tile->SetType(-1);
         tile->cube = TakeFrom(pools.boxPool, resources.shelf, "box");
-        if (platform::GameObject* box = tile->cube.Get()) {
+        if (engine::GameObject* box = tile->cube.Get()) {
           box->SetName("box");
           HangUnder(*box, stackRoot);
         }
@@ -228,11 +228,11 @@ void GameManager::LayOutTiles(float offset) {
         tile->SetType(type);
         tile->cube = TakeFrom(pools.cubePools.at(static_cast<std::size_t>(type)),
                               resources.cubes.at(static_cast<std::size_t>(type)), "item");
-        platform::GameObject* item = tile->cube.Get();
+        engine::GameObject* item = tile->cube.Get();
         if (item != nullptr) HangUnder(*item, stackRoot);
         if (item != nullptr && data.getTypeNew(type) && level_num > 9) {
-          if (platform::GameObject* tag = platform::Instantiate(resources.tag)) {
-            const platform::Vector3 made = tag->transform().position();
+          if (engine::GameObject* tag = engine::Instantiate(resources.tag)) {
+            const engine::Vector3 made = tag->transform().position();
             tag->transform().SetParent(&item->transform(), false);
             tag->transform().SetLocalPosition(made);
           }
@@ -245,7 +245,7 @@ void GameManager::LayOutTiles(float offset) {
 
 void GameManager::LinkTile(TouchArea& tile, int row, int column) {
   const auto findTile = [this](int r, int c) -> TouchArea* {
-    for (const platform::Ref<TouchArea>& candidate : touchAreaList) {
+    for (const engine::Ref<TouchArea>& candidate : touchAreaList) {
       if (candidate && candidate->Index() == Cell(static_cast<float>(r), static_cast<float>(c))) return candidate.Get();
     }
     return nullptr;
@@ -279,7 +279,7 @@ void GameManager::fillTypeList() {
     if (std::find(firstChoices.begin(), firstChoices.end(), type) != firstChoices.end()) preferred.push_back(type);
   }
   if (!preferred.empty()) {
-    typeFirstChoiceList.push_back(preferred[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(preferred.size())))]);
+    typeFirstChoiceList.push_back(preferred[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(preferred.size())))]);
   }
   typeRestList.clear();
   for (const int type : data.getUnlockedTypesList()) {
@@ -291,7 +291,7 @@ void GameManager::fillTypeList() {
 
 int GameManager::getTypeNum() {
   const auto takeRandom = [](std::vector<int>& list) {
-    const auto at = static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(list.size())));
+    const auto at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())));
     const int type = list[at];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
     return type;
@@ -312,7 +312,7 @@ int GameManager::getTypeNum() {
 }
 
 void GameManager::FrameAndTransition() {
-  const platform::DeviceInfo& device = platform::Engine::Current().device();
+  const engine::DeviceInfo& device = engine::Engine::Current().device();
   const BoardFraming framing = FrameBoard(position_x_max, position_x_min, position_z_max, position_z_min,
                                           static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
   view_width = framing.view_width;
@@ -321,65 +321,65 @@ void GameManager::FrameAndTransition() {
   cameraTargetRotation = framing.rotation;
   carWaitingPosition = framing.car_waiting_position;
 
-  platform::Camera* camera = platform::Camera::Main();
+  engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) {
-    platform::Log::Error("level setup: the scene has no main camera to frame the board with");
+    engine::Log::Error("level setup: the scene has no main camera to frame the board with");
     return;
   }
   const AnimationValue& tuning = *AnimationValue::Instance();
   const float halfDistance = tuning.camera_next_level_distance / 2.0f;
   const float t1 = isFirstIn ? 0.0f : tuning.camera_next_level_time1;
   const float t2 = isFirstIn ? 0.0f : tuning.camera_next_level_time2;
-  platform::Transform& view = camera->transform();
-  platform::tween::NewSequence()
-      .Append(platform::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t1).SetRelative().SetEase(tuning.curve_camera_next_level1))
+  engine::Transform& view = camera->transform();
+  engine::tween::NewSequence()
+      .Append(engine::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t1).SetRelative().SetEase(tuning.curve_camera_next_level1))
       .AppendCallback([this] { TransitionStepA(); })
-      .Append(platform::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t2).SetRelative().SetEase(tuning.curve_camera_next_level2))
+      .Append(engine::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t2).SetRelative().SetEase(tuning.curve_camera_next_level2))
       .AppendCallback([this] { TransitionStepB(); })
       .SetTarget(*this);
 }
 
 void GameManager::TransitionStepA() {
-  platform::Camera* camera = platform::Camera::Main();
+  engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) return;
   const float halfDistance = AnimationValue::Instance()->camera_next_level_distance / 2.0f;
-  camera->transform().SetPosition(cameraTargetPosition - platform::Vector3(halfDistance, 0.0f, 0.0f));
-  camera->transform().SetRotation(platform::QuaternionFromEuler(cameraTargetRotation));
+  camera->transform().SetPosition(cameraTargetPosition - engine::Vector3(halfDistance, 0.0f, 0.0f));
+  camera->transform().SetRotation(engine::QuaternionFromEuler(cameraTargetRotation));
   if (isFirstIn) return;
   const int color = RoomColorIndex(level_num);
   if (color < 0) return;
-  if (groundMaterial) platform::tween::MaterialColor(groundMaterial, *this, groundColors[static_cast<std::size_t>(color)], 1.0f);
-  platform::tween::BackgroundColor(*camera, cameraColors.at(static_cast<std::size_t>(color)), 1.0f);
+  if (groundMaterial) engine::tween::MaterialColor(groundMaterial, *this, groundColors[static_cast<std::size_t>(color)], 1.0f);
+  engine::tween::BackgroundColor(*camera, cameraColors.at(static_cast<std::size_t>(color)), 1.0f);
 }
 
 void GameManager::TransitionStepB() {
   // The board was built `distance` to the right of the last one, and everything moves back by it.
   const float distance = isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance;
-  const platform::Vector3 back{-distance, 0.0f, 0.0f};
+  const engine::Vector3 back{-distance, 0.0f, 0.0f};
   if (!isFirstIn) {
-    if (platform::Animator* carAnimator = car.Get()) {
+    if (engine::Animator* carAnimator = car.Get()) {
       carAnimator->Play("Take 000");
-      carAnimator->transform().SetLocalRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+      carAnimator->transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     }
-    platform::World& world = platform::Engine::Current().world();
-    for (const platform::Ref<TouchArea>& old : oldTouchAreaList) {
+    engine::World& world = engine::Engine::Current().world();
+    for (const engine::Ref<TouchArea>& old : oldTouchAreaList) {
       if (TouchArea* tile = old.Get()) {
         tile->Recycle();
         world.Destroy(&tile->gameObject());
       }
     }
-    if (platform::Transform* container = car_container.Get()) {
+    if (engine::Transform* container = car_container.Get()) {
       for (int child = 0; child < container->childCount(); ++child) world.Destroy(&container->GetChild(child)->gameObject());
     }
-    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : touchAreaList) {
       if (tile) tile->transform().SetPosition(tile->transform().position() + back);
     }
-    if (platform::Camera* camera = platform::Camera::Main()) camera->transform().SetPosition(camera->transform().position() + back);
-    for (const platform::Ref<TouchArea>& tile : touchAreaList) {
+    if (engine::Camera* camera = engine::Camera::Main()) camera->transform().SetPosition(camera->transform().position() + back);
+    for (const engine::Ref<TouchArea>& tile : touchAreaList) {
       if (tile) tile->Swing(Direction::Left);
     }
   }
   // The car waits out of sight beside the board, whatever the screen's shape.
-  if (platform::Animator* carAnimator = car.Get()) carAnimator->transform().SetLocalPosition(carWaitingPosition + back);
+  if (engine::Animator* carAnimator = car.Get()) carAnimator->transform().SetLocalPosition(carWaitingPosition + back);
   CallLater("JudgeGuide", 0.1f);
 }

@@ -8,8 +8,8 @@ void TouchArea::Init(int x, int y, bool isSuitcase) {
   is_suitcase = isSuitcase;
 }
 
-platform::Transform* TouchArea::StackRoot() const {
-  if (platform::Transform* root = parentTransform.Get()) return root;
+engine::Transform* TouchArea::StackRoot() const {
+  if (engine::Transform* root = parentTransform.Get()) return root;
   return transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
 }
 
@@ -19,7 +19,7 @@ void TouchArea::OnStart() {
   additionalThicknessList.clear();
   additionalCubeCountList.clear();
   cubeTransformList.clear();
-  if (platform::Transform* stackRoot = parentTransform.Get(); stackRoot != nullptr && stackRoot->childCount() > 0) {
+  if (engine::Transform* stackRoot = parentTransform.Get(); stackRoot != nullptr && stackRoot->childCount() > 0) {
     cubeTransformList.emplace_back(stackRoot->GetChild(0));
   }
   cubeCount = 1;

@@ -11,19 +11,19 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
-#include "platform/input/PointerHandlers.h"
-#include "platform/tween/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/tween/Tween.h"
 #include "data/Direction.h"
 
-class TouchArea final : public platform::Component,
-                        public platform::PointerDownHandler,
-                        public platform::BeginDragHandler,
-                        public platform::DragHandler {
+class TouchArea final : public engine::Component,
+                        public engine::PointerDownHandler,
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler {
  public:
   static constexpr float AREA_WIDTH = 1.0f;                 // world units along x
   static constexpr float AREA_HEIGHT = 1.0f;                // world units along z
@@ -47,7 +47,7 @@ class TouchArea final : public platform::Component,
   bool IsEmpty() const { return isEmpty; }
 
   // The live list of the objects in this tile's stack, bottom to top.
-  std::vector<platform::Ref<platform::Transform>>& getCubeTransformList() { return cubeTransformList; }
+  std::vector<engine::Ref<engine::Transform>>& getCubeTransformList() { return cubeTransformList; }
 
   // Fills the still-empty links from ray queries on layer 9 toward the four neighbours; true when
   // any ray found a tile.
@@ -63,13 +63,13 @@ class TouchArea final : public platform::Component,
 
   // Pointer events on the tile: the press chooses the tile the swipe acts on (`dragTouchArea`), the
   // drag runs that tile's swipe.
-  void OnPointerDown(const platform::PointerEvent& event) override;
-  void OnBeginDrag(const platform::PointerEvent& event) override;
-  void OnDrag(const platform::PointerEvent& event) override;
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnBeginDrag(const engine::PointerEvent& event) override;
+  void OnDrag(const engine::PointerEvent& event) override;
   // The swipe on this tile: its start at the pointer's screen position (pixels, bottom-left), then
   // each drag until the pointer is 40 pixels away, when it becomes a direction and JudgeStack runs.
-  void Begin_Drag(platform::Vector2 pointer);
-  void Drag(platform::Vector2 pointer);
+  void Begin_Drag(engine::Vector2 pointer);
+  void Drag(engine::Vector2 pointer);
   // A move onto the neighbour toward `direction` when there is a non-empty one, else a wobble.
   void JudgeStack(Direction direction);
   // Marks this tile as moving (empty), unless a refused tutorial move is being taken back.
@@ -95,38 +95,38 @@ class TouchArea final : public platform::Component,
   // Opens the level-complete screen (a delayed call "ShowComplete", 1.5 s after the car leaves).
   void ShowComplete();
 
-  platform::Ref<platform::GameObject> cube;  // the item, or the box ("box") of a suitcase tile
+  engine::Ref<engine::GameObject> cube;  // the item, or the box ("box") of a suitcase tile
   bool is_closed = false;                    // the other suitcase half lies on this one
-  platform::Ref<TouchArea> rightArea;        // (row, column + 1), +x
-  platform::Ref<TouchArea> leftArea;         // (row, column − 1), −x
-  platform::Ref<TouchArea> upArea;           // (row − 1, column), +z
-  platform::Ref<TouchArea> downArea;         // (row + 1, column), −z
+  engine::Ref<TouchArea> rightArea;        // (row, column + 1), +x
+  engine::Ref<TouchArea> leftArea;         // (row, column − 1), −x
+  engine::Ref<TouchArea> upArea;           // (row − 1, column), +z
+  engine::Ref<TouchArea> downArea;         // (row + 1, column), −z
 
   // The undo history: per arrival, oldest first, the tile whose stack came, by how much this
   // tile's thickness grew and how many objects came.
-  std::vector<platform::Ref<TouchArea>> sourceAreaList;
+  std::vector<engine::Ref<TouchArea>> sourceAreaList;
   std::vector<float> additionalThicknessList;
   std::vector<int> additionalCubeCountList;
 
-  platform::Ref<platform::Transform> parentTransform;  // the stack root, the first child of the tile
+  engine::Ref<engine::Transform> parentTransform;  // the stack root, the first child of the tile
 
   // Swipe state.
   bool can_drag = false;
-  platform::Vector3 begin_position{0.0f};
-  platform::Vector3 current_position{0.0f};
+  engine::Vector3 begin_position{0.0f};
+  engine::Vector3 current_position{0.0f};
   float sensitivity = 0.4f;
 
   // Closing taps and the grouping of the packed suitcase.
   int target_touch_num = 0;
   int current_touch_num = 0;
   int press_num = 0;
-  platform::Ref<platform::Transform> top;
-  platform::Ref<platform::Transform> down;
-  platform::Ref<platform::Transform> others;
+  engine::Ref<engine::Transform> top;
+  engine::Ref<engine::Transform> down;
+  engine::Ref<engine::Transform> others;
 
   // Pointer-event state.
   bool hasPassedEvent = false;
-  platform::Ref<TouchArea> dragTouchArea;
+  engine::Ref<TouchArea> dragTouchArea;
   // False once the tile's level is being left: the outgoing board slides away untouchable, so no
   // move of it lands in the next level's record.
   bool takesInput = true;
@@ -135,14 +135,14 @@ class TouchArea final : public platform::Component,
   void OnStart() override;
 
   // The stack root: set in the template or at start-up, else (before start-up) the first child.
-  platform::Transform* StackRoot() const;
+  engine::Transform* StackRoot() const;
 
  private:
   // Ends a wobble still running on the stack root at its end pose, upright.
   void EndSwing();
   // The last step of the move's flip and of a put-back's flip.
-  void EndFlip(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, platform::Vector3 flipVector);
-  void EndPutBack(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, bool isRetry, bool isGuide);
+  void EndFlip(TouchArea& moving, engine::Ref<engine::GameObject> flipObject, engine::Vector3 flipVector);
+  void EndPutBack(TouchArea& moving, engine::Ref<engine::GameObject> flipObject, bool isRetry, bool isGuide);
   // The landing bump of the stack root; one still running ends first.
   void Bump();
   // The completing move: the camera rig, the jump into the car, the car's arrival and brake.
@@ -152,13 +152,13 @@ class TouchArea final : public platform::Component,
   // The end of a closing tap's shake: after the last, the car drives off.
   void EndShake();
 
-  platform::Tween swingTween;      // the wobble running on the stack root, if any
-  platform::Sequence landingBump;  // the landing bump running on the stack root, if any
+  engine::Tween swingTween;      // the wobble running on the stack root, if any
+  engine::Sequence landingBump;  // the landing bump running on the stack root, if any
 
   std::pair<float, float> index{0.0f, 0.0f};
   int type = 0;
   bool is_suitcase = false;
-  std::vector<platform::Ref<platform::Transform>> cubeTransformList;
+  std::vector<engine::Ref<engine::Transform>> cubeTransformList;
   float thickness = 0.0f;
   int cubeCount = 0;
   bool isEmpty = false;

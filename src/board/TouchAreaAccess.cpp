@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "board/TouchArea.h"
-#include "platform/core/LayerMask.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr float kNeighbourRayLength = 0.5f;
 }  // namespace
 
 bool TouchArea::TestAccessibility() {
-  const platform::Vector3 origin = transform().position();
-  const std::pair<platform::Vector3, platform::Ref<TouchArea>*> rays[] = {
+  const engine::Vector3 origin = transform().position();
+  const std::pair<engine::Vector3, engine::Ref<TouchArea>*> rays[] = {
       {transform().forward(), &upArea},
       {-transform().forward(), &downArea},
       {transform().right(), &rightArea},
@@ -25,8 +25,8 @@ bool TouchArea::TestAccessibility() {
   };
   bool found = false;
   for (const auto& [direction, link] : rays) {
-    const std::optional<platform::RaycastHit> hit =
-        platform::Physics::Raycast(origin, direction, kNeighbourRayLength, platform::LayerMask::Of(kTileLayer));
+    const std::optional<engine::RaycastHit> hit =
+        engine::Physics::Raycast(origin, direction, kNeighbourRayLength, engine::LayerMask::Of(kTileLayer));
     if (!hit) continue;
     found = true;
     if (!*link) *link = hit->collider->gameObject().GetComponent<TouchArea>();
@@ -37,7 +37,7 @@ bool TouchArea::TestAccessibility() {
 void TouchArea::UpdateAccessCount(std::vector<TouchArea*>& touchAreaList) {
   if (isEmpty || std::find(touchAreaList.begin(), touchAreaList.end(), this) != touchAreaList.end()) return;
   touchAreaList.push_back(this);
-  for (const platform::Ref<TouchArea>* link : {&leftArea, &rightArea, &upArea, &downArea}) {
+  for (const engine::Ref<TouchArea>* link : {&leftArea, &rightArea, &upArea, &downArea}) {
     if (TouchArea* neighbour = link->Get()) neighbour->UpdateAccessCount(touchAreaList);
   }
 }

@@ -6,9 +6,9 @@
 #include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
-#include "platform/core/Engine.h"
-#include "platform/media/Camera.h"
-#include "platform/media/MediaTweens.h"
+#include "engine/core/Engine.h"
+#include "engine/media/Camera.h"
+#include "engine/media/MediaTweens.h"
 #include "presentation/AnimationValue.h"
 #include "screens/UIManager.h"
 
@@ -31,7 +31,7 @@ constexpr float kCompleteDelay = 1.5f;
 // and the shake's axis (+1 the stack root's right, -1 minus its right, 0 minus its forward).
 struct ClosingTap {
   const char* clip;
-  platform::Ref<platform::ParticleEffect> GameManager::*effect;
+  engine::Ref<engine::ParticleEffect> GameManager::*effect;
   float fieldOfView;
   int axis;
 };
@@ -49,11 +49,11 @@ GameRoot* Hud() {
 }  // namespace
 
 void TouchArea::GameComplete() {
-  platform::Transform* root = StackRoot();
+  engine::Transform* root = StackRoot();
   const std::size_t count = cubeTransformList.size();
   if (root == nullptr || count < 2) return;
   const auto object = [this](std::size_t at) { return cubeTransformList[at].Get(); };
-  platform::Transform* first = object(1);
+  engine::Transform* first = object(1);
   if (object(0) == nullptr || object(count - 1) == nullptr || first == nullptr) return;
   top = object(count - 1);
   top->SetParent(root, true);
@@ -61,16 +61,16 @@ void TouchArea::GameComplete() {
   down->SetParent(root, true);
   first->SetParent(root, true);
 
-  platform::GameObject* group = platform::Engine::Current().world().CreateObject("others", root);
-  const platform::Vector3 turn = first->localEulerAngles();
+  engine::GameObject* group = engine::Engine::Current().world().CreateObject("others", root);
+  const engine::Vector3 turn = first->localEulerAngles();
   const bool upright = std::abs(touch_area_parts::SignedDegrees(turn.x)) < kUprightDegrees &&
                        std::abs(touch_area_parts::SignedDegrees(turn.z)) < kUprightDegrees;
   // An upside-down object's origin is at its top: the group starts one item lower.
   group->transform().SetLocalPosition(
-      first->localPosition() - (upright ? platform::Vector3(0.0f) : platform::Vector3(0.0f, AREA_THICKNESS, 0.0f)));
+      first->localPosition() - (upright ? engine::Vector3(0.0f) : engine::Vector3(0.0f, AREA_THICKNESS, 0.0f)));
   others = &group->transform();
   for (std::size_t at = 1; at + 1 < count; ++at) {
-    if (platform::Transform* inside = object(at)) inside->SetParent(others.Get(), true);
+    if (engine::Transform* inside = object(at)) inside->SetParent(others.Get(), true);
   }
 }
 
@@ -89,20 +89,20 @@ void TouchArea::TouchToClose() {
   const int k = ++current_touch_num;
   if (GameRoot* hud = Hud()) hud->Press(k >= target_touch_num);
   const ClosingTap& tap = kClosingTapTable[std::min(k, kClosingTaps) - 1];
-  if (platform::Animator* car = game->car.Get()) car->Play(tap.clip);
+  if (engine::Animator* car = game->car.Get()) car->Play(tap.clip);
 
-  const platform::Ref<platform::ParticleEffect> effect = game->*tap.effect;
+  const engine::Ref<engine::ParticleEffect> effect = game->*tap.effect;
   const bool effects = game->getPhoneLevel() > 0;
   const float punch = tap.fieldOfView;
-  platform::tween::NewSequence()
+  engine::tween::NewSequence()
       .AppendInterval(kTapEffectDelay)
       .AppendCallback([effect, effects, punch] {
-        if (platform::ParticleEffect* burst = effect.Get(); burst != nullptr && effects) burst->Play();
+        if (engine::ParticleEffect* burst = effect.Get(); burst != nullptr && effects) burst->Play();
         touch_area_parts::Vibrate(Vibrate_Level::Vibrate_Medium);
-        if (platform::Camera* camera = platform::Camera::Main()) {
-          platform::tween::NewSequence()
-              .Append(platform::tween::FieldOfView(*camera, punch, kPunchTime))
-              .Append(platform::tween::FieldOfView(*camera, kRestingFieldOfView, kPunchTime))
+        if (engine::Camera* camera = engine::Camera::Main()) {
+          engine::tween::NewSequence()
+              .Append(engine::tween::FieldOfView(*camera, punch, kPunchTime))
+              .Append(engine::tween::FieldOfView(*camera, kRestingFieldOfView, kPunchTime))
               .SetTarget(*camera);
         }
         if (GameRoot* hud = Hud()) hud->Clunk();
@@ -110,11 +110,11 @@ void TouchArea::TouchToClose() {
       })
       .SetTarget(*this);
 
-  platform::Transform* root = StackRoot();
+  engine::Transform* root = StackRoot();
   if (root == nullptr) return;
-  const platform::Vector3 axis = tap.axis == 0 ? -root->forward() : root->right() * static_cast<float>(tap.axis);
+  const engine::Vector3 axis = tap.axis == 0 ? -root->forward() : root->right() * static_cast<float>(tap.axis);
   const AnimationValue& tuning = *AnimationValue::Instance();
-  platform::tween::WorldRotateBy(*root, axis, kShakeDegrees, tuning.goods_shake_time)
+  engine::tween::WorldRotateBy(*root, axis, kShakeDegrees, tuning.goods_shake_time)
       .SetEase(tuning.curve_googs_shake)
       .SetDelay(tuning.goods_shake_delay_time)
       .OnComplete([this] { EndShake(); });
@@ -125,8 +125,8 @@ void TouchArea::EndShake() {
   if (press_num < target_touch_num) return;
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
-  if (platform::Animator* car = game->car.Get()) car->Play("Take 004");
-  if (platform::ParticleEffect* start = game->startEffect.Get(); start != nullptr && game->getPhoneLevel() > 0) {
+  if (engine::Animator* car = game->car.Get()) car->Play("Take 004");
+  if (engine::ParticleEffect* start = game->startEffect.Get(); start != nullptr && game->getPhoneLevel() > 0) {
     start->Play();
   }
   touch_area_parts::PlaySound(ResourceManager::Instance().sound_depart);

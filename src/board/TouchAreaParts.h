@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "data/Direction.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
 
@@ -22,7 +22,7 @@ inline constexpr float kTagScaleTime = 0.3f;
 
 // Euler angles that tip a stack over toward `direction` by `degrees`: about −z toward +x, about
 // +x toward +z.
-inline platform::Vector3 TipToward(Direction direction, float degrees) {
+inline engine::Vector3 TipToward(Direction direction, float degrees) {
   switch (direction) {
     case Direction::Right:
       return {0.0f, 0.0f, -degrees};
@@ -49,24 +49,24 @@ inline void Vibrate(Vibrate_Level level) {
 
 // Scales the new-type tag (the first child of the tile's own object, itself the stack root's first
 // child) to `scale`, if the object wears one.
-inline void ScaleTag(platform::Transform* stackRoot, float scale) {
+inline void ScaleTag(engine::Transform* stackRoot, float scale) {
   if (stackRoot == nullptr || stackRoot->childCount() == 0) return;
-  platform::Transform* own = stackRoot->GetChild(0);
+  engine::Transform* own = stackRoot->GetChild(0);
   if (own->childCount() == 0) return;
-  platform::tween::Scale(*own->GetChild(0), platform::Vector3(scale), kTagScaleTime);
+  engine::tween::Scale(*own->GetChild(0), engine::Vector3(scale), kTagScaleTime);
 }
 
 // Completes the sequence `handle` names, if it runs; the handle may be cleared by its callbacks.
-inline void CompleteRunning(const platform::Sequence& handle, bool withCallbacks) {
-  platform::Sequence running = handle;
+inline void CompleteRunning(const engine::Sequence& handle, bool withCallbacks) {
+  engine::Sequence running = handle;
   if (running.IsActive()) running.Complete(withCallbacks);
 }
 
 // The hinge of a flip: an empty node under `parent` at `localPosition`, with `stack` re-hung under
 // it keeping its world placement.
-inline platform::GameObject* MakeHinge(platform::Transform& parent, platform::Vector3 localPosition,
-                                       platform::Transform& stack) {
-  platform::GameObject* hinge = platform::Engine::Current().world().CreateObject("flipObject", &parent);
+inline engine::GameObject* MakeHinge(engine::Transform& parent, engine::Vector3 localPosition,
+                                       engine::Transform& stack) {
+  engine::GameObject* hinge = engine::Engine::Current().world().CreateObject("flipObject", &parent);
   hinge->transform().SetLocalPosition(localPosition);
   stack.SetParent(&hinge->transform(), true);
   return hinge;
@@ -74,11 +74,11 @@ inline platform::GameObject* MakeHinge(platform::Transform& parent, platform::Ve
 
 // The flip about `hinge` from upright to `target` Euler angles, then `end`; the sequence lives as
 // long as `owner`.
-inline platform::Sequence FlipSequence(platform::GameObject& hinge, platform::Vector3 target, float seconds,
-                                       const platform::Curve& ease, std::function<void()> end,
-                                       const platform::TweenTarget& owner) {
-  platform::Sequence flip = platform::tween::NewSequence();
-  flip.Append(platform::tween::LocalRotate(hinge.transform(), target, seconds).SetEase(ease))
+inline engine::Sequence FlipSequence(engine::GameObject& hinge, engine::Vector3 target, float seconds,
+                                       const engine::Curve& ease, std::function<void()> end,
+                                       const engine::TweenTarget& owner) {
+  engine::Sequence flip = engine::tween::NewSequence();
+  flip.Append(engine::tween::LocalRotate(hinge.transform(), target, seconds).SetEase(ease))
       .AppendCallback(std::move(end))
       .SetTarget(owner);
   return flip;

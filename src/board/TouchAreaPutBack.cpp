@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::Vector3;
+using engine::Vector3;
 using namespace touch_area_parts;
 
 // How much faster than a move's flip a retry's put-backs flip.
@@ -27,12 +27,12 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
   if (sourceAreaList.empty()) return;
   TouchArea* moving = sourceAreaList.back().Get();
   sourceAreaList.pop_back();
-  platform::Transform* tempParentTransform = moving != nullptr ? moving->StackRoot() : nullptr;
+  engine::Transform* tempParentTransform = moving != nullptr ? moving->StackRoot() : nullptr;
   if (tempParentTransform == nullptr) return;
 
   const float tr = thickness;
-  const std::vector<platform::Ref<platform::Transform>>& returning = moving->cubeTransformList;
-  std::erase_if(cubeTransformList, [&returning](const platform::Ref<platform::Transform>& object) {
+  const std::vector<engine::Ref<engine::Transform>>& returning = moving->cubeTransformList;
+  std::erase_if(cubeTransformList, [&returning](const engine::Ref<engine::Transform>& object) {
     return std::find(returning.begin(), returning.end(), object) != returning.end();
   });
 
@@ -48,14 +48,14 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
     target = {180.0f, 0.0f, 0.0f};
   }
   const Vector3 away = tempParentTransform->localPosition();
-  platform::GameObject* flipObject =
+  engine::GameObject* flipObject =
       MakeHinge(moving->transform(), {away.x / 2.0f, tr / 2.0f, away.z / 2.0f}, *tempParentTransform);
 
   const AnimationValue& tuning = *AnimationValue::Instance();
   float seconds = isRetry ? tuning.flip_time * kRetryFlipFactor : tuning.flip_time;
   if (isGuide) seconds = tuning.guide_flip_time;
-  const platform::Ref<TouchArea> movingRef(moving);
-  const platform::Ref<platform::GameObject> flipRef(flipObject);
+  const engine::Ref<TouchArea> movingRef(moving);
+  const engine::Ref<engine::GameObject> flipRef(flipObject);
   game->stackUpFlipSeq = FlipSequence(
       *flipObject, target, seconds, isGuide ? tuning.curve_guide_flip : tuning.curve_flip_rotation,
       [this, movingRef, flipRef, isRetry, isGuide] {
@@ -79,17 +79,17 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
   PlaySound(ResourceManager::Instance().sound_flip);
 }
 
-void TouchArea::EndPutBack(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, bool isRetry,
+void TouchArea::EndPutBack(TouchArea& moving, engine::Ref<engine::GameObject> flipObject, bool isRetry,
                            bool isGuide) {
   // The returned stack can be swiped toward nothing while it flips; that wobble would end in the
   // flipped pose it began from.
   moving.EndSwing();
-  if (platform::Transform* root = moving.StackRoot()) {
+  if (engine::Transform* root = moving.StackRoot()) {
     root->SetParent(&moving.transform(), true);
     root->SetLocalPosition({0.0f, 0.0f, 0.0f});
     root->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   }
-  if (platform::GameObject* hinge = flipObject.Get()) platform::Engine::Current().world().Destroy(hinge);
+  if (engine::GameObject* hinge = flipObject.Get()) engine::Engine::Current().world().Destroy(hinge);
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   // Cleared before the chain goes on, so that the handle names the next put-back's flip.

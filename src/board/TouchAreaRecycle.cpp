@@ -1,17 +1,17 @@
 // Giving a tile's own object back to its pool when the level is cleared away.
 #include "board/TouchArea.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 #include "presentation/ObjectManager.h"
 
 void TouchArea::Recycle() {
-  platform::GameObject* own = cube.Get();
+  engine::GameObject* own = cube.Get();
   if (own == nullptr) return;
   // Children (the new-type tag) go at once, so the object is bare when the pool hands it out again.
-  std::vector<platform::GameObject*> children;
+  std::vector<engine::GameObject*> children;
   for (int child = 0; child < own->transform().childCount(); ++child) {
     children.push_back(&own->transform().GetChild(child)->gameObject());
   }
-  for (platform::GameObject* child : children) platform::Engine::Current().world().DestroyImmediate(child);
+  for (engine::GameObject* child : children) engine::Engine::Current().world().DestroyImmediate(child);
   own->transform().SetParent(nullptr);
   own->transform().SetLocalPosition({-10.0f, -10.0f, -10.0f});
   ObjectManager& pools = ObjectManager::Instance();

@@ -8,16 +8,16 @@
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
 #include "data/GameData.h"
-#include "platform/media/Animator.h"
-#include "platform/media/Camera.h"
-#include "platform/tween/Tweens.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ObjectManager.h"
 #include "screens/UIManager.h"
 
 namespace {
 
-using platform::Vector3;
+using engine::Vector3;
 using namespace touch_area_parts;
 
 // The height of a closed suitcase: two rims.
@@ -40,10 +40,10 @@ constexpr Vector3 kPackedTurn{0.0f, 150.0f, 0.0f};
 // In the first level an upright item inside the suitcase lands this much lower.
 constexpr float kFirstLevelItemDrop = 0.3f;
 
-bool IsBox(const platform::Ref<platform::Transform>& object) { return object && object->gameObject().name() == "box"; }
+bool IsBox(const engine::Ref<engine::Transform>& object) { return object && object->gameObject().name() == "box"; }
 
-void PlayEffect(const platform::Ref<platform::ParticleEffect>& effect) {
-  if (platform::ParticleEffect* live = effect.Get()) live->Play();
+void PlayEffect(const engine::Ref<engine::ParticleEffect>& effect) {
+  if (engine::ParticleEffect* live = effect.Get()) live->Play();
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void PlayEffect(const platform::Ref<platform::ParticleEffect>& effect) {
 void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
   GameManager* game = GameManager::Instance();
   if (game == nullptr || game->isGuidePutBack) return;
-  platform::Transform* receivingRoot = StackRoot();
-  platform::Transform* tempParentTransform = touchArea != nullptr ? touchArea->StackRoot() : nullptr;
+  engine::Transform* receivingRoot = StackRoot();
+  engine::Transform* tempParentTransform = touchArea != nullptr ? touchArea->StackRoot() : nullptr;
   if (receivingRoot == nullptr || tempParentTransform == nullptr) return;
   TouchArea& moving = *touchArea;
   const AnimationValue& tuning = *AnimationValue::Instance();
@@ -79,7 +79,7 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
   // With a suitcase half at or next to the top of the moving stack, it rests at least on the rim of
   // an open suitcase.
   float base = tr;
-  const std::vector<platform::Ref<platform::Transform>>& movingObjects = moving.cubeTransformList;
+  const std::vector<engine::Ref<engine::Transform>>& movingObjects = moving.cubeTransformList;
   const std::size_t movingCount = movingObjects.size();
   if ((movingCount >= 1 && IsBox(movingObjects[movingCount - 1])) ||
       (movingCount >= 2 && IsBox(movingObjects[movingCount - 2]))) {
@@ -91,10 +91,10 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
       suitcases ? std::max(tr + ts, kClosedSuitcaseThickness) / 2.0f : ((is_suitcase ? base : tr) + ts) / 2.0f;
 
   const Vector3 away = tempParentTransform->localPosition();
-  platform::GameObject* flipObject =
+  engine::GameObject* flipObject =
       MakeHinge(*receivingRoot, {away.x / 2.0f, hinge, away.z / 2.0f}, *tempParentTransform);
-  const platform::Ref<TouchArea> movingRef(&moving);
-  const platform::Ref<platform::GameObject> flipRef(flipObject);
+  const engine::Ref<TouchArea> movingRef(&moving);
+  const engine::Ref<engine::GameObject> flipRef(flipObject);
   game->stackUpFlipSeq = FlipSequence(
       *flipObject, flipVector, tuning.flip_time, tuning.curve_flip_rotation,
       [this, movingRef, flipRef, flipVector] {
@@ -110,7 +110,7 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
   }
 
   // The landing bump, after a delay; a next move within the delay drops it.
-  game->stackUpScaleSeq = platform::tween::NewSequence();
+  game->stackUpScaleSeq = engine::tween::NewSequence();
   game->stackUpScaleSeq.AppendInterval(tuning.scale_delay_time)
       .AppendCallback([this] {
         Bump();
@@ -151,28 +151,28 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
 }
 
 void TouchArea::Bump() {
-  platform::Transform* root = StackRoot();
+  engine::Transform* root = StackRoot();
   if (root == nullptr) return;
   // A bump reads its start from the scale it finds; begun during another it would end stretched.
   CompleteRunning(landingBump, false);
   const AnimationValue& tuning = *AnimationValue::Instance();
-  landingBump = platform::tween::NewSequence();
+  landingBump = engine::tween::NewSequence();
   landingBump
-      .Append(platform::tween::Scale(*root, platform::Axis::X, 2.0f, tuning.scale_time)
+      .Append(engine::tween::Scale(*root, engine::Axis::X, 2.0f, tuning.scale_time)
                   .SetEase(tuning.curve_scale_horizontal))
-      .Join(platform::tween::Scale(*root, platform::Axis::Z, 2.0f, tuning.scale_time)
+      .Join(engine::tween::Scale(*root, engine::Axis::Z, 2.0f, tuning.scale_time)
                 .SetEase(tuning.curve_scale_horizontal))
-      .Join(platform::tween::Scale(*root, platform::Axis::Y, 2.0f, tuning.scale_time)
+      .Join(engine::tween::Scale(*root, engine::Axis::Y, 2.0f, tuning.scale_time)
                 .SetEase(tuning.curve_scale_vertical))
       .SetTarget(*root);
 }
 
-void TouchArea::EndFlip(TouchArea& moving, platform::Ref<platform::GameObject> flipObject, Vector3 flipVector) {
-  if (platform::Transform* root = moving.StackRoot(); root != nullptr && StackRoot() != nullptr) {
+void TouchArea::EndFlip(TouchArea& moving, engine::Ref<engine::GameObject> flipObject, Vector3 flipVector) {
+  if (engine::Transform* root = moving.StackRoot(); root != nullptr && StackRoot() != nullptr) {
     root->SetParent(StackRoot(), true);
     root->SetLocalEulerAngles(flipVector);
   }
-  if (platform::GameObject* hinge = flipObject.Get()) platform::Engine::Current().world().Destroy(hinge);
+  if (engine::GameObject* hinge = flipObject.Get()) engine::Engine::Current().world().Destroy(hinge);
   GameManager* game = GameManager::Instance();
   if (game != nullptr) game->stackUpFlipSeq = {};
   Vibrate(Vibrate_Level::Vibrate_Light);
@@ -181,26 +181,26 @@ void TouchArea::EndFlip(TouchArea& moving, platform::Ref<platform::GameObject> f
 
 void TouchArea::PlayStackEffect(bool last) {
   // Every effect of the pool in use: this move shows none.
-  const std::optional<platform::Ref<platform::ParticleEffect>> taken = ObjectManager::Instance().stackEffectPool.Get();
+  const std::optional<engine::Ref<engine::ParticleEffect>> taken = ObjectManager::Instance().stackEffectPool.Get();
   if (!taken) return;
-  platform::ParticleEffect* effect = taken->Get();
+  engine::ParticleEffect* effect = taken->Get();
   GameManager* game = GameManager::Instance();
   if (effect == nullptr || game == nullptr) return;
   effect->Stop();
   effect->transform().SetParent(&transform(), false);
   effect->transform().SetLocalPosition({0.0f, last ? thickness / 2.0f : thickness, 0.0f});
-  const platform::Ref<platform::ParticleEffect> shown = *taken;
-  game->stackUpEffectSeq = platform::tween::NewSequence();
+  const engine::Ref<engine::ParticleEffect> shown = *taken;
+  game->stackUpEffectSeq = engine::tween::NewSequence();
   game->stackUpEffectSeq.AppendInterval(AnimationValue::Instance()->effect_interval_time)
       .AppendCallback([shown] {
-        platform::ParticleEffect* playing = shown.Get();
+        engine::ParticleEffect* playing = shown.Get();
         if (playing == nullptr) return;
         playing->Play();
         if (GameManager* board = GameManager::Instance()) board->stackUpEffectSeq = {};
-        platform::tween::NewSequence()
+        engine::tween::NewSequence()
             .AppendInterval(kStackEffectTime)
             .AppendCallback([shown] {
-              platform::ParticleEffect* done = shown.Get();
+              engine::ParticleEffect* done = shown.Get();
               if (done == nullptr) return;
               done->Stop();
               done->transform().SetParent(nullptr, true);
@@ -215,32 +215,32 @@ void TouchArea::PlayCompletion() {
   GameManager& game = *GameManager::Instance();
   const AnimationValue& tuning = *AnimationValue::Instance();
   const ResourceManager& resources = ResourceManager::Instance();
-  platform::World& world = platform::Engine::Current().world();
+  engine::World& world = engine::Engine::Current().world();
   game.Complete(this);
   if (UIManager* screens = UIManager::Instance()) screens->TapToPress();
 
   // The camera glides into a rig above the suitcase, whose clips then play; after them it is set
   // free again where the rig left it.
-  if (platform::Camera* camera = platform::Camera::Main()) {
-    platform::GameObject* cameraParent = world.CreateObject("cameraParent");
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    engine::GameObject* cameraParent = world.CreateObject("cameraParent");
     cameraParent->transform().SetLocalPosition(transform().localPosition());
-    platform::GameObject* cameraNode = world.CreateObject("cameraParent2", &cameraParent->transform());
+    engine::GameObject* cameraNode = world.CreateObject("cameraParent2", &cameraParent->transform());
     cameraNode->transform().SetLocalPosition({0.0f, tuning.camera_offset_y, tuning.camera_offset_z});
     cameraNode->transform().SetLocalEulerAngles({tuning.camera_rotation, 0.0f, 0.0f});
-    platform::Transform& view = camera->transform();
+    engine::Transform& view = camera->transform();
     view.SetParent(&cameraNode->transform(), true);
-    const platform::Ref<platform::Animator> rig(
-        cameraParent->AddComponent<platform::Animator>(resources.cameraParentController));
-    const platform::Ref<platform::Animator> rigNode(
-        cameraNode->AddComponent<platform::Animator>(resources.cameraParent2Controller));
-    platform::tween::LocalMove(view, platform::Axis::X, 0.0f, tuning.camera_time)
+    const engine::Ref<engine::Animator> rig(
+        cameraParent->AddComponent<engine::Animator>(resources.cameraParentController));
+    const engine::Ref<engine::Animator> rigNode(
+        cameraNode->AddComponent<engine::Animator>(resources.cameraParent2Controller));
+    engine::tween::LocalMove(view, engine::Axis::X, 0.0f, tuning.camera_time)
         .SetEase(tuning.curve_camera_translation);
-    platform::tween::LocalMove(view, platform::Axis::Y, 0.0f, tuning.camera_time).SetEase(tuning.curve_camera_down);
-    platform::tween::LocalMove(view, platform::Axis::Z, 0.0f, tuning.camera_time).SetEase(tuning.curve_camera_down);
-    platform::tween::LocalRotate(view, {0.0f, 0.0f, 0.0f}, tuning.camera_time).SetEase(tuning.curve_camera_down);
-    const platform::Ref<platform::Transform> viewRef(&view);
-    const platform::Ref<platform::GameObject> rigRef(cameraParent);
-    platform::tween::NewSequence()
+    engine::tween::LocalMove(view, engine::Axis::Y, 0.0f, tuning.camera_time).SetEase(tuning.curve_camera_down);
+    engine::tween::LocalMove(view, engine::Axis::Z, 0.0f, tuning.camera_time).SetEase(tuning.curve_camera_down);
+    engine::tween::LocalRotate(view, {0.0f, 0.0f, 0.0f}, tuning.camera_time).SetEase(tuning.curve_camera_down);
+    const engine::Ref<engine::Transform> viewRef(&view);
+    const engine::Ref<engine::GameObject> rigRef(cameraParent);
+    engine::tween::NewSequence()
         .AppendInterval(tuning.camera_parent_delay_time)
         .AppendCallback([rig, rigNode] {
           if (rig) rig->Play("camfu Animation");
@@ -249,32 +249,32 @@ void TouchArea::PlayCompletion() {
         .AppendInterval(kCameraRigTime)
         .AppendCallback([viewRef, rigRef] {
           if (viewRef) viewRef->SetParent(nullptr, true);
-          if (rigRef) platform::Engine::Current().world().Destroy(rigRef.Get());
+          if (rigRef) engine::Engine::Current().world().Destroy(rigRef.Get());
         })
         .SetTarget(*cameraParent);
   }
 
-  platform::tween::NewSequence()
+  engine::tween::NewSequence()
       .AppendInterval(tuning.scale_delay_time)
       .AppendCallback([this] { JumpIntoCar(); })
       .SetTarget(*this);
 
   // The car drives up from out of sight to stop where the suitcase will land, and brakes.
-  if (platform::Animator* car = game.car.Get()) {
-    platform::Transform& body = car->transform();
+  if (engine::Animator* car = game.car.Get()) {
+    engine::Transform& body = car->transform();
     body.SetLocalEulerAngles(kCarHeading);
     float distance = kCarDistance;
-    if (const platform::Camera* camera = platform::Camera::Main()) {
+    if (const engine::Camera* camera = engine::Camera::Main()) {
       distance = std::max(distance, DistanceOutOfView(camera->projectionMatrix() * camera->viewMatrix(),
                                                       transform().position(), body.forward(), kCarReach));
     }
     body.SetPosition(transform().position() + distance * body.forward());
     PlayEffect(game.moveEffect);
-    platform::tween::LocalMove(body, -distance * body.forward(), kCarArrivalTime)
+    engine::tween::LocalMove(body, -distance * body.forward(), kCarArrivalTime)
         .SetBlendable()
         .SetDelay(tuning.jump_up_time);
   }
-  platform::tween::NewSequence()
+  engine::tween::NewSequence()
       .AppendInterval(tuning.jump_up_time + kBrakeDelay)
       .AppendCallback([] {
         GameManager* board = GameManager::Instance();
@@ -287,28 +287,28 @@ void TouchArea::PlayCompletion() {
 
 void TouchArea::JumpIntoCar() {
   GameComplete();
-  platform::Transform* root = StackRoot();
+  engine::Transform* root = StackRoot();
   if (root == nullptr) return;
   const AnimationValue& tuning = *AnimationValue::Instance();
-  platform::tween::LocalRotate(*root, kPackedTurn, tuning.jump_up_time + tuning.jump_down_time);
-  platform::tween::LocalMove(*root, platform::Axis::Y, CAR_INSIDE_HEIGHT, tuning.jump_up_time)
+  engine::tween::LocalRotate(*root, kPackedTurn, tuning.jump_up_time + tuning.jump_down_time);
+  engine::tween::LocalMove(*root, engine::Axis::Y, CAR_INSIDE_HEIGHT, tuning.jump_up_time)
       .SetEase(tuning.curve_jump_down);
   // Higher objects rise higher and land later, so the stack settles from the bottom up.
   const int count = static_cast<int>(cubeTransformList.size());
   const bool firstLevel = GameData::Instance().getLevelNum() == 0;
   for (int at = 0; at < count; ++at) {
-    platform::Transform* object = cubeTransformList[static_cast<std::size_t>(at)].Get();
+    engine::Transform* object = cubeTransformList[static_cast<std::size_t>(at)].Get();
     if (object == nullptr) continue;
     const float rise = tuning.jump_height - CAR_INSIDE_HEIGHT + tuning.jump_interval_distance * static_cast<float>(at);
     const bool upright = std::abs(SignedDegrees(object->localEulerAngles().z)) <= 5.0f;
     const float drop = firstLevel && at == 1 && upright ? kFirstLevelItemDrop : 0.0f;
     const int waits = at == count - 1 ? count : at;
-    platform::tween::NewSequence()
-        .Append(platform::tween::LocalMove(*object, {0.0f, rise, 0.0f}, tuning.jump_up_time)
+    engine::tween::NewSequence()
+        .Append(engine::tween::LocalMove(*object, {0.0f, rise, 0.0f}, tuning.jump_up_time)
                     .SetBlendable()
                     .SetEase(tuning.curve_jump_up))
         .AppendInterval(tuning.jump_interval_time * static_cast<float>(waits))
-        .Append(platform::tween::LocalMove(*object, {0.0f, -rise - drop, 0.0f}, tuning.jump_down_time)
+        .Append(engine::tween::LocalMove(*object, {0.0f, -rise - drop, 0.0f}, tuning.jump_down_time)
                     .SetBlendable()
                     .SetEase(tuning.curve_jump_down))
         .AppendCallback([this, at, count] { Land(at, count); })
@@ -325,12 +325,12 @@ void TouchArea::Land(int object, int count) {
     PlaySound(ResourceManager::Instance().sound_drop);
   }
   if (object != count - 1) return;
-  platform::Transform* container = game->car_container.Get();
-  if (platform::Transform* root = StackRoot(); root != nullptr && container != nullptr)
+  engine::Transform* container = game->car_container.Get();
+  if (engine::Transform* root = StackRoot(); root != nullptr && container != nullptr)
     root->SetParent(container, true);
-  if (platform::Animator* car = game->car.Get()) {
+  if (engine::Animator* car = game->car.Get()) {
     const AnimationValue& tuning = *AnimationValue::Instance();
-    platform::tween::Scale(car->transform(), platform::Axis::Y, 2.0f, tuning.car_scale_time)
+    engine::tween::Scale(car->transform(), engine::Axis::Y, 2.0f, tuning.car_scale_time)
         .SetEase(tuning.curve_car_scale);
   }
   AllowToPress();

@@ -5,8 +5,8 @@
 #include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
-#include "platform/core/GameObject.h"
-#include "platform/tween/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 
@@ -28,14 +28,14 @@ void PlayShake() { touch_area_parts::PlaySound(ResourceManager::Instance().sound
 
 }  // namespace
 
-void TouchArea::OnPointerDown(const platform::PointerEvent& event) {
+void TouchArea::OnPointerDown(const engine::PointerEvent& event) {
   if (hasPassedEvent || !takesInput) return;
   const EventGuard guard(hasPassedEvent);
   // The nearest tile under the pointer: the stack object or floor cell the player sees there. (The
   // farthest hit, through the top of a tall stack, is often the floor of the tile behind it.)
   TouchArea* carrier = nullptr;
-  for (const platform::PointerHit& hit : event.hits) {
-    platform::GameObject* object = hit.interface ? nullptr : hit.object.Get();
+  for (const engine::PointerHit& hit : event.hits) {
+    engine::GameObject* object = hit.interface ? nullptr : hit.object.Get();
     carrier = object != nullptr ? object->GetComponentInParent<TouchArea>() : nullptr;
     if (carrier != nullptr) break;
   }
@@ -43,33 +43,33 @@ void TouchArea::OnPointerDown(const platform::PointerEvent& event) {
   dragTouchArea = carrier->IsEmpty() ? this : carrier;
 }
 
-void TouchArea::OnBeginDrag(const platform::PointerEvent& event) {
+void TouchArea::OnBeginDrag(const engine::PointerEvent& event) {
   if (hasPassedEvent) return;
   const EventGuard guard(hasPassedEvent);
   if (TouchArea* swiped = dragTouchArea.Get()) swiped->Begin_Drag(event.position);
 }
 
-void TouchArea::OnDrag(const platform::PointerEvent& event) {
+void TouchArea::OnDrag(const engine::PointerEvent& event) {
   if (hasPassedEvent) return;
   const EventGuard guard(hasPassedEvent);
   if (TouchArea* swiped = dragTouchArea.Get()) swiped->Drag(event.position);
 }
 
-void TouchArea::Begin_Drag(platform::Vector2 pointer) {
+void TouchArea::Begin_Drag(engine::Vector2 pointer) {
   const GameManager* game = GameManager::Instance();
   if (isEmpty || !takesInput || (game != nullptr && game->getRestoring())) return;
-  begin_position = platform::Vector3(pointer, 0.0f);
+  begin_position = engine::Vector3(pointer, 0.0f);
   can_drag = true;
 }
 
-void TouchArea::Drag(platform::Vector2 pointer) {
+void TouchArea::Drag(engine::Vector2 pointer) {
   if (!can_drag || !takesInput) return;
   // A swipe begun before a retry started is dropped with the retry's other input.
   if (const GameManager* game = GameManager::Instance(); game != nullptr && game->getRestoring()) {
     can_drag = false;
     return;
   }
-  current_position = platform::Vector3(pointer, 0.0f);
+  current_position = engine::Vector3(pointer, 0.0f);
   if (glm::distance(begin_position, current_position) < sensitivity * 100.0f) return;
   const float dx = current_position.x - begin_position.x;
   const float dy = current_position.y - begin_position.y;
@@ -114,13 +114,13 @@ void TouchArea::PreStack() {
 }
 
 void TouchArea::SwingWrong() {
-  platform::Transform* stackRoot = StackRoot();
+  engine::Transform* stackRoot = StackRoot();
   if (stackRoot == nullptr) return;
   EndSwing();
   const AnimationValue& tuning = *AnimationValue::Instance();
   // Toward (0, 0, −30) whatever the move's direction.
-  const platform::Vector3 lean = touch_area_parts::TipToward(Direction::Right, touch_area_parts::kSwingDegrees);
-  swingTween = platform::tween::LocalRotate(*stackRoot, lean, tuning.swing_time, platform::RotateMode::ShortestWay)
+  const engine::Vector3 lean = touch_area_parts::TipToward(Direction::Right, touch_area_parts::kSwingDegrees);
+  swingTween = engine::tween::LocalRotate(*stackRoot, lean, tuning.swing_time, engine::RotateMode::ShortestWay)
                    .SetEase(tuning.curve_swing)
                    .OnComplete([] {
                      if (GameManager* game = GameManager::Instance()) game->UnDo(true);

@@ -2,22 +2,22 @@
 #include "content/CompleteScreen.h"
 
 #include "content/sprites/Palette.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/ui/AlphaGroup.h"
-#include "platform/ui/PointerInputSwitch.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/PointerInputSwitch.h"
 
 namespace {
 
 using content::InterfaceBuilder;
-using platform::Color;
-using platform::RectTransform;
-using platform::Vector2;
+using engine::Color;
+using engine::RectTransform;
+using engine::Vector2;
 
 constexpr Color kPraise{1.0f, 0.86f, 0.36f, 1.0f};  // the word of praise: gold on the dimmed room
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A text element of `size` at `position` under `parent`.
-platform::Text* Label(InterfaceBuilder& builder, platform::Transform& parent, const char* name, Vector2 position,
+engine::Text* Label(InterfaceBuilder& builder, engine::Transform& parent, const char* name, Vector2 position,
                       Vector2 size, const char* words, float fontSize, Color color) {
   RectTransform* rect = builder.Element(name, parent);
   rect->SetAnchoredPosition(position);
@@ -26,7 +26,7 @@ platform::Text* Label(InterfaceBuilder& builder, platform::Transform& parent, co
 }
 
 // An icon of the interface atlas at `position` under `parent`, taking no pointer input.
-void Icon(InterfaceBuilder& builder, platform::Transform& parent, const char* sprite, Vector2 position) {
+void Icon(InterfaceBuilder& builder, engine::Transform& parent, const char* sprite, Vector2 position) {
   RectTransform* rect = builder.Element(sprite, parent);
   rect->SetAnchoredPosition(position);
   builder.Picture(*rect, sprite, false);
@@ -34,15 +34,15 @@ void Icon(InterfaceBuilder& builder, platform::Transform& parent, const char* sp
 
 // A wide raised button placed by the layout: `sprite` nine-sliced to `size`, running `action`
 // (none: a button that only shows).
-platform::Button* WideButton(InterfaceBuilder& builder, platform::Transform& parent, const char* name,
+engine::Button* WideButton(InterfaceBuilder& builder, engine::Transform& parent, const char* name,
                              const char* sprite, Vector2 size, std::function<void()> action) {
   RectTransform* rect = builder.Placed(name, parent);
-  platform::Button* button = nullptr;
+  engine::Button* button = nullptr;
   if (action) {
     button = builder.Control(*rect, sprite, std::move(action), true);
   } else {
     builder.Picture(*rect, sprite, true, true);
-    button = rect->gameObject().AddComponent<platform::Button>();
+    button = rect->gameObject().AddComponent<engine::Button>();
   }
   rect->SetSizeDelta(size);
   return button;
@@ -50,7 +50,7 @@ platform::Button* WideButton(InterfaceBuilder& builder, platform::Transform& par
 
 // The celebration: flecks of one colour bursting up from the badge, fading as they fall. Design
 // units: the interface draws it.
-platform::ParticleEmitter Confetti(Color color) {
+engine::ParticleEmitter Confetti(Color color) {
   return {.burstCount = 18, .lifetime = 1.8f, .minSpeed = 550.0f, .maxSpeed = 1500.0f, .spreadAngle = 65.0f,
           .gravity = 1290.0f, .size = 24.0f, .startColor = color, .endColor = {color.r, color.g, color.b, 0.0f}};
 }
@@ -58,11 +58,11 @@ platform::ParticleEmitter Confetti(Color color) {
 // Gold flecks at the badge's place (the layout's) under `node`, with pink, blue and green ones
 // below them so that one Play bursts them all. Laid out after the badge, the ribbon and the stars
 // and before the words and buttons, so the flecks fly over the one and under the other.
-platform::ParticleEffect* Celebration(InterfaceBuilder& builder, platform::Transform& node) {
+engine::ParticleEffect* Celebration(InterfaceBuilder& builder, engine::Transform& node) {
   RectTransform* burst = builder.Placed("celebrateEffect", node);
-  auto* effect = burst->gameObject().AddComponent<platform::ParticleEffect>(Confetti(palette::kGold.top));
+  auto* effect = burst->gameObject().AddComponent<engine::ParticleEffect>(Confetti(palette::kGold.top));
   for (const Color color : {palette::kPink.top, palette::kBlue.top, palette::kGreen.top}) {
-    builder.Element("confetti", burst->transform())->gameObject().AddComponent<platform::ParticleEffect>(Confetti(color));
+    builder.Element("confetti", burst->transform())->gameObject().AddComponent<engine::ParticleEffect>(Confetti(color));
   }
   return effect;
 }
@@ -70,9 +70,9 @@ platform::ParticleEffect* Celebration(InterfaceBuilder& builder, platform::Trans
 }  // namespace
 
 void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
-  platform::Transform& node = screen.transform();
-  screen.gameObject().AddComponent<platform::PointerInputSwitch>();
-  const platform::Ref<CompleteRoot> shown(&screen);
+  engine::Transform& node = screen.transform();
+  screen.gameObject().AddComponent<engine::PointerInputSwitch>();
+  const engine::Ref<CompleteRoot> shown(&screen);
   screen.cover = builder.Picture(*builder.Stretched("cover", node), "complete_cover", true, true);
 
   RectTransform* badge = builder.Placed("completeImageParent", node);
@@ -101,8 +101,8 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   screen.celebrateEffect = Celebration(builder, node);
 
   RectTransform* others = builder.Stretched("othersGroup", node);
-  platform::Transform& group = others->transform();
-  screen.othersGroup = others->gameObject().AddComponent<platform::AlphaGroup>();
+  engine::Transform& group = others->transform();
+  screen.othersGroup = others->gameObject().AddComponent<engine::AlphaGroup>();
 
   RectTransform* praise = builder.Placed("congratulationsText", group);
   praise->SetSizeDelta({660.0f, 110.0f});
@@ -117,25 +117,25 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   gem->SetSizeDelta({76.0f, 76.0f});
   screen.gemTransform = &gem->gameObject();
   screen.addCoinNumText = Label(builder, reward->transform(), "addCoinNumText", {38.0f, 0.0f}, {180.0f, 90.0f}, "+30", 60.0f, kWhite);
-  screen.addCoinNumText->SetAlignment(platform::TextAlignment::MiddleLeft);
+  screen.addCoinNumText->SetAlignment(engine::TextAlignment::MiddleLeft);
 
-  platform::Button* claim = WideButton(builder, group, "cliamButton", "common_btn_green", {460.0f, 116.0f}, [shown] {
+  engine::Button* claim = WideButton(builder, group, "cliamButton", "common_btn_green", {460.0f, 116.0f}, [shown] {
     if (CompleteRoot* open = shown.Get()) open->CliamVideo();
   });
-  platform::Transform& claimNode = claim->transform();
+  engine::Transform& claimNode = claim->transform();
   Icon(builder, claimNode, "icon_video", {-158.0f, 6.0f});
   Label(builder, claimNode, "label", {-16.0f, 6.0f}, {200.0f, 70.0f}, "CLAIM", 44.0f, kWhite);
   Label(builder, claimNode, "times", {108.0f, 4.0f}, {40.0f, 70.0f}, "×", 40.0f, kPraise);
   screen.multipleText = Label(builder, claimNode, "multipleText", {162.0f, 6.0f}, {80.0f, 70.0f}, "3", 56.0f, kPraise);
   screen.cliamButton = claim;
 
-  platform::Button* claimed = WideButton(builder, group, "cliamedButton", "common_btn_grey", {460.0f, 116.0f}, {});
+  engine::Button* claimed = WideButton(builder, group, "cliamedButton", "common_btn_grey", {460.0f, 116.0f}, {});
   Icon(builder, claimed->transform(), "icon_check", {-140.0f, 6.0f});
   Label(builder, claimed->transform(), "label", {24.0f, 6.0f}, {260.0f, 70.0f}, "CLAIMED", 44.0f, kWhite);
   claimed->gameObject().SetActive(false);
   screen.cliamedButton = claimed;
 
-  platform::Button* next = WideButton(builder, group, "continueButton", "common_btn_blue", {380.0f, 116.0f}, [shown] {
+  engine::Button* next = WideButton(builder, group, "continueButton", "common_btn_blue", {380.0f, 116.0f}, [shown] {
     if (CompleteRoot* open = shown.Get()) open->Continue();
   });
   Label(builder, next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);

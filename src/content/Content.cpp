@@ -12,20 +12,20 @@
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "data/LevelTables.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TextAsset.h"
-#include "platform/core/World.h"
-#include "platform/media/AnimatorController.h"
-#include "platform/media/AudioClip.h"
-#include "platform/media/SpriteAtlas.h"
-#include "platform/physics/BoxCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TextAsset.h"
+#include "engine/core/World.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/SpriteAtlas.h"
+#include "engine/physics/BoxCollider.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
 
-using platform::GameObject;
-using platform::Vector3;
-using platform::World;
+using engine::GameObject;
+using engine::Vector3;
+using engine::World;
 
 // Tiles sit on this layer so that the board's ray queries find them.
 constexpr int kTileLayer = 9;
@@ -42,9 +42,9 @@ std::string LastPart(std::string_view path) { return std::string(path.substr(pat
 
 // One object that shows `mesh`; items, boxes and tags stay single objects, as the pools and the
 // tiles expect (a recycled object loses its children).
-std::shared_ptr<platform::Template> ModelObject(std::string name, std::shared_ptr<platform::Mesh> mesh,
+std::shared_ptr<engine::Template> ModelObject(std::string name, std::shared_ptr<engine::Mesh> mesh,
                                                 Vector3 position = {0.0f, 0.0f, 0.0f}) {
-  return std::make_shared<platform::Template>([name = std::move(name), mesh = std::move(mesh), position](World& world) {
+  return std::make_shared<engine::Template>([name = std::move(name), mesh = std::move(mesh), position](World& world) {
     GameObject* object = world.CreateObject(name);
     object->transform().SetLocalPosition(position);
     models::AttachModel(*object, mesh, models::ModelMaterial());
@@ -56,11 +56,11 @@ std::shared_ptr<platform::Template> ModelObject(std::string name, std::shared_pt
 // default layer that fills the height it adds to a stack, so that a press on a stack finds the
 // object the player sees and through it the tile that carries it. The tiles' own ray queries look
 // at the tile layer only and never meet it.
-std::shared_ptr<platform::Template> StackPiece(std::string name, std::shared_ptr<platform::Mesh> mesh, float height) {
-  return std::make_shared<platform::Template>([name = std::move(name), mesh = std::move(mesh), height](World& world) {
+std::shared_ptr<engine::Template> StackPiece(std::string name, std::shared_ptr<engine::Mesh> mesh, float height) {
+  return std::make_shared<engine::Template>([name = std::move(name), mesh = std::move(mesh), height](World& world) {
     GameObject* piece = world.CreateObject(name);
     models::AttachModel(*piece, mesh, models::ModelMaterial());
-    piece->AddComponent<platform::BoxCollider>(Vector3(0.0f, height / 2.0f, 0.0f), Vector3(1.0f, height, 1.0f));
+    piece->AddComponent<engine::BoxCollider>(Vector3(0.0f, height / 2.0f, 0.0f), Vector3(1.0f, height, 1.0f));
     return piece;
   });
 }
@@ -69,11 +69,11 @@ std::shared_ptr<platform::Template> StackPiece(std::string name, std::shared_ptr
 // tile layer, with the stack root as its first child. The collider reaches a little above and
 // below the floor so that a neighbour's ray along the floor enters it through its side, while the
 // tile's own ray, starting inside, never finds it.
-std::shared_ptr<platform::Template> TileTemplate() {
-  return std::make_shared<platform::Template>([cell = models::TileMesh()](World& world) {
+std::shared_ptr<engine::Template> TileTemplate() {
+  return std::make_shared<engine::Template>([cell = models::TileMesh()](World& world) {
     GameObject* tile = world.CreateObject("TouchArea");
     tile->SetLayer(kTileLayer);
-    tile->AddComponent<platform::BoxCollider>(Vector3(0.0f), Vector3(1.0f, 0.2f, 1.0f));
+    tile->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(1.0f, 0.2f, 1.0f));
     models::AttachModel(*tile, cell, models::ModelMaterial());
     world.CreateObject("StackRoot", &tile->transform());
     tile->AddComponent<TouchArea>();
@@ -82,8 +82,8 @@ std::shared_ptr<platform::Template> TileTemplate() {
 }
 
 // The stack effect: blue and white sparks springing from the top of a grown stack.
-std::shared_ptr<platform::Template> StackEffectTemplate() {
-  return std::make_shared<platform::Template>([](World& world) {
+std::shared_ptr<engine::Template> StackEffectTemplate() {
+  return std::make_shared<engine::Template>([](World& world) {
     return &effects::Make(world, LastPart(ResourceManager::StackEffect_Path), effects::Stack())->gameObject();
   });
 }
@@ -92,30 +92,30 @@ std::shared_ptr<platform::Template> StackEffectTemplate() {
 // on the suitcase, swings it a little round and over the suitcase, and the inner node, carrying the
 // camera, rolls it gently and back. Clips of 1.5 s, the time the camera stays in the rig, easing in
 // and out. They turn the nodes only: a scale would stay with the camera after the rig is gone.
-std::shared_ptr<platform::AnimatorController> CameraRigController(const char* name, const char* clipName, bool outer) {
-  using platform::ClipProperty;
-  using platform::Curve;
+std::shared_ptr<engine::AnimatorController> CameraRigController(const char* name, const char* clipName, bool outer) {
+  using engine::ClipProperty;
+  using engine::Curve;
   const auto eased = [](float to) { return Curve({{0.0f, 0.0f, 0.0f, 0.0f}, {kRigClipTime, to, 0.0f, 0.0f}}); };
-  std::vector<platform::ClipChannel> channels;
+  std::vector<engine::ClipChannel> channels;
   if (outer) {
     channels = {{"", ClipProperty::RotationY, eased(kRigTurn)}, {"", ClipProperty::RotationX, eased(kRigCrane)}};
   } else {
     channels = {{"", ClipProperty::RotationZ,
                  Curve({{0.0f, 0.0f, 0.0f, 0.0f}, {kRigClipTime / 2.0f, kRigRoll, 0.0f, 0.0f}, {kRigClipTime, 0.0f, 0.0f, 0.0f}})}};
   }
-  std::vector<platform::AnimationClip> clips;
+  std::vector<engine::AnimationClip> clips;
   clips.emplace_back(clipName, std::move(channels));
-  return std::make_shared<platform::AnimatorController>(name, std::move(clips));
+  return std::make_shared<engine::AnimatorController>(name, std::move(clips));
 }
 
 }  // namespace
 
-void RegisterContent(platform::Resources& resources) {
+void RegisterContent(engine::Resources& resources) {
   using RM = ResourceManager;
   resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
   resources.Register(std::string(RM::Shelf_Path),
                      StackPiece(LastPart(RM::Shelf_Path), models::SuitcaseHalfMesh(), TouchArea::SUITCASE_THICKNESS));
-  const std::vector<std::shared_ptr<platform::Mesh>> items = models::ItemMeshes();
+  const std::vector<std::shared_ptr<engine::Mesh>> items = models::ItemMeshes();
   for (std::size_t type = 0; type < RM::Cubes_Path.size(); ++type) {
     const std::string_view path = RM::Cubes_Path[type];
     resources.Register(std::string(path), StackPiece(LastPart(path), items.at(type), TouchArea::AREA_THICKNESS));
@@ -131,9 +131,9 @@ void RegisterContent(platform::Resources& resources) {
 
   for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);
 
-  resources.Register(std::string(kLevelTablePath), std::make_shared<platform::TextAsset>(std::string(LevelTableText())));
+  resources.Register(std::string(kLevelTablePath), std::make_shared<engine::TextAsset>(std::string(LevelTableText())));
   resources.Register(std::string(kTypeOrderTablePath),
-                     std::make_shared<platform::TextAsset>(std::string(TypeOrderTableText())));
+                     std::make_shared<engine::TextAsset>(std::string(TypeOrderTableText())));
 }
 
 std::optional<std::string> FindTableProblem() {

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Resources.h"
+#include "engine/core/Resources.h"
 
 // Resource paths of the text tables (the game scene's `text_level` and `text_order`).
 inline constexpr std::string_view kLevelTablePath = "Tables/levels";
 inline constexpr std::string_view kTypeOrderTablePath = "Tables/type_order";
 
 // Registers every asset of the game in `resources`, replacing any already there.
-void RegisterContent(platform::Resources& resources);
+void RegisterContent(engine::Resources& resources);
 
 // Why a compiled-in table cannot be read ("levels.txt: line 7: …"), or nothing when both can.
 // The program checks this at start-up and stops with the message.

@@ -1,14 +1,14 @@
 #include "content/Effects.h"
 
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace effects {
 
 namespace {
 
-using platform::Color;
-using platform::ParticleEmitter;
-using platform::Vector3;
+using engine::Color;
+using engine::ParticleEmitter;
+using engine::Vector3;
 
 Color Faded(Color color) { return {color.r, color.g, color.b, 0.0f}; }
 
@@ -37,7 +37,7 @@ ParticleEmitter Sparks(int count, float lifetime, float slow, float fast, float 
 // Soft dust: pale, slow, growing paler as it fades.
 ParticleEmitter Dust(int count, float speed, float spread, float size) {
   constexpr Color kDust{0.93f, 0.9f, 0.84f, 0.85f};
-  return Emitter(count, 0.6f, speed * 0.4f, speed, spread, -0.4f, size, kDust, Faded(platform::kWhite));
+  return Emitter(count, 0.6f, speed * 0.4f, speed, spread, -0.4f, size, kDust, Faded(engine::kWhite));
 }
 
 constexpr Color kGold{1.0f, 0.84f, 0.3f, 1.0f};
@@ -58,19 +58,19 @@ std::vector<Burst> Confetti(int each, float speed, float size) {
 
 }  // namespace
 
-platform::ParticleEffect* Make(platform::World& world, const std::string& name, const std::vector<Burst>& bursts,
-                               platform::Transform* parent, Vector3 position) {
-  platform::GameObject* object = world.CreateObject(name, parent);
+engine::ParticleEffect* Make(engine::World& world, const std::string& name, const std::vector<Burst>& bursts,
+                               engine::Transform* parent, Vector3 position) {
+  engine::GameObject* object = world.CreateObject(name, parent);
   object->transform().SetLocalPosition(position);
   // The object's own effect emits nothing: it plays and stops its bursts below it as one.
   ParticleEmitter none;
   none.burstCount = 0;
-  auto* effect = object->AddComponent<platform::ParticleEffect>(none);
+  auto* effect = object->AddComponent<engine::ParticleEffect>(none);
   for (const Burst& burst : bursts) {
-    platform::GameObject* part = world.CreateObject(name + "Burst", &object->transform());
+    engine::GameObject* part = world.CreateObject(name + "Burst", &object->transform());
     part->transform().SetLocalPosition(burst.position);
     part->transform().SetLocalEulerAngles(burst.euler);
-    part->AddComponent<platform::ParticleEffect>(burst.emitter);
+    part->AddComponent<engine::ParticleEffect>(burst.emitter);
   }
   return effect;
 }
@@ -82,7 +82,7 @@ std::vector<Burst> Stack() {
 }
 
 std::vector<Burst> Move() {
-  return {{Emitter(8, 0.7f, 0.3f, 0.8f, 30.0f, -0.6f, 0.2f, kSmoke, Faded(platform::kWhite))}};
+  return {{Emitter(8, 0.7f, 0.3f, 0.8f, 30.0f, -0.6f, 0.2f, kSmoke, Faded(engine::kWhite))}};
 }
 
 std::vector<Burst> Stop() {
@@ -112,7 +112,7 @@ std::vector<Burst> Close(int strength) {
 }
 
 std::vector<Burst> Start() {
-  return {{Emitter(12, 0.8f, 0.4f, 1.2f, 35.0f, -0.8f, 0.24f, kSmoke, Faded(platform::kWhite))},
+  return {{Emitter(12, 0.8f, 0.4f, 1.2f, 35.0f, -0.8f, 0.24f, kSmoke, Faded(engine::kWhite))},
           {Sparks(10, 0.5f, 1.5f, 3.0f, 70.0f, 0.0f, 0.07f, kWhiteSpark), {0.0f, 0.3f, 0.0f}}};
 }
 

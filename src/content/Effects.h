@@ -5,24 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/World.h"
-#include "platform/media/ParticleEffect.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/media/ParticleEffect.h"
 
 namespace effects {
 
 // One burst of an effect: how it is emitted, where it sits and where its cone points (the cone's
 // axis is the burst object's local +y, turned by `euler` degrees).
 struct Burst {
-  platform::ParticleEmitter emitter;
-  platform::Vector3 position{0.0f};
-  platform::Vector3 euler{0.0f};
+  engine::ParticleEmitter emitter;
+  engine::Vector3 position{0.0f};
+  engine::Vector3 euler{0.0f};
 };
 
 // An effect object named `name`, at `position` under `parent` (the scene root when null), with one
 // child per burst; playing or stopping the object's effect plays or stops them all.
-platform::ParticleEffect* Make(platform::World& world, const std::string& name, const std::vector<Burst>& bursts,
-                               platform::Transform* parent = nullptr, platform::Vector3 position = {0, 0, 0});
+engine::ParticleEffect* Make(engine::World& world, const std::string& name, const std::vector<Burst>& bursts,
+                               engine::Transform* parent = nullptr, engine::Vector3 position = {0, 0, 0});
 
 // Blue and white sparks springing from the top of a grown stack.
 std::vector<Burst> Stack();

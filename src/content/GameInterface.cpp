@@ -9,20 +9,20 @@
 #include "content/CompleteScreen.h"
 #include "content/InterfaceBuilder.h"
 #include "content/Popups.h"
-#include "platform/core/Engine.h"
-#include "platform/input/PointerDownTrigger.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/ui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/input/PointerDownTrigger.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/ui/Canvas.h"
 #include "screens/Test.h"
 #include "screens/UIManager.h"
 
 namespace {
 
-using platform::Color;
-using platform::Image;
-using platform::RectTransform;
-using platform::Text;
-using platform::Vector2;
+using engine::Color;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Vector2;
 using content::InterfaceBuilder;
 using content::kInk;
 using content::kLabel;
@@ -30,12 +30,12 @@ using content::kLabel;
 constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while the suitcase is tapped
 // Outlines of the captions over the board, design units wide: light round dark words, dark round
 // light ones, so they read over a tall piece of furniture, the car's roof or the bare floor.
-constexpr platform::TextOutline kInkOutline{{1.0f, 1.0f, 1.0f, 0.9f}, 3.0f};
-constexpr platform::TextOutline kLabelOutline{{0.27f, 0.2f, 0.3f, 0.9f}, 3.5f};
+constexpr engine::TextOutline kInkOutline{{1.0f, 1.0f, 1.0f, 0.9f}, 3.0f};
+constexpr engine::TextOutline kLabelOutline{{0.27f, 0.2f, 0.3f, 0.9f}, 3.5f};
 
 // The tutorial finger's press: a quick burst of sparkles from the fingertip, white turning to
 // orange as they fade, thrown every way and falling a little; design units (the interface draws it).
-platform::ParticleEmitter PressSparkles() {
+engine::ParticleEmitter PressSparkles() {
   return {.burstCount = 18, .lifetime = 0.6f, .minSpeed = 200.0f, .maxSpeed = 420.0f, .spreadAngle = 180.0f,
           .gravity = 500.0f, .size = 22.0f, .startColor = {1.0f, 1.0f, 0.9f, 1.0f},
           .endColor = {1.0f, 0.62f, 0.12f, 0.0f}};
@@ -50,7 +50,7 @@ float ScreenValue(const nlohmann::json& screens, const char* name) {
 
 // A screen object stretched over the interface, inactive, carrying the component T.
 template <class T>
-T* ScreenObject(InterfaceBuilder& builder, const char* name, platform::Transform& root) {
+T* ScreenObject(InterfaceBuilder& builder, const char* name, engine::Transform& root) {
   RectTransform* rect = builder.Stretched(name, root);
   rect->gameObject().SetActive(false);
   return rect->gameObject().AddComponent<T>();
@@ -59,7 +59,7 @@ T* ScreenObject(InterfaceBuilder& builder, const char* name, platform::Transform
 // A popup with its backdrop and its panel with a close control, resting at `targetY`; the panel's
 // contents come from BuildPopupContents.
 template <class T>
-T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root, float targetY) {
+T* Popup(InterfaceBuilder& builder, const char* name, engine::Transform& root, float targetY) {
   T* popup = ScreenObject<T>(builder, name, root);
   popup->cover = builder.Picture(*builder.Stretched("cover", popup->transform()), "pop_cover", true, true);
   RectTransform* board = builder.Element("board", popup->transform());
@@ -73,7 +73,7 @@ T* Popup(InterfaceBuilder& builder, const char* name, platform::Transform& root,
 // A side screen with its backdrop and a panel along one edge (anchored at `edge`, 0 left or 1
 // right, `width` design units wide, as tall as the screen), resting at `targetX`.
 template <class T>
-T* SideScreen(InterfaceBuilder& builder, const char* name, platform::Transform& root, const nlohmann::json& screens,
+T* SideScreen(InterfaceBuilder& builder, const char* name, engine::Transform& root, const nlohmann::json& screens,
               float edge, float width, const char* targetName, const char* title) {
   T* side = ScreenObject<T>(builder, name, root);
   side->cover = builder.Picture(*builder.Stretched("cover", side->transform()), "pop_cover", true, true);
@@ -96,11 +96,11 @@ T* SideScreen(InterfaceBuilder& builder, const char* name, platform::Transform& 
 // The HUD over the board. The tap control lies on top of the HUD's controls so that every tap of
 // the closing suitcase reaches the board, and passes each pointer event on to the controls and
 // tiles beneath it.
-GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
+GameRoot* BuildHud(InterfaceBuilder& builder, engine::Transform& root) {
   RectTransform* hudRect = builder.Stretched("GameRoot", root);
-  platform::Transform& hudNode = hudRect->transform();
+  engine::Transform& hudNode = hudRect->transform();
   auto* hud = hudRect->gameObject().AddComponent<GameRoot>();
-  const platform::Ref<GameRoot> hudRef(hud);
+  const engine::Ref<GameRoot> hudRef(hud);
   const auto screens = [] { return UIManager::Instance(); };
 
   RectTransform* shade = builder.Stretched("cover", hudNode);
@@ -150,7 +150,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
 
   // The finger and its burst show and hide together.
   RectTransform* press = builder.Placed("guidePressEffect", hudNode);
-  hud->guidePressEffect = press->gameObject().AddComponent<platform::ParticleEffect>(PressSparkles());
+  hud->guidePressEffect = press->gameObject().AddComponent<engine::ParticleEffect>(PressSparkles());
   RectTransform* finger = builder.Element("fingerImage", press->transform());
   finger->SetAnchoredPosition({70.0f, -55.0f});
   hud->fingerImage = builder.Picture(*finger, "game_hand", false);
@@ -159,7 +159,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
 
   RectTransform* tap = builder.Stretched("tapControl", hudNode);
   InterfaceBuilder::Plain(*tap, {1.0f, 1.0f, 1.0f, 0.0f}, true);
-  tap->gameObject().AddComponent<platform::PointerDownTrigger>()->AddOnPointerDown([] {
+  tap->gameObject().AddComponent<engine::PointerDownTrigger>()->AddOnPointerDown([] {
     if (GameManager* board = GameManager::Instance()) board->Press();
   });
   tap->gameObject().AddComponent<Test>();
@@ -168,11 +168,11 @@ GameRoot* BuildHud(InterfaceBuilder& builder, platform::Transform& root) {
 
 }  // namespace
 
-UIManager* BuildInterface(platform::World& world, const nlohmann::json& values) {
+UIManager* BuildInterface(engine::World& world, const nlohmann::json& values) {
   const nlohmann::json& screens = values.at("screens");
   InterfaceBuilder builder(world, values.at("layout"));
-  platform::Canvas* canvas = platform::Canvas::Create(world, "Canvas");
-  platform::Transform& root = canvas->transform();
+  engine::Canvas* canvas = engine::Canvas::Create(world, "Canvas");
+  engine::Transform& root = canvas->transform();
   auto* manager = canvas->gameObject().AddComponent<UIManager>();
 
   manager->gameRoot = BuildHud(builder, root);

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/core/World.h"
+#include "engine/core/World.h"
 
 class UIManager;
 
 // Builds the interface in `world` from the scene values' "layout" and "screens" sections. Throws
 // std::invalid_argument naming what is missing or malformed.
-UIManager* BuildInterface(platform::World& world, const nlohmann::json& values);
+UIManager* BuildInterface(engine::World& world, const nlohmann::json& values);

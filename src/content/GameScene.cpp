@@ -11,18 +11,18 @@
 #include "content/SceneValues.h"
 #include "content/models/Models.h"
 #include "host/Platform.h"
-#include "platform/core/Engine.h"
-#include "platform/core/LayerMask.h"
-#include "platform/media/Animator.h"
-#include "platform/media/Camera.h"
-#include "platform/media/DirectionalLight.h"
-#include "platform/media/MeshRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Camera.h"
+#include "engine/media/DirectionalLight.h"
+#include "engine/media/MeshRenderer.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
 
 namespace {
 
-using platform::Vector3;
+using engine::Vector3;
 
 // The car's departure: how long it drives before it is gone and how far it goes along its forward
 // direction, well off any screen.
@@ -30,7 +30,7 @@ constexpr float kDepartTime = 1.4f;
 constexpr float kDepartDistance = 24.0f;
 
 // "#rrggbb" as a colour.
-platform::Color ParseColor(const std::string& text) {
+engine::Color ParseColor(const std::string& text) {
   if (text.size() != 7 || text[0] != '#') throw std::invalid_argument("scene values: colour \"" + text + "\" is not #rrggbb");
   const auto channel = [&text](std::size_t at) {
     return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
@@ -38,33 +38,33 @@ platform::Color ParseColor(const std::string& text) {
   return {channel(1), channel(3), channel(5), 1.0f};
 }
 
-std::vector<platform::Color> ParseColors(const nlohmann::json& list, const char* field) {
+std::vector<engine::Color> ParseColors(const nlohmann::json& list, const char* field) {
   if (!list.is_array() || list.size() != 9) throw std::invalid_argument(std::string("scene values: ") + field + " needs 9 colours");
-  std::vector<platform::Color> colors;
+  std::vector<engine::Color> colors;
   for (const nlohmann::json& entry : list) colors.push_back(ParseColor(entry.get<std::string>()));
   return colors;
 }
 
-platform::GameObject* MakeObject(platform::World& world, const char* name, Vector3 position = {0, 0, 0},
-                                 platform::Transform* parent = nullptr) {
-  platform::GameObject* object = world.CreateObject(name);
+engine::GameObject* MakeObject(engine::World& world, const char* name, Vector3 position = {0, 0, 0},
+                                 engine::Transform* parent = nullptr) {
+  engine::GameObject* object = world.CreateObject(name);
   if (parent != nullptr) object->transform().SetParent(parent, false);
   object->transform().SetLocalPosition(position);
   return object;
 }
 
-using platform::ClipProperty;
-using platform::Keyframe;
+using engine::ClipProperty;
+using engine::Keyframe;
 
 // A channel of the car's body through `keys`.
-platform::ClipChannel Body(ClipProperty property, std::vector<Keyframe> keys) {
-  return {"Body", property, platform::Curve(std::move(keys))};
+engine::ClipChannel Body(ClipProperty property, std::vector<Keyframe> keys) {
+  return {"Body", property, engine::Curve(std::move(keys))};
 }
 
 // "Take 000": the body at rest where the car stands, after a little shiver of its engine; every
 // part of the pose the other clips move is set back.
-platform::AnimationClip IdleClip() {
-  std::vector<platform::ClipChannel> channels{
+engine::AnimationClip IdleClip() {
+  std::vector<engine::ClipChannel> channels{
       Body(ClipProperty::PositionY, {{0.0f, 0.0f, 0, 0}, {0.1f, 0.012f, 0, 0}, {0.2f, 0.0f, 0, 0}, {0.3f, 0.008f, 0, 0},
                                      {0.4f, 0.0f, 0, 0}})};
   for (const ClipProperty property : {ClipProperty::PositionX, ClipProperty::PositionZ, ClipProperty::RotationX,
@@ -79,7 +79,7 @@ platform::AnimationClip IdleClip() {
 
 // A closing tap: the body squashes under the press by `squash` of its height, bulging out at the
 // sides, overshoots a little as it springs back, and settles.
-platform::AnimationClip PressClip(const char* name, float squash) {
+engine::AnimationClip PressClip(const char* name, float squash) {
   const auto keys = [squash](float amount) {
     return std::vector<Keyframe>{{0.0f, 1.0f, 0, 0},
                                  {0.07f, 1.0f - amount * squash, 0, 0},
@@ -87,7 +87,7 @@ platform::AnimationClip PressClip(const char* name, float squash) {
                                  {0.32f, 1.0f - amount * squash * 0.1f, 0, 0},
                                  {0.42f, 1.0f, 0, 0}};
   };
-  return {name, std::vector<platform::ClipChannel>{
+  return {name, std::vector<engine::ClipChannel>{
                     Body(ClipProperty::ScaleY, keys(1.0f)),
                     Body(ClipProperty::ScaleX, keys(-0.5f)),
                     Body(ClipProperty::ScaleZ, keys(-0.3f)),
@@ -96,8 +96,8 @@ platform::AnimationClip PressClip(const char* name, float squash) {
 
 // "Take 004": the car squats as it pulls away and drives on along its forward direction, gathering
 // speed, until it is far out of sight.
-platform::AnimationClip DepartClip() {
-  return {"Take 004", std::vector<platform::ClipChannel>{
+engine::AnimationClip DepartClip() {
+  return {"Take 004", std::vector<engine::ClipChannel>{
                           Body(ClipProperty::PositionZ, {{0.0f, 0.0f, 0, 0},
                                                          {0.15f, -0.06f, 0, 0},
                                                          {kDepartTime, kDepartDistance, 2.0f * kDepartDistance / (kDepartTime - 0.15f), 0}}),
@@ -111,58 +111,58 @@ platform::AnimationClip DepartClip() {
 // The car, its body and the clips its animator plays; it waits out of sight, where the board's
 // framing puts it, until a level is complete. The completion's effects ride on the body: they
 // start where the car is.
-platform::Animator* MakeCar(platform::World& world, GameManager& board) {
-  platform::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
-  platform::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
+engine::Animator* MakeCar(engine::World& world, GameManager& board) {
+  engine::GameObject* car = MakeObject(world, "Car", {-10.0f, 0.0f, 0.0f});
+  engine::GameObject* body = MakeObject(world, "Body", {0, 0, 0}, &car->transform());
   models::AttachModel(*body, models::CarMesh(), models::ModelMaterial());
   MakeObject(world, "car_container", {0.0f, models::kCarBed, 0.0f}, &body->transform());
-  platform::Transform* at = &body->transform();
+  engine::Transform* at = &body->transform();
   board.moveEffect = effects::Make(world, "moveEffect", effects::Move(), at, {0.4f, 0.3f, -0.9f});
   board.moveEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
   board.stopEffect = effects::Make(world, "stopEffect", effects::Stop(), at);
   board.putEffect = effects::Make(world, "putEffect", effects::Put(), at, {0.0f, models::kCarBed + 0.05f, 0.0f});
-  const platform::Vector3 overSuitcase{0.0f, models::kCarBed + 1.1f, 0.0f};
+  const engine::Vector3 overSuitcase{0.0f, models::kCarBed + 1.1f, 0.0f};
   board.closeeffect = effects::Make(world, "closeeffect", effects::Close(1), at, overSuitcase);
   board.closeeffect_2 = effects::Make(world, "closeeffect_2", effects::Close(2), at, overSuitcase);
   board.closeeffect_3 = effects::Make(world, "closeeffect_3", effects::Close(3), at, overSuitcase);
   board.startEffect = effects::Make(world, "startEffect", effects::Start(), at, {0.4f, 0.3f, -0.9f});
   board.startEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
 
-  std::vector<platform::AnimationClip> clips;
+  std::vector<engine::AnimationClip> clips;
   clips.push_back(IdleClip());
   // "Take 001" … "Take 003": the three closing taps, each pressing harder.
   clips.push_back(PressClip("Take 001", 0.1f));
   clips.push_back(PressClip("Take 002", 0.16f));
   clips.push_back(PressClip("Take 003", 0.24f));
   clips.push_back(DepartClip());
-  return car->AddComponent<platform::Animator>(std::make_shared<platform::AnimatorController>("Car", std::move(clips)));
+  return car->AddComponent<engine::Animator>(std::make_shared<engine::AnimatorController>("Car", std::move(clips)));
 }
 
 void BuildGameScene() {
-  platform::Engine& engine = platform::Engine::Current();
-  platform::World& world = engine.world();
+  engine::Engine& engine = engine::Engine::Current();
+  engine::World& world = engine.world();
   const nlohmann::json values = nlohmann::json::parse(SceneValuesText());
 
   // The host bridge, made by whichever scene comes first and kept from then on.
   Platform::MakeSureInstance();
 
-  platform::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
-  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  engine::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetMain(true);
 
-  platform::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
+  engine::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
   lightObject->transform().SetLocalEulerAngles({55.0f, -30.0f, 0.0f});
-  auto* light = lightObject->AddComponent<platform::DirectionalLight>();
+  auto* light = lightObject->AddComponent<engine::DirectionalLight>();
   // Ambient and direct light add up to about 1 on the floor, so the room colours show as they are;
   // ambient light is more than half of it, so shadows are soft and never heavy.
   light->SetIntensity(0.54f);
   light->SetAmbientColor({0.56f, 0.56f, 0.58f, 1.0f});
 
-  auto groundMaterial = std::make_shared<platform::Material>("Ground");
-  platform::GameObject* floor = MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f});
+  auto groundMaterial = std::make_shared<engine::Material>("Ground");
+  engine::GameObject* floor = MakeObject(world, "Floor", {0.0f, -0.01f, 0.0f});
   models::AttachModel(*floor, models::FloorMesh(), groundMaterial);
   // Nothing lies under the floor to take its shadow; drawn last, it is partly hidden by the board.
-  auto* floorRenderer = floor->GetComponent<platform::MeshRenderer>();
+  auto* floorRenderer = floor->GetComponent<engine::MeshRenderer>();
   floorRenderer->SetCastsShadows(false);
   floorRenderer->SetSortingOrder(1);
 
@@ -173,12 +173,12 @@ void BuildGameScene() {
   BuildInterface(world, values);
 
   auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
-  platform::Animator* car = MakeCar(world, *board);
-  const platform::Resources& resources = engine.resources();
-  board->text_level = resources.Load<platform::TextAsset>(kLevelTablePath);
-  board->text_order = resources.Load<platform::TextAsset>(kTypeOrderTablePath);
+  engine::Animator* car = MakeCar(world, *board);
+  const engine::Resources& resources = engine.resources();
+  board->text_level = resources.Load<engine::TextAsset>(kLevelTablePath);
+  board->text_order = resources.Load<engine::TextAsset>(kTypeOrderTablePath);
   board->car = car;
-  board->car_container = platform::AnimationClip::Find(car->transform(), "Body/car_container");
+  board->car_container = engine::AnimationClip::Find(car->transform(), "Body/car_container");
   board->dLight = light;
   board->groundMaterial = groundMaterial;
   board->groundColors = ParseColors(values.at("groundColors"), "groundColors");
@@ -187,6 +187,6 @@ void BuildGameScene() {
 
 }  // namespace
 
-platform::SceneDefinition GameSceneDefinition() {
+engine::SceneDefinition GameSceneDefinition() {
   return {std::string(kGameSceneName), kGameSceneBuildIndex, BuildGameScene};
 }

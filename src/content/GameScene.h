@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "platform/core/Scenes.h"
+#include "engine/core/Scenes.h"
 
 inline constexpr std::string_view kGameSceneName = "GameScene";
 inline constexpr int kGameSceneBuildIndex = 1;
 
 // The scene's definition, to register with the engine's scenes.
-platform::SceneDefinition GameSceneDefinition();
+engine::SceneDefinition GameSceneDefinition();

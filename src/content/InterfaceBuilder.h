@@ -9,23 +9,23 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/media/SpriteAtlas.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/media/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "presentation/ResourceManager.h"
 #include "screens/FollowAlpha.h"
 #include "screens/UIManager.h"
 
 namespace content {
 
-using platform::Color;
-using platform::Image;
-using platform::RectTransform;
-using platform::Text;
-using platform::Vector2;
+using engine::Color;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Vector2;
 
 constexpr Color kInk{0.27f, 0.24f, 0.33f, 1.0f};     // dark text on the light room and panels
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
@@ -36,18 +36,18 @@ constexpr float kCaptionWidth = 660.0f;
 // What every builder step needs: the world, the interface atlas and the scene's layout values.
 class InterfaceBuilder {
  public:
-  InterfaceBuilder(platform::World& world, const nlohmann::json& layout)
+  InterfaceBuilder(engine::World& world, const nlohmann::json& layout)
       : world_(world),
-        atlas_(platform::Engine::Current().resources().Load<platform::SpriteAtlas>(ResourceManager::UIAtlas_Path)),
+        atlas_(engine::Engine::Current().resources().Load<engine::SpriteAtlas>(ResourceManager::UIAtlas_Path)),
         layout_(layout) {}
 
   // A new element under `parent`, centred, 100 × 100.
-  RectTransform* Element(const std::string& name, platform::Transform& parent) {
-    return platform::CreateInterfaceObject(world_, name, &parent);
+  RectTransform* Element(const std::string& name, engine::Transform& parent) {
+    return engine::CreateInterfaceObject(world_, name, &parent);
   }
 
   // A new element stretched over the whole of `parent`.
-  RectTransform* Stretched(const std::string& name, platform::Transform& parent) {
+  RectTransform* Stretched(const std::string& name, engine::Transform& parent) {
     RectTransform* rect = Element(name, parent);
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
@@ -57,7 +57,7 @@ class InterfaceBuilder {
 
   // A new element under `parent` placed by the layout entry of its name: [anchor x, anchor y,
   // x, y], the anchored position relative to that anchor point of the parent.
-  RectTransform* Placed(const std::string& name, platform::Transform& parent) {
+  RectTransform* Placed(const std::string& name, engine::Transform& parent) {
     const nlohmann::json* entry = layout_.contains(name) ? &layout_.at(name) : nullptr;
     if (entry == nullptr || !entry->is_array() || entry->size() != 4) {
       throw std::invalid_argument("scene values: layout." + name + " needs [anchor x, anchor y, x, y]");
@@ -75,7 +75,7 @@ class InterfaceBuilder {
     Image* image = rect.gameObject().AddComponent<Image>();
     image->SetSprite(atlas_, sprite);
     if (sliced) {
-      image->SetType(platform::ImageType::Sliced);
+      image->SetType(engine::ImageType::Sliced);
     } else {
       image->SetNativeSize();
     }
@@ -103,7 +103,7 @@ class InterfaceBuilder {
 
   // A caption of one line under `parent`, `gap` below its bottom edge, that fades with it. It lies
   // over the 3-D scene, so its `outline` keeps it readable over whatever is behind it.
-  Text* Caption(platform::Transform& parent, std::string words, float fontSize, Color color, platform::TextOutline outline,
+  Text* Caption(engine::Transform& parent, std::string words, float fontSize, Color color, engine::TextOutline outline,
                 float gap) {
     RectTransform* rect = Element("caption", parent);
     rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
@@ -118,9 +118,9 @@ class InterfaceBuilder {
 
   // A button showing `sprite` (nine-sliced to the rectangle's size when `sliced`) that plays the
   // button sound and then runs `action`.
-  platform::Button* Control(RectTransform& rect, const char* sprite, std::function<void()> action, bool sliced = false) {
+  engine::Button* Control(RectTransform& rect, const char* sprite, std::function<void()> action, bool sliced = false) {
     Picture(rect, sprite, true, sliced);
-    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    auto* button = rect.gameObject().AddComponent<engine::Button>();
     button->AddOnClick([] {
       if (UIManager* screens = UIManager::Instance()) screens->ButtonSound();
     });
@@ -134,18 +134,18 @@ class InterfaceBuilder {
     RectTransform* rect = Element(name, board.transform());
     rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     rect->SetAnchoredPosition({-56.0f, -56.0f});
-    platform::Ref<Screen> closed(&screen);
+    engine::Ref<Screen> closed(&screen);
     Control(*rect, "pop_close", [closed] {
       if (Screen* open = closed.Get()) open->Close();
     });
   }
 
-  platform::World& world() { return world_; }
-  const std::shared_ptr<const platform::SpriteAtlas>& atlas() const { return atlas_; }
+  engine::World& world() { return world_; }
+  const std::shared_ptr<const engine::SpriteAtlas>& atlas() const { return atlas_; }
 
  private:
-  platform::World& world_;
-  std::shared_ptr<const platform::SpriteAtlas> atlas_;
+  engine::World& world_;
+  std::shared_ptr<const engine::SpriteAtlas> atlas_;
   const nlohmann::json& layout_;
 };
 

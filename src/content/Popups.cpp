@@ -6,14 +6,14 @@
 #include <string>
 
 #include "content/InterfaceBuilder.h"
-#include "platform/ui/AlphaGroup.h"
+#include "engine/ui/AlphaGroup.h"
 #include "screens/UIManager.h"
 
 namespace {
 
 using content::InterfaceBuilder;
-using platform::RectTransform;
-using platform::Vector2;
+using engine::RectTransform;
+using engine::Vector2;
 
 constexpr float kPanelWidth = 600.0f;
 constexpr float kAnswerY = 96.0f;        // the answers' middle above the panel's bottom edge
@@ -25,7 +25,7 @@ constexpr float kBadgeY = 150.0f;        // a badge's middle below the panel's t
 constexpr float kBadgeSize = 136.0f;
 constexpr float kFrameRate = 12.0f;      // the overlay's spinner: one turn in two thirds of a second
 constexpr float kSpinnerScale = 1.5f;
-constexpr platform::Color kOverlayShade{0.06f, 0.08f, 0.18f, 0.86f};  // hides the game behind the overlay
+constexpr engine::Color kOverlayShade{0.06f, 0.08f, 0.18f, 0.86f};  // hides the game behind the overlay
 
 // An element of `panel` anchored at the middle of its top edge (`anchorY` 1) or bottom edge (0).
 RectTransform* At(InterfaceBuilder& builder, RectTransform& panel, const char* name, float anchorY, Vector2 position) {
@@ -84,7 +84,7 @@ void Answer(InterfaceBuilder& builder, RectTransform& panel, const char* name, c
             float x, float width, std::function<void()> action, float fontSize = 36.0f) {
   RectTransform* rect = At(builder, panel, name, 0.0f, {x, kAnswerY});
   builder.Control(*rect, button, std::move(action));
-  rect->gameObject().GetComponent<platform::Image>()->SetType(platform::ImageType::Sliced);
+  rect->gameObject().GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
   rect->SetSizeDelta({width, kAnswerHeight});
   Label(builder, *rect, words, fontSize);
 }
@@ -92,7 +92,7 @@ void Answer(InterfaceBuilder& builder, RectTransform& panel, const char* name, c
 // A control action that runs `operation` on `popup` while the popup is still there.
 template <class Popup>
 std::function<void()> On(Popup& popup, void (Popup::*operation)()) {
-  return [shown = platform::Ref<Popup>(&popup), operation] {
+  return [shown = engine::Ref<Popup>(&popup), operation] {
     if (Popup* open = shown.Get()) (open->*operation)();
   };
 }
@@ -137,14 +137,14 @@ void BuildNotice(InterfaceBuilder& builder, BasePopRoot& popup, float height, co
 // The overlay: a dark backdrop that takes the pointer (nothing is played while an advertisement
 // starts), and the spinner in the middle, all under one alpha group.
 void BuildAdOverlay(InterfaceBuilder& builder, AdRoot& overlay) {
-  overlay.group = overlay.gameObject().AddComponent<platform::AlphaGroup>();
+  overlay.group = overlay.gameObject().AddComponent<engine::AlphaGroup>();
   overlay.Bg = InterfaceBuilder::Plain(*builder.Stretched("Bg", overlay.transform()), kOverlayShade, true);
   RectTransform* spinner = builder.Element("frame", overlay.transform());
   spinner->transform().SetLocalScale({kSpinnerScale, kSpinnerScale, 1.0f});
   builder.Picture(*spinner, "ad_loading_0", false);
   auto* animation = spinner->gameObject().AddComponent<SpriteFrameAnimation>();
   for (int frame = 0; frame < 8; ++frame) {
-    animation->SpriteFrames.push_back(platform::AtlasSprite::Find(builder.atlas(), "ad_loading_" + std::to_string(frame)));
+    animation->SpriteFrames.push_back(engine::AtlasSprite::Find(builder.atlas(), "ad_loading_" + std::to_string(frame)));
   }
   animation->FPS = kFrameRate;
   animation->Loop = true;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "host/FlurryManager.h"
-#include "platform/core/Log.h"
-#include "platform/store/MemoryStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryStore.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
@@ -38,14 +38,14 @@ int TypeCount() { return static_cast<int>(ResourceManager::Instance().cubes.size
 
 }  // namespace
 
-GameData::GameData() : store_(std::make_shared<platform::MemoryStore>()) {}
+GameData::GameData() : store_(std::make_shared<engine::MemoryStore>()) {}
 
 GameData& GameData::Instance() {
   static GameData instance;
   return instance;
 }
 
-void GameData::SetStore(std::shared_ptr<platform::KeyValueStore> store) {
+void GameData::SetStore(std::shared_ptr<engine::KeyValueStore> store) {
   if (store == nullptr) throw std::invalid_argument("GameData::SetStore needs a store");
   store_ = std::move(store);
 }
@@ -57,7 +57,7 @@ int GameData::ReadInRange(std::string_view key, int defaultValue, int lowest, in
   if (value >= lowest && value <= highest) return value;
   // Damaged or written by something else: the value is treated as absent, the rest kept.
   if (reportedKeys_.insert(std::string(key)).second) {
-    platform::Log::Warning("progress: " + std::string(key) + " holds " + std::to_string(value) + ", outside " +
+    engine::Log::Warning("progress: " + std::string(key) + " holds " + std::to_string(value) + ", outside " +
                            std::to_string(lowest) + " … " + std::to_string(highest) + "; read as " +
                            std::to_string(defaultValue));
   }
@@ -70,7 +70,7 @@ void GameData::Init() {
   level_num = ReadInRange(kLevelNumKey, 0, 0, kMost);
   if (level_num > kLastLevelIndex) {
     // Further than the game can show: kept as far as it can.
-    platform::Log::Warning("progress: level_num holds " + std::to_string(level_num) + "; played on from the last level, " +
+    engine::Log::Warning("progress: level_num holds " + std::to_string(level_num) + "; played on from the last level, " +
                            std::to_string(kLastLevelIndex));
     level_num = kLastLevelIndex;
   }
@@ -114,7 +114,7 @@ void GameData::addLevelNum() {
 void GameData::setWonLevel(int level, int reward) {
   wonReward = reward;
   wonLevel = level;
-  const platform::KeyValueStore::WriteGroup writes(*store_);
+  const engine::KeyValueStore::WriteGroup writes(*store_);
   store_->SetInt(kWonRewardKey, wonReward);
   store_->SetInt(kWonLevelKey, wonLevel);
 }
@@ -146,7 +146,7 @@ int GameData::TypeUnlock(bool passLevel) {
 
   unlockedTypesList.push_back(type);
   types_unlock.at(static_cast<std::size_t>(type)) = true;
-  const platform::KeyValueStore::WriteGroup writes(*store_);
+  const engine::KeyValueStore::WriteGroup writes(*store_);
   store_->SetInt(NumberedKey(kTypeUnlockedKey, type), 1);
   FlurryManager::Instance().Log(FlurryManager::RESOURCE, "resource_book", "book_" + std::to_string(type));
   if (lastUnlockedType >= 0) secondFreshUnlockedType = lastUnlockedType;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "data/LevelTables.h"
-#include "platform/store/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 
 class GameData {
  public:
@@ -29,8 +29,8 @@ class GameData {
   static GameData& Instance();
 
   // The store progress is kept in from now on; call Init() to read it.
-  void SetStore(std::shared_ptr<platform::KeyValueStore> store);
-  platform::KeyValueStore& store() { return *store_; }
+  void SetStore(std::shared_ptr<engine::KeyValueStore> store);
+  engine::KeyValueStore& store() { return *store_; }
 
   // Reloads every cached value from the store. The number of item types is the length of the
   // resource catalogue's `cubes`, so the catalogue is loaded first. A value outside its range (a
@@ -100,7 +100,7 @@ class GameData {
   // key were absent, with one log line per key.
   int ReadInRange(std::string_view key, int defaultValue, int lowest, int highest) const;
 
-  std::shared_ptr<platform::KeyValueStore> store_;
+  std::shared_ptr<engine::KeyValueStore> store_;
   mutable std::set<std::string> reportedKeys_;  // damaged values already said in the log
 
   int level_num = 0;

@@ -2,10 +2,10 @@
 // winning move draws and the complete screen shows.
 #pragma once
 
-#include "platform/core/Random.h"
+#include "engine/core/Random.h"
 
 inline constexpr int kLevelRewardMin = 30;
 inline constexpr int kLevelRewardMax = 50;
 
 // One draw of a level's base reward, kLevelRewardMin … kLevelRewardMax coins.
-inline int DrawLevelReward() { return platform::Random::Range(kLevelRewardMin, kLevelRewardMax + 1); }
+inline int DrawLevelReward() { return engine::Random::Range(kLevelRewardMin, kLevelRewardMax + 1); }

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path file, std::uintmax_t capBytes)
     : file_(std::move(file)), capBytes_(capBytes) {}
@@ -55,7 +55,7 @@ bool AnalyticsFile::StartAfresh() {
 }
 
 void AnalyticsFile::GiveUp(const char* doing) {
-  platform::Log::Warning("analytics: cannot " + std::string(doing) + " " + file_.string() + "; events are not kept");
+  engine::Log::Warning("analytics: cannot " + std::string(doing) + " " + file_.string() + "; events are not kept");
   stream_.close();
   file_.clear();
 }

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "host/FlurryManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 Platform* Platform::Instance() {
   if (Platform* known = _instance.Get()) return known;
-  if (!platform::Engine::IsRunning()) return nullptr;
-  platform::World& world = platform::Engine::Current().world();
+  if (!engine::Engine::IsRunning()) return nullptr;
+  engine::World& world = engine::Engine::Current().world();
   Platform* bridge = world.FindFirst<Platform>();
   if (bridge == nullptr) {
     bridge = world.CreateObject("Platform")->AddComponent<Platform>();
@@ -26,7 +26,7 @@ void Platform::MakeSureInstance() {
 
 void Platform::OnWake() {
   if (Platform* known = _instance.Get(); known != nullptr && known != this) {
-    platform::Log::Warning("There is already an instance created (" + known->gameObject().name() +
+    engine::Log::Warning("There is already an instance created (" + known->gameObject().name() +
                            "). Destroying new one.");
     gameObject().world().Destroy(&gameObject());
     return;
@@ -40,7 +40,7 @@ void Platform::ShowAdsBanner() {
 }
 
 void Platform::ShowAdsInterstitial() {
-  platform::Log::Info("Platform ShowInterstitial >_<");
+  engine::Log::Info("Platform ShowInterstitial >_<");
   if (currentActivity) currentActivity->Call("internalShowAdsInterstitial", {});
   FlurryManager::Instance().Log(FlurryManager::ADS_SHOW, "Ads_show_interstitial", "Ads_show_interstitial");
 }
@@ -48,19 +48,19 @@ void Platform::ShowAdsInterstitial() {
 bool Platform::hasInterstitialAdsReady() { return currentActivity && currentActivity->Ask("hasInterstitialAdsReady"); }
 
 void Platform::ShowVideoAds() {
-  platform::Log::Info("Platform ShowVideoAds >_<");
+  engine::Log::Info("Platform ShowVideoAds >_<");
   if (currentActivity) currentActivity->Call("internalShowVideoAds", {});
   FlurryManager::Instance().Log(FlurryManager::ADS_SHOW, "Ads_show_awardvideo", "Ads_show_awardvideo");
 }
 
 bool Platform::IsVideoAdsReady() {
-  platform::Log::Info("Platform IsVideoAdsReady >_<");
+  engine::Log::Info("Platform IsVideoAdsReady >_<");
   return currentActivity && currentActivity->Ask("internalIsVideoAdsReady");
 }
 
 void Platform::Rating() {
   MakeSureInstance();
-  platform::Log::Info("Platform Rating >_<");
+  engine::Log::Info("Platform Rating >_<");
   if (currentActivity) currentActivity->Call("internalRating", {});
 }
 
@@ -73,6 +73,6 @@ void Platform::FlurryLogEventMap(std::string_view title, std::string_view name, 
 }
 
 void Platform::HideFakeLoading() {
-  platform::Log::Info("Platform HideFaceLoading >_<" + (currentActivity ? currentActivity->Describe() : std::string()));
+  engine::Log::Info("Platform HideFaceLoading >_<" + (currentActivity ? currentActivity->Describe() : std::string()));
   if (currentActivity) currentActivity->Call("internalHideFakeLoading", {});
 }

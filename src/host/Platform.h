@@ -14,10 +14,10 @@
 #include <string_view>
 
 #include "host/Host.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-class Platform final : public platform::Component {
+class Platform final : public engine::Component {
  public:
   // The host activity the requests go to; the program installs it once at start-up. Without one
   // (the default, and "host none") every host call is skipped and both queries answer false.
@@ -63,6 +63,6 @@ class Platform final : public platform::Component {
   void OnWake() override;
 
  private:
-  static inline platform::Ref<Platform> _instance;
+  static inline engine::Ref<Platform> _instance;
   static inline std::shared_ptr<Host> currentActivity;
 };

@@ -5,15 +5,15 @@
 #include "data/GameData.h"
 #include "host/FlurryManager.h"
 #include "host/Platform.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 #include "screens/UIManager.h"
 
 void Platform::VideoAdsReadyCallBack(std::string_view adsType) {
-  platform::Log::Info("Platform VideoAdsReadyCallBack " + std::string(adsType));
+  engine::Log::Info("Platform VideoAdsReadyCallBack " + std::string(adsType));
 }
 
 void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
-  platform::Log::Info("video ads callback : " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+  engine::Log::Info("video ads callback : " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
   FlurryManager& flurry = FlurryManager::Instance();
   UIManager* screens = UIManager::Instance();
   switch (VideoAdsType) {
@@ -44,7 +44,7 @@ void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
 }
 
 void Platform::VideoAdsSkippedCallBack(std::string_view adsType) {
-  platform::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+  engine::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
 }
 
 void Platform::InterstitialClosedCallBack(std::string_view) {

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
 void QueuedHost::BetweenFrames(const Delivery& deliver) {
   const auto queued = std::move(queued_);
   queued_.clear();
   for (const auto& [name, text] : queued) {
-    if (!deliver(name, text)) platform::Log::Info(Describe() + ": the game knows no callback " + name);
+    if (!deliver(name, text)) engine::Log::Info(Describe() + ": the game knows no callback " + name);
   }
 }
 

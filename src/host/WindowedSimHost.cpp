@@ -2,29 +2,29 @@
 
 #include <cmath>
 
-#include "platform/core/DelayedCalls.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
-using platform::Vector2;
+using engine::Vector2;
 
-constexpr platform::Color kShade{0.07f, 0.08f, 0.12f, 0.94f};
-constexpr platform::Color kInk{0.96f, 0.96f, 0.98f, 1.0f};
-constexpr platform::Color kDim{0.7f, 0.72f, 0.8f, 1.0f};
+constexpr engine::Color kShade{0.07f, 0.08f, 0.12f, 0.94f};
+constexpr engine::Color kInk{0.96f, 0.96f, 0.98f, 1.0f};
+constexpr engine::Color kDim{0.7f, 0.72f, 0.8f, 1.0f};
 
 // An element under `parent` at `position` from the anchor point `anchor` of the parent, its pivot
 // there too.
-platform::RectTransform* Element(platform::World& world, const char* name, platform::Transform& parent, Vector2 anchor,
+engine::RectTransform* Element(engine::World& world, const char* name, engine::Transform& parent, Vector2 anchor,
                                  Vector2 position, Vector2 size) {
-  platform::RectTransform* rect = platform::CreateInterfaceObject(world, name, &parent);
+  engine::RectTransform* rect = engine::CreateInterfaceObject(world, name, &parent);
   rect->SetAnchors(anchor, anchor);
   rect->SetPivot(anchor);
   rect->SetSizeDelta(size);
@@ -33,16 +33,16 @@ platform::RectTransform* Element(platform::World& world, const char* name, platf
 }
 
 // An element under `parent` that fills it.
-platform::RectTransform* Filling(platform::World& world, const char* name, platform::Transform& parent) {
-  platform::RectTransform* rect = platform::CreateInterfaceObject(world, name, &parent);
+engine::RectTransform* Filling(engine::World& world, const char* name, engine::Transform& parent) {
+  engine::RectTransform* rect = engine::CreateInterfaceObject(world, name, &parent);
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetSizeDelta({0, 0});
   rect->SetAnchoredPosition({0, 0});
   return rect;
 }
 
-platform::Text* Label(platform::RectTransform& rect, std::string text, float fontSize, platform::Color color) {
-  auto* label = rect.gameObject().AddComponent<platform::Text>();
+engine::Text* Label(engine::RectTransform& rect, std::string text, float fontSize, engine::Color color) {
+  auto* label = rect.gameObject().AddComponent<engine::Text>();
   label->SetText(std::move(text));
   label->SetFontSize(fontSize);
   label->SetColor(color);
@@ -51,9 +51,9 @@ platform::Text* Label(platform::RectTransform& rect, std::string text, float fon
 }
 
 // A canvas of the host's own, above everything made before it and kept across scenes.
-platform::Canvas* HostCanvas(const char* name) {
-  platform::World& world = platform::Engine::Current().world();
-  platform::Canvas* canvas = platform::Canvas::Create(world, name);
+engine::Canvas* HostCanvas(const char* name) {
+  engine::World& world = engine::Engine::Current().world();
+  engine::Canvas* canvas = engine::Canvas::Create(world, name);
   world.KeepAcrossScenes(&canvas->gameObject());
   return canvas;
 }
@@ -67,7 +67,7 @@ WindowedSimHost::WindowedSimHost(std::filesystem::path analyticsFile) : analytic
 
 WindowedSimHost::~WindowedSimHost() {
   // The keys go back to the game rather than to a host that is gone.
-  if (overlay_ != Overlay::None && platform::Engine::IsRunning()) platform::Input::Current().ClearKeyTaker();
+  if (overlay_ != Overlay::None && engine::Engine::IsRunning()) engine::Input::Current().ClearKeyTaker();
 }
 
 void WindowedSimHost::Call(std::string_view method, const std::vector<HostArgument>& arguments) {
@@ -81,16 +81,16 @@ void WindowedSimHost::Call(std::string_view method, const std::vector<HostArgume
   } else if (method == "internalShowAdsBanner") {
     ShowBanner();
   } else if (method == "vibrate") {
-    platform::Log::Info("sim host: vibrate " + (arguments.empty() ? std::string("?") : HostArgumentText(arguments[0])) + " ms");
+    engine::Log::Info("sim host: vibrate " + (arguments.empty() ? std::string("?") : HostArgumentText(arguments[0])) + " ms");
   } else {
-    platform::Log::Info("sim host: " + std::string(method));
+    engine::Log::Info("sim host: " + std::string(method));
   }
 }
 
 bool WindowedSimHost::Ask(std::string_view method) { return sim_.Ask(method); }
 
 double WindowedSimHost::Now() const {
-  return platform::Engine::IsRunning() ? platform::Engine::Current().time().unscaledTime() : shownAt_;
+  return engine::Engine::IsRunning() ? engine::Engine::Current().time().unscaledTime() : shownAt_;
 }
 
 double WindowedSimHost::SecondsLeft() const {
@@ -99,14 +99,14 @@ double WindowedSimHost::SecondsLeft() const {
 }
 
 void WindowedSimHost::Show(Overlay overlay) {
-  if (!platform::Engine::IsRunning() || overlay_ != Overlay::None) return;
+  if (!engine::Engine::IsRunning() || overlay_ != Overlay::None) return;
   overlay_ = overlay;
   shownAt_ = Now();
-  platform::World& world = platform::Engine::Current().world();
-  platform::Canvas* canvas = HostCanvas("SimHostOverlay");
+  engine::World& world = engine::Engine::Current().world();
+  engine::Canvas* canvas = HostCanvas("SimHostOverlay");
   overlayRoot_ = &canvas->gameObject();
-  platform::RectTransform* shade = Filling(world, "shade", canvas->transform());
-  shade->gameObject().AddComponent<platform::Image>()->SetColor(kShade);
+  engine::RectTransform* shade = Filling(world, "shade", canvas->transform());
+  shade->gameObject().AddComponent<engine::Image>()->SetColor(kShade);
   const bool video = overlay == Overlay::Video;
   Label(*Element(world, "title", shade->transform(), {0.5f, 0.5f}, {0, 170}, {680, 80}),
         video ? "Rewarded video" : "Interstitial", 56.0f, kInk);
@@ -114,16 +114,16 @@ void WindowedSimHost::Show(Overlay overlay) {
         kDim);
   countdown_ = Label(*Element(world, "countdown", shade->transform(), {0.5f, 0.5f}, {0, -60}, {400, 200}), "", 150.0f, kInk);
   if (video) {
-    platform::RectTransform* skip = Element(world, "simSkipButton", shade->transform(), {1, 1}, {-36, -36}, {200, 84});
-    skip->gameObject().AddComponent<platform::Image>()->SetColor({0.96f, 0.96f, 0.98f, 0.95f});
-    skip->gameObject().AddComponent<platform::Button>()->AddOnClick([this] { Close("VideoAdsSkippedCallBack"); });
+    engine::RectTransform* skip = Element(world, "simSkipButton", shade->transform(), {1, 1}, {-36, -36}, {200, 84});
+    skip->gameObject().AddComponent<engine::Image>()->SetColor({0.96f, 0.96f, 0.98f, 0.95f});
+    skip->gameObject().AddComponent<engine::Button>()->AddOnClick([this] { Close("VideoAdsSkippedCallBack"); });
     Label(*Filling(world, "label", skip->transform()), "Skip", 40.0f, {0.1f, 0.1f, 0.15f, 1.0f});
   }
   countdown_->SetText(std::to_string(static_cast<int>(std::ceil(SecondsLeft()))));
   // The keys belong to the overlay while it shows, as to an ad over the game: back skips the video
   // or closes the interstitial, and no key reaches the game behind it.
-  platform::Input::Current().SetKeyTaker([this, video](platform::Key key) {
-    if (key == platform::Key::Escape) Close(video ? "VideoAdsSkippedCallBack" : "InterstitialClosedCallBack");
+  engine::Input::Current().SetKeyTaker([this, video](engine::Key key) {
+    if (key == engine::Key::Escape) Close(video ? "VideoAdsSkippedCallBack" : "InterstitialClosedCallBack");
     return true;
   });
 }
@@ -131,24 +131,24 @@ void WindowedSimHost::Show(Overlay overlay) {
 void WindowedSimHost::Close(const char* callback) {
   if (overlay_ == Overlay::None) return;
   overlay_ = Overlay::None;
-  if (platform::Engine::IsRunning()) platform::Input::Current().ClearKeyTaker();
-  if (platform::GameObject* root = overlayRoot_.Get()) platform::Engine::Current().world().Destroy(root);
+  if (engine::Engine::IsRunning()) engine::Input::Current().ClearKeyTaker();
+  if (engine::GameObject* root = overlayRoot_.Get()) engine::Engine::Current().world().Destroy(root);
   overlayRoot_.Reset();
   countdown_.Reset();
   Queue(callback, "sim");
 }
 
 void WindowedSimHost::ShowBanner() {
-  if (bannerRoot_ || !platform::Engine::IsRunning()) return;
-  platform::World& world = platform::Engine::Current().world();
-  platform::Canvas* canvas = HostCanvas("SimHostBanner");
+  if (bannerRoot_ || !engine::Engine::IsRunning()) return;
+  engine::World& world = engine::Engine::Current().world();
+  engine::Canvas* canvas = HostCanvas("SimHostBanner");
   bannerRoot_ = &canvas->gameObject();
-  platform::RectTransform* strip = platform::CreateInterfaceObject(world, "banner", &canvas->transform());
+  engine::RectTransform* strip = engine::CreateInterfaceObject(world, "banner", &canvas->transform());
   strip->SetAnchors({0, 0}, {1, 0});
   strip->SetPivot({0.5f, 0.0f});
   strip->SetSizeDelta({0, kBannerHeight});
   strip->SetAnchoredPosition({0, 0});
-  auto* image = strip->gameObject().AddComponent<platform::Image>();
+  auto* image = strip->gameObject().AddComponent<engine::Image>();
   image->SetColor({0.16f, 0.17f, 0.22f, 0.92f});
   image->SetTakesPointerInput(false);
   Label(*Filling(world, "label", strip->transform()), "banner (sim host)", 28.0f, kDim);
@@ -158,9 +158,9 @@ void WindowedSimHost::BetweenFrames(const Delivery& deliver) {
   if (overlay_ != Overlay::None) {
     const double left = SecondsLeft();
     // Within the clock's tolerance, as for delayed calls: a 3 s video ends on frame 180.
-    if (left <= platform::DelayedCalls::kTolerance) {
+    if (left <= engine::DelayedCalls::kTolerance) {
       Close(overlay_ == Overlay::Video ? "VideoAdsClosedCallBack" : "InterstitialClosedCallBack");
-    } else if (platform::Text* countdown = countdown_.Get()) {
+    } else if (engine::Text* countdown = countdown_.Get()) {
       countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
     }
   }

@@ -24,9 +24,9 @@
 #include "host/AnalyticsFile.h"
 #include "host/Host.h"
 #include "host/QueuedHost.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 class WindowedSimHost final : public QueuedHost {
  public:
@@ -67,7 +67,7 @@ class WindowedSimHost final : public QueuedHost {
   AnalyticsFile analytics_;
   Overlay overlay_ = Overlay::None;
   double shownAt_ = 0.0;  // unscaled engine time, seconds
-  platform::Ref<platform::GameObject> overlayRoot_;
-  platform::Ref<platform::Text> countdown_;
-  platform::Ref<platform::GameObject> bannerRoot_;
+  engine::Ref<engine::GameObject> overlayRoot_;
+  engine::Ref<engine::Text> countdown_;
+  engine::Ref<engine::GameObject> bannerRoot_;
 };

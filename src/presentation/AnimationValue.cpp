@@ -42,7 +42,7 @@ constexpr Named<float> kFloats[] = {
     {"ui_clunk_out_time", &AnimationValue::ui_clunk_out_time},
 };
 
-constexpr Named<platform::Curve> kCurves[] = {
+constexpr Named<engine::Curve> kCurves[] = {
     {"curve_scale_horizontal", &AnimationValue::curve_scale_horizontal},
     {"curve_scale_vertical", &AnimationValue::curve_scale_vertical},
     {"curve_flip_rotation", &AnimationValue::curve_flip_rotation},
@@ -85,9 +85,9 @@ void AnimationValue::Apply(const nlohmann::json& values) {
     if (float* const* number = std::get_if<float*>(&field)) {
       if (!value.is_number()) throw std::invalid_argument("tuning value " + name + ": expected a number");
       **number = value.get<float>();
-    } else if (platform::Curve* const* curve = std::get_if<platform::Curve*>(&field)) {
+    } else if (engine::Curve* const* curve = std::get_if<engine::Curve*>(&field)) {
       try {
-        **curve = platform::Curve::FromJson(value);
+        **curve = engine::Curve::FromJson(value);
       } catch (const std::invalid_argument& error) {
         throw std::invalid_argument("tuning value " + name + ": " + error.what());
       }

@@ -5,12 +5,12 @@
 
 #include "data/GameData.h"
 #include "host/Platform.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/GameObject.h"
 
-void AudioManager::PlaySound(const std::shared_ptr<const platform::AudioClip>& sound) {
+void AudioManager::PlaySound(const std::shared_ptr<const engine::AudioClip>& sound) {
   if (!GameData::Instance().getSfxSwitch() || !sound) return;
-  platform::AudioSource* player = nullptr;
-  for (const platform::Ref<platform::AudioSource>& candidate : audioSourceList_) {
+  engine::AudioSource* player = nullptr;
+  for (const engine::Ref<engine::AudioSource>& candidate : audioSourceList_) {
     if (candidate && !candidate->isPlaying()) {
       player = candidate.Get();
       break;
@@ -18,7 +18,7 @@ void AudioManager::PlaySound(const std::shared_ptr<const platform::AudioClip>& s
   }
   if (player == nullptr) {
     if (audioSourceList_.size() >= kMaxPlayers) return;
-    player = gameObject().AddComponent<platform::AudioSource>();
+    player = gameObject().AddComponent<engine::AudioSource>();
     audioSourceList_.emplace_back(player);
   }
   player->SetClip(sound);

@@ -7,28 +7,28 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/MonoSingleton.h"
-#include "platform/core/Ref.h"
-#include "platform/media/AudioClip.h"
-#include "platform/media/AudioSource.h"
+#include "engine/core/MonoSingleton.h"
+#include "engine/core/Ref.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 
 // The strength of a vibration.
 enum class Vibrate_Level { Vibrate_Light = 0, Vibrate_Medium = 1, Vibrate_Strong = 2 };
 
-class AudioManager final : public platform::MonoSingleton<AudioManager> {
+class AudioManager final : public engine::MonoSingleton<AudioManager> {
  public:
   // Most players there are at once, and so most sounds that sound together.
   static constexpr std::size_t kMaxPlayers = 8;
 
   // Plays `sound` once, unless the sound switch is off or every one of the 8 players is busy.
-  void PlaySound(const std::shared_ptr<const platform::AudioClip>& sound);
+  void PlaySound(const std::shared_ptr<const engine::AudioClip>& sound);
   // Asks the host for a vibration of 20, 50 or 100 ms (light, medium, strong or any other value),
   // unless the vibration switch is off.
   void Vibrate(Vibrate_Level vibrate_level);
 
   // The players made so far, in the order they were made.
-  const std::vector<platform::Ref<platform::AudioSource>>& audioSourceList() const { return audioSourceList_; }
+  const std::vector<engine::Ref<engine::AudioSource>>& audioSourceList() const { return audioSourceList_; }
 
  private:
-  std::vector<platform::Ref<platform::AudioSource>> audioSourceList_;
+  std::vector<engine::Ref<engine::AudioSource>> audioSourceList_;
 };

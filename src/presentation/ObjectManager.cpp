@@ -1,32 +1,32 @@
 // Filling the pools and making and destroying what they hold.
 #include "presentation/ObjectManager.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
 
 // A fresh instance of `asset` as a root object; nothing when the template is missing.
-std::optional<platform::Ref<platform::GameObject>> Make(const ResourceManager::TemplateRef& asset) {
-  platform::GameObject* made = platform::Instantiate(asset);
+std::optional<engine::Ref<engine::GameObject>> Make(const ResourceManager::TemplateRef& asset) {
+  engine::GameObject* made = engine::Instantiate(asset);
   if (made == nullptr) return std::nullopt;
-  return platform::Ref<platform::GameObject>(made);
+  return engine::Ref<engine::GameObject>(made);
 }
 
-void DestroyObject(platform::GameObject* object) {
-  if (object != nullptr) platform::Engine::Current().world().Destroy(object);
+void DestroyObject(engine::GameObject* object) {
+  if (object != nullptr) engine::Engine::Current().world().Destroy(object);
 }
 
 }  // namespace
 
-std::optional<platform::Ref<platform::GameObject>> CubeFunc::createFunc(const void*) const {
+std::optional<engine::Ref<engine::GameObject>> CubeFunc::createFunc(const void*) const {
   const auto& cubes = ResourceManager::Instance().cubes;
   if (index < 0 || static_cast<std::size_t>(index) >= cubes.size()) return std::nullopt;
   return Make(cubes[static_cast<std::size_t>(index)]);
 }
 
-void CubeFunc::destroyFunc(const platform::Ref<platform::GameObject>& cube) const { DestroyObject(cube.Get()); }
+void CubeFunc::destroyFunc(const engine::Ref<engine::GameObject>& cube) const { DestroyObject(cube.Get()); }
 
 ObjectManager& ObjectManager::Instance() {
   static ObjectManager instance;
@@ -39,28 +39,28 @@ void ObjectManager::Init() {
   for (std::size_t type = 0; type < cubePools.size(); ++type) {
     const CubeFunc func(static_cast<int>(type));
     cubePools[type].Reset([func](const void* data) { return func.createFunc(data); },
-                          [func](const platform::Ref<platform::GameObject>& cube) { func.destroyFunc(cube); }, 5);
+                          [func](const engine::Ref<engine::GameObject>& cube) { func.destroyFunc(cube); }, 5);
   }
   boxPool.Reset(createBox, destroyBox, 5);
 }
 
-std::optional<platform::Ref<platform::ParticleEffect>> ObjectManager::createStackEffect(const void*) {
-  const std::optional<platform::Ref<platform::GameObject>> made = Make(ResourceManager::Instance().stackEffect);
+std::optional<engine::Ref<engine::ParticleEffect>> ObjectManager::createStackEffect(const void*) {
+  const std::optional<engine::Ref<engine::GameObject>> made = Make(ResourceManager::Instance().stackEffect);
   if (!made) return std::nullopt;
-  auto* effect = made->Get()->GetComponent<platform::ParticleEffect>();
+  auto* effect = made->Get()->GetComponent<engine::ParticleEffect>();
   if (effect == nullptr) {
     DestroyObject(made->Get());
     return std::nullopt;
   }
-  return platform::Ref<platform::ParticleEffect>(effect);
+  return engine::Ref<engine::ParticleEffect>(effect);
 }
 
-void ObjectManager::destroyStackEffect(const platform::Ref<platform::ParticleEffect>& effect) {
-  if (platform::ParticleEffect* live = effect.Get()) DestroyObject(&live->gameObject());
+void ObjectManager::destroyStackEffect(const engine::Ref<engine::ParticleEffect>& effect) {
+  if (engine::ParticleEffect* live = effect.Get()) DestroyObject(&live->gameObject());
 }
 
-std::optional<platform::Ref<platform::GameObject>> ObjectManager::createBox(const void*) {
+std::optional<engine::Ref<engine::GameObject>> ObjectManager::createBox(const void*) {
   return Make(ResourceManager::Instance().shelf);
 }
 
-void ObjectManager::destroyBox(const platform::Ref<platform::GameObject>& box) { DestroyObject(box.Get()); }
+void ObjectManager::destroyBox(const engine::Ref<engine::GameObject>& box) { DestroyObject(box.Get()); }

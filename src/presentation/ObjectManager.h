@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/media/ParticleEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/media/ParticleEffect.h"
 #include "presentation/SimplePool.h"
 
 // The make and destroy pair for the items of one type.
@@ -16,16 +16,16 @@ class CubeFunc {
  public:
   explicit CubeFunc(int type) : index(type) {}
 
-  std::optional<platform::Ref<platform::GameObject>> createFunc(const void* data) const;
-  void destroyFunc(const platform::Ref<platform::GameObject>& cube) const;
+  std::optional<engine::Ref<engine::GameObject>> createFunc(const void* data) const;
+  void destroyFunc(const engine::Ref<engine::GameObject>& cube) const;
 
   int index;
 };
 
 class ObjectManager {
  public:
-  using ObjectPool = SimplePool<platform::Ref<platform::GameObject>>;
-  using EffectPool = SimplePool<platform::Ref<platform::ParticleEffect>>;
+  using ObjectPool = SimplePool<engine::Ref<engine::GameObject>>;
+  using EffectPool = SimplePool<engine::Ref<engine::ParticleEffect>>;
 
   static ObjectManager& Instance();
 
@@ -39,8 +39,8 @@ class ObjectManager {
  private:
   ObjectManager() = default;
 
-  static std::optional<platform::Ref<platform::ParticleEffect>> createStackEffect(const void* data);
-  static void destroyStackEffect(const platform::Ref<platform::ParticleEffect>& effect);
-  static std::optional<platform::Ref<platform::GameObject>> createBox(const void* data);
-  static void destroyBox(const platform::Ref<platform::GameObject>& box);
+  static std::optional<engine::Ref<engine::ParticleEffect>> createStackEffect(const void* data);
+  static void destroyStackEffect(const engine::Ref<engine::ParticleEffect>& effect);
+  static std::optional<engine::Ref<engine::GameObject>> createBox(const void* data);
+  static void destroyBox(const engine::Ref<engine::GameObject>& box);
 };

@@ -1,7 +1,7 @@
 // Loading the resource catalogue.
 #include "presentation/ResourceManager.h"
 
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 
 ResourceManager& ResourceManager::Instance() {
   static ResourceManager instance;
@@ -9,9 +9,9 @@ ResourceManager& ResourceManager::Instance() {
 }
 
 void ResourceManager::Load() {
-  const platform::Resources& resources = platform::Engine::Current().resources();
-  const auto loadTemplate = [&](std::string_view path) { return resources.Load<platform::Template>(path); };
-  const auto loadClip = [&](std::string_view path) { return resources.Load<platform::AudioClip>(path); };
+  const engine::Resources& resources = engine::Engine::Current().resources();
+  const auto loadTemplate = [&](std::string_view path) { return resources.Load<engine::Template>(path); };
+  const auto loadClip = [&](std::string_view path) { return resources.Load<engine::AudioClip>(path); };
 
   touchArea = loadTemplate(TouchArea_Path);
   shelf = loadTemplate(Shelf_Path);
@@ -19,10 +19,10 @@ void ResourceManager::Load() {
   for (std::size_t type = 0; type < Cubes_Path.size(); ++type) cubes[type] = loadTemplate(Cubes_Path[type]);
   tag = loadTemplate(Tag_Path);
   stackEffect = loadTemplate(StackEffect_Path);
-  uiAtlas = resources.Load<platform::SpriteAtlas>(UIAtlas_Path);
-  bookAtlas = resources.Load<platform::SpriteAtlas>(BookAtlas_Path);
-  cameraParentController = resources.Load<platform::AnimatorController>(CameraParentController_Path);
-  cameraParent2Controller = resources.Load<platform::AnimatorController>(CameraParent2Controller_Path);
+  uiAtlas = resources.Load<engine::SpriteAtlas>(UIAtlas_Path);
+  bookAtlas = resources.Load<engine::SpriteAtlas>(BookAtlas_Path);
+  cameraParentController = resources.Load<engine::AnimatorController>(CameraParentController_Path);
+  cameraParent2Controller = resources.Load<engine::AnimatorController>(CameraParent2Controller_Path);
   sound_flip = loadClip(SoundFlip_Path);
   sound_shake = loadClip(SoundShake_Path);
   sound_brake = loadClip(SoundBrake_Path);

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Resources.h"
-#include "platform/media/AnimatorController.h"
-#include "platform/media/AudioClip.h"
-#include "platform/media/SpriteAtlas.h"
+#include "engine/core/Resources.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/SpriteAtlas.h"
 
 class ResourceManager {
  public:
-  using TemplateRef = std::shared_ptr<const platform::Template>;
-  using AtlasRef = std::shared_ptr<const platform::SpriteAtlas>;
-  using ControllerRef = std::shared_ptr<const platform::AnimatorController>;
-  using ClipRef = std::shared_ptr<const platform::AudioClip>;
+  using TemplateRef = std::shared_ptr<const engine::Template>;
+  using AtlasRef = std::shared_ptr<const engine::SpriteAtlas>;
+  using ControllerRef = std::shared_ptr<const engine::AnimatorController>;
+  using ClipRef = std::shared_ptr<const engine::AudioClip>;
 
   static constexpr std::string_view TouchArea_Path = "Prefabs/TouchArea";
   static constexpr std::string_view Shelf_Path = "Prefabs/JiaZi02";

@@ -5,13 +5,13 @@
 // it while it is still shown changes nothing.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/AlphaGroup.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 #include "screens/SpriteFrameAnimation.h"
 
-class AdRoot final : public platform::Component {
+class AdRoot final : public engine::Component {
  public:
   static constexpr float kShownSeconds = 0.5f;  // fully shown before the fade begins
   static constexpr float kFadeSeconds = 0.5f;
@@ -20,9 +20,9 @@ class AdRoot final : public platform::Component {
   void Close();
 
   // Set in the scene.
-  platform::Ref<platform::Image> Bg;                 // the backdrop, shown with the overlay
-  platform::Ref<SpriteFrameAnimation> frame;         // played from frame 0 at each showing
-  platform::Ref<platform::AlphaGroup> group;         // the whole overlay's opacity
+  engine::Ref<engine::Image> Bg;                 // the backdrop, shown with the overlay
+  engine::Ref<SpriteFrameAnimation> frame;         // played from frame 0 at each showing
+  engine::Ref<engine::AlphaGroup> group;         // the whole overlay's opacity
 
  protected:
   void OnWake() override;

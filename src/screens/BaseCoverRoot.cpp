@@ -3,15 +3,15 @@
 
 #include <stdexcept>
 
-#include "platform/input/Input.h"
-#include "platform/ui/UiTweens.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiTweens.h"
 #include "presentation/AnimationValue.h"
 #include "screens/Widgets.h"
 
 void BaseCoverRoot::Begin_Drag() {
-  const platform::Vector2 pointer = platform::Input::Current().pointerPosition();
-  begin_position = current_position = platform::Vector3(pointer, 0.0f);
-  if (platform::Image* panel = board.Get()) board_x = panel->rectTransform()->anchoredPosition().x;
+  const engine::Vector2 pointer = engine::Input::Current().pointerPosition();
+  begin_position = current_position = engine::Vector3(pointer, 0.0f);
+  if (engine::Image* panel = board.Get()) board_x = panel->rectTransform()->anchoredPosition().x;
   isDrag = true;
   isDirection = false;
 }
@@ -29,19 +29,19 @@ void BaseCoverRoot::Close() {
 void BaseCoverRoot::SlideIn(float offscreenX) {
   // A closing slide completed here hides the screen and clears isMove before the screen is shown
   // again, so opening during a close ends with the screen open.
-  platform::Image* panel = board.Get();
+  engine::Image* panel = board.Get();
   if (panel != nullptr) screens::CompleteTweensOn(*panel);
   gameObject().SetActive(true);
   const AnimationValue& tuning = *AnimationValue::Instance();
-  if (platform::Image* backdrop = cover.Get()) {
+  if (engine::Image* backdrop = cover.Get()) {
     screens::CompleteTweensOn(*backdrop, false);
     backdrop->SetColor(screens::WhiteAlpha(0.0f));
-    platform::tween::GraphicColor(*backdrop, screens::WhiteAlpha(1.0f), tuning.ui_cover_time).SetEase(platform::Ease::InQuad);
+    engine::tween::GraphicColor(*backdrop, screens::WhiteAlpha(1.0f), tuning.ui_cover_time).SetEase(engine::Ease::InQuad);
   }
   if (panel != nullptr) {
-    platform::RectTransform& rect = *panel->rectTransform();
+    engine::RectTransform& rect = *panel->rectTransform();
     rect.SetAnchoredPosition({offscreenX, 0.0f});
-    platform::tween::AnchorPos(rect, platform::Axis::X, targetX, tuning.ui_cover_time).SetEase(tuning.curve_ui_cover_in);
+    engine::tween::AnchorPos(rect, engine::Axis::X, targetX, tuning.ui_cover_time).SetEase(tuning.curve_ui_cover_in);
   }
 }
 
@@ -49,21 +49,21 @@ void BaseCoverRoot::SlideOut(float offscreenX) {
   if (isMove) return;
   isMove = true;
   const AnimationValue& tuning = *AnimationValue::Instance();
-  if (platform::Image* backdrop = cover.Get()) {
+  if (engine::Image* backdrop = cover.Get()) {
     screens::CompleteTweensOn(*backdrop);
-    platform::tween::GraphicColor(*backdrop, screens::WhiteAlpha(0.0f), tuning.ui_cover_time);
+    engine::tween::GraphicColor(*backdrop, screens::WhiteAlpha(0.0f), tuning.ui_cover_time);
   }
   const auto hide = [this] {
     gameObject().SetActive(false);
     isMove = false;
   };
-  platform::Image* panel = board.Get();
+  engine::Image* panel = board.Get();
   if (panel == nullptr) {
     hide();
     return;
   }
   screens::CompleteTweensOn(*panel);
-  platform::tween::AnchorPos(*panel->rectTransform(), platform::Axis::X, offscreenX, tuning.ui_cover_time)
+  engine::tween::AnchorPos(*panel->rectTransform(), engine::Axis::X, offscreenX, tuning.ui_cover_time)
       .SetEase(tuning.curve_ui_cover_out)
       .OnComplete(hide);
 }

@@ -3,9 +3,9 @@
 // slides (from the right and from the left); this base itself cannot be opened or closed.
 #pragma once
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "screens/BaseRoot.h"
 
 class BaseCoverRoot : public BaseRoot {
@@ -17,12 +17,12 @@ class BaseCoverRoot : public BaseRoot {
   void Open() override;
   void Close() override;
 
-  platform::Ref<platform::Image> cover;  // full-screen backdrop, faded like a popup's
-  platform::Ref<platform::Image> board;  // the panel, moved by its anchored x
+  engine::Ref<engine::Image> cover;  // full-screen backdrop, faded like a popup's
+  engine::Ref<engine::Image> board;  // the panel, moved by its anchored x
   float targetX = 0.0f;                  // the panel's anchored x while shown, design units
 
-  platform::Vector3 begin_position{0.0f};    // pointer position when the drag began, pixels
-  platform::Vector3 current_position{0.0f};  // pointer position at the latest drag step, pixels
+  engine::Vector3 begin_position{0.0f};    // pointer position when the drag began, pixels
+  engine::Vector3 current_position{0.0f};  // pointer position at the latest drag step, pixels
   float board_x = 0.0f;                      // the panel's anchored x when the drag began
   bool isDrag = false;                       // a drag of the panel is in progress
   bool isMove = false;                       // the closing slide is in progress

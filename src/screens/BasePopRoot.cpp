@@ -1,7 +1,7 @@
 // The drop-in and drop-out of a popup.
 #include "screens/BasePopRoot.h"
 
-#include "platform/ui/UiTweens.h"
+#include "engine/ui/UiTweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
@@ -14,19 +14,19 @@ constexpr float kDropDistance = 1000.0f;
 }  // namespace
 
 void BasePopRoot::Open() {
-  platform::Image* backdrop = cover.Get();
-  platform::Image* panel = board.Get();
+  engine::Image* backdrop = cover.Get();
+  engine::Image* panel = board.Get();
   if (backdrop != nullptr) screens::CompleteTweensOn(*backdrop);
   if (panel != nullptr) screens::CompleteTweensOn(*panel);
   gameObject().SetActive(true);
   const AnimationValue& tuning = *AnimationValue::Instance();
   if (backdrop != nullptr) {
     backdrop->SetColor(screens::WhiteAlpha(0.0f));
-    platform::tween::GraphicColor(*backdrop, screens::WhiteAlpha(1.0f), tuning.ui_pop_time).SetEase(platform::Ease::InQuad);
+    engine::tween::GraphicColor(*backdrop, screens::WhiteAlpha(1.0f), tuning.ui_pop_time).SetEase(engine::Ease::InQuad);
   }
   if (panel != nullptr) {
     panel->transform().SetLocalPosition({0.0f, targetY + kDropDistance, 0.0f});
-    platform::tween::LocalMove(panel->transform(), platform::Axis::Y, targetY, tuning.ui_pop_time)
+    engine::tween::LocalMove(panel->transform(), engine::Axis::Y, targetY, tuning.ui_pop_time)
         .SetEase(tuning.curve_ui_pop_in);
   }
   screens::PlayInterfaceSound(ResourceManager::Instance().sound_window01);
@@ -34,13 +34,13 @@ void BasePopRoot::Open() {
 
 void BasePopRoot::Close() {
   const AnimationValue& tuning = *AnimationValue::Instance();
-  if (platform::Image* backdrop = cover.Get()) {
+  if (engine::Image* backdrop = cover.Get()) {
     screens::CompleteTweensOn(*backdrop);
-    platform::tween::GraphicColor(*backdrop, screens::WhiteAlpha(0.0f), tuning.ui_pop_time);
+    engine::tween::GraphicColor(*backdrop, screens::WhiteAlpha(0.0f), tuning.ui_pop_time);
   }
-  if (platform::Image* panel = board.Get()) {
+  if (engine::Image* panel = board.Get()) {
     screens::CompleteTweensOn(*panel);
-    platform::tween::LocalMove(panel->transform(), platform::Axis::Y, targetY - kDropDistance, tuning.ui_pop_time)
+    engine::tween::LocalMove(panel->transform(), engine::Axis::Y, targetY - kDropDistance, tuning.ui_pop_time)
         .SetEase(tuning.curve_ui_pop_out)
         .OnComplete([this] { gameObject().SetActive(false); });
   } else {

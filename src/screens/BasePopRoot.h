@@ -3,8 +3,8 @@
 // hidden when the drop-out ends. The five small popups use these two operations unchanged.
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "screens/BaseRoot.h"
 
 class BasePopRoot : public BaseRoot {
@@ -16,7 +16,7 @@ class BasePopRoot : public BaseRoot {
   // sound.
   void Close() override;
 
-  platform::Ref<platform::Image> cover;  // full-screen backdrop, faded between white clear and white
-  platform::Ref<platform::Image> board;  // the panel, moved along its parent's local y
+  engine::Ref<engine::Image> cover;  // full-screen backdrop, faded between white clear and white
+  engine::Ref<engine::Image> board;  // the panel, moved along its parent's local y
   float targetY = 0.0f;                  // the panel's local y while shown, design units
 };

@@ -2,9 +2,9 @@
 // side screens and the popups. The back key reaches a screen's own Close through this base.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-class BaseRoot : public platform::Component {
+class BaseRoot : public engine::Component {
  public:
   virtual void Open() = 0;
   virtual void Close() = 0;

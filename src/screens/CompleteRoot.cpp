@@ -7,136 +7,136 @@
 
 #include "board/GameManager.h"
 #include "data/GameData.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/media/Renderer.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/UiTweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/media/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
 
 namespace {
 
-namespace tween = platform::tween;
-using platform::Vector3;
+namespace tween = engine::tween;
+using engine::Vector3;
 
 int LevelIndex() { return GameData::Instance().getLevelNum(); }
 
 // The scale of `node` from 0 to 1 over `duration` after `delay`, overshooting (out-back).
-platform::Tween GrowIn(platform::GameObject& node, float duration, float delay) {
+engine::Tween GrowIn(engine::GameObject& node, float duration, float delay) {
   node.transform().SetLocalScale(Vector3(0.0f));
-  return tween::Scale(node.transform(), Vector3(1.0f), duration).SetDelay(delay).SetEase(platform::Ease::OutBack);
+  return tween::Scale(node.transform(), Vector3(1.0f), duration).SetDelay(delay).SetEase(engine::Ease::OutBack);
 }
 
 // One pulse of `node`: up to `peak` over 0.35 s and back to 1 over 0.35 s.
-platform::Sequence& AppendPulse(platform::Sequence& sequence, platform::GameObject& node, float peak) {
+engine::Sequence& AppendPulse(engine::Sequence& sequence, engine::GameObject& node, float peak) {
   return sequence.Append(tween::Scale(node.transform(), Vector3(peak), 0.35f))
       .Append(tween::Scale(node.transform(), Vector3(1.0f), 0.35f));
 }
 
 // Stops whatever moves `node` (the pulses, spins and growing in of an earlier showing) and turns
 // it upright, so that a screen shown again starts from rest.
-void Settle(const platform::Ref<platform::GameObject>& node) {
-  if (platform::GameObject* held = node.Get()) {
+void Settle(const engine::Ref<engine::GameObject>& node) {
+  if (engine::GameObject* held = node.Get()) {
     tween::KillTweensOf(*held);
     held->transform().SetLocalEulerAngles(Vector3(0.0f));
   }
 }
 
 // Every renderer of `object` and of the objects below it draws in sorting order `order`.
-void SetSortingOrder(platform::GameObject& object, int order) {
-  for (platform::Renderer* renderer : object.GetComponents<platform::Renderer>()) renderer->SetSortingOrder(order);
-  platform::Transform& node = object.transform();
+void SetSortingOrder(engine::GameObject& object, int order) {
+  for (engine::Renderer* renderer : object.GetComponents<engine::Renderer>()) renderer->SetSortingOrder(order);
+  engine::Transform& node = object.transform();
   for (int child = 0; child < node.childCount(); ++child) SetSortingOrder(node.GetChild(child)->gameObject(), order);
 }
 
 }  // namespace
 
-void CompleteRoot::OnWake() { raycaster = gameObject().GetComponent<platform::PointerInputSwitch>(); }
+void CompleteRoot::OnWake() { raycaster = gameObject().GetComponent<engine::PointerInputSwitch>(); }
 
 void CompleteRoot::OnStart() {
   time = kNoCountUp;
-  if (platform::ParticleEffect* effect = celebrateEffect.Get()) SetSortingOrder(effect->gameObject(), -1);
+  if (engine::ParticleEffect* effect = celebrateEffect.Get()) SetSortingOrder(effect->gameObject(), -1);
 }
 
 void CompleteRoot::Pass() {
   screens::SetShown(cliamButton, LevelIndex() > 8);
   screens::SetShown(cliamedButton, false);
-  if (platform::Text* praise = congratulationsText.Get()) {
-    praise->SetText(std::string(congratulations[static_cast<std::size_t>(platform::Random::Range(0, 5))]));
+  if (engine::Text* praise = congratulationsText.Get()) {
+    praise->SetText(std::string(congratulations[static_cast<std::size_t>(engine::Random::Range(0, 5))]));
   }
   // The reward was drawn by the winning move, which keeps it with the won level.
   additional_gem_num = GameData::Instance().getWonReward();
   ShowReward(additional_gem_num);
   target_num = additional_gem_num;
   multiple_num = additional_multiple[static_cast<std::size_t>(GameData::Instance().getMultipleTimes() % 4)];
-  if (platform::Text* offer = multipleText.Get()) offer->SetText(std::to_string(multiple_num));
+  if (engine::Text* offer = multipleText.Get()) offer->SetText(std::to_string(multiple_num));
 }
 
 void CompleteRoot::ShowReward(int coins) {
-  if (platform::Text* reward = addCoinNumText.Get()) reward->SetText("+" + std::to_string(coins));
+  if (engine::Text* reward = addCoinNumText.Get()) reward->SetText("+" + std::to_string(coins));
 }
 
 void CompleteRoot::Open() {
   gameObject().SetActive(true);
-  if (platform::PointerInputSwitch* input = raycaster.Get()) input->SetEnabled(false);
-  if (platform::Image* backdrop = cover.Get()) {
+  if (engine::PointerInputSwitch* input = raycaster.Get()) input->SetEnabled(false);
+  if (engine::Image* backdrop = cover.Get()) {
     backdrop->SetColor(screens::WhiteAlpha(0.0f));
     tween::GraphicColor(*backdrop, screens::WhiteAlpha(1.0f), 0.5f);
   }
-  if (platform::GameObject* title = titleImage.Get()) GrowIn(*title, 0.5f, 0.0f);
-  if (platform::GameObject* badge = completeImageParent.Get()) GrowIn(*badge, 0.7f, 0.2f);
+  if (engine::GameObject* title = titleImage.Get()) GrowIn(*title, 0.5f, 0.0f);
+  if (engine::GameObject* badge = completeImageParent.Get()) GrowIn(*badge, 0.7f, 0.2f);
 
-  for (platform::Sequence* pulse : {&starParentSeq, &starSeq, &star2Seq}) {
+  for (engine::Sequence* pulse : {&starParentSeq, &starSeq, &star2Seq}) {
     if (pulse->IsActive()) pulse->Kill();
     *pulse = {};
   }
   Settle(starParent);
   Settle(star);
   Settle(star2);
-  if (platform::GameObject* stars = starParent.Get()) {
+  if (engine::GameObject* stars = starParent.Get()) {
     GrowIn(*stars, 0.7f, 0.3f).OnComplete([this] { StepA(); });
   }
-  for (const platform::Ref<platform::GameObject>& each : {star, star2}) {
-    if (platform::GameObject* held = each.Get()) {
+  for (const engine::Ref<engine::GameObject>& each : {star, star2}) {
+    if (engine::GameObject* held = each.Get()) {
       held->transform().SetLocalScale(Vector3(1.0f));
-      platform::Sequence grow = tween::NewSequence().AppendInterval(0.3f);
+      engine::Sequence grow = tween::NewSequence().AppendInterval(0.3f);
       AppendPulse(grow, *held, 1.3f).SetTarget(*held);
     }
   }
 
-  if (platform::AlphaGroup* others = othersGroup.Get()) {
+  if (engine::AlphaGroup* others = othersGroup.Get()) {
     others->SetAlpha(0.0f);
     others->transform().SetLocalPosition({0.0f, 50.0f, 0.0f});
     tween::Fade(*others, 1.0f, 0.7f).SetDelay(0.3f);
-    tween::LocalMove(others->transform(), platform::Axis::Y, 0.0f, 0.7f).SetDelay(0.3f);
+    tween::LocalMove(others->transform(), engine::Axis::Y, 0.0f, 0.7f).SetDelay(0.3f);
   }
   const GameManager* board = GameManager::Instance();
-  if (platform::ParticleEffect* effect = celebrateEffect.Get(); effect != nullptr && board != nullptr && board->getPhoneLevel() > 0) {
+  if (engine::ParticleEffect* effect = celebrateEffect.Get(); effect != nullptr && board != nullptr && board->getPhoneLevel() > 0) {
     effect->Play();
   }
   screens::PlayInterfaceSound(ResourceManager::Instance().sound_completed);
 }
 
 void CompleteRoot::SpinStars(std::function<void()> done) {
-  platform::GameObject* first = star.Get();
+  engine::GameObject* first = star.Get();
   if (first != nullptr) {
-    platform::Tween spin = tween::LocalRotate(first->transform(), {0.0f, 0.0f, 360.0f}, 1.0f).SetRelative();
+    engine::Tween spin = tween::LocalRotate(first->transform(), {0.0f, 0.0f, 360.0f}, 1.0f).SetRelative();
     if (done) spin.OnComplete(std::move(done));
   }
-  if (platform::GameObject* second = star2.Get()) {
+  if (engine::GameObject* second = star2.Get()) {
     tween::LocalRotate(second->transform(), {0.0f, 0.0f, -360.0f}, 1.0f).SetRelative();
   }
 }
 
 void CompleteRoot::StepA() {
-  if (platform::PointerInputSwitch* input = raycaster.Get()) input->SetEnabled(true);
+  if (engine::PointerInputSwitch* input = raycaster.Get()) input->SetEnabled(true);
   SpinStars([this] { StepB(); });
 }
 
 void CompleteRoot::StepB() {
-  if (platform::GameObject* stars = starParent.Get()) {
+  if (engine::GameObject* stars = starParent.Get()) {
     starParentSeq = tween::NewSequence();
     AppendPulse(starParentSeq, *stars, 1.1f)
         .AppendCallback([this] { StepC(); })
@@ -144,8 +144,8 @@ void CompleteRoot::StepB() {
         .SetLoops(-1)
         .SetTarget(*stars);
   }
-  const auto pulse = [](platform::Sequence& sequence, const platform::Ref<platform::GameObject>& node) {
-    if (platform::GameObject* held = node.Get()) {
+  const auto pulse = [](engine::Sequence& sequence, const engine::Ref<engine::GameObject>& node) {
+    if (engine::GameObject* held = node.Get()) {
       sequence = tween::NewSequence();
       AppendPulse(sequence, *held, 1.3f).AppendInterval(1.2f).SetLoops(-1).SetTarget(*held);
     }
@@ -158,9 +158,9 @@ void CompleteRoot::StepC() { SpinStars({}); }
 
 void CompleteRoot::OnUpdate() {
   if (time >= kCountUpTime) return;
-  time += platform::Engine::Current().time().deltaTime();
+  time += engine::Engine::Current().time().deltaTime();
   const float progress = std::min(1.0f, time / kCountUpTime);
-  const float eased = platform::EaseValue(platform::Ease::OutQuad, progress);
+  const float eased = engine::EaseValue(engine::Ease::OutQuad, progress);
   const float shown = static_cast<float>(additional_gem_num) + static_cast<float>(target_num - additional_gem_num) * eased;
   ShowReward(static_cast<int>(shown));
 }
@@ -169,7 +169,7 @@ void CompleteRoot::Continue() {
   GameData& progress = GameData::Instance();
   // The reward and moving on are saved together: a kill between them would pay the level again
   // at the next start, which finishes a won level it still finds.
-  const platform::KeyValueStore::WriteGroup writes(progress.store());
+  const engine::KeyValueStore::WriteGroup writes(progress.store());
   if (LevelIndex() > 8) progress.addMultipleTimes();
   progress.addCoinNum(target_num);
   if (UIManager* screens = UIManager::Instance()) screens->NextLevel();

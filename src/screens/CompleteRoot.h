@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/AlphaGroup.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PointerInputSwitch.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerInputSwitch.h"
+#include "engine/ui/Text.h"
 #include "screens/BaseRoot.h"
 
 class CompleteRoot final : public BaseRoot {
@@ -51,33 +51,33 @@ class CompleteRoot final : public BaseRoot {
   void Continue();
 
   // Set in the scene.
-  platform::Ref<platform::Image> cover;  // backdrop, faded in from white clear to white opaque
-  platform::Ref<platform::GameObject> titleImage;
-  platform::Ref<platform::GameObject> completeImageParent;
-  platform::Ref<platform::GameObject> starParent;
-  platform::Ref<platform::GameObject> star;   // spins +360° about z
-  platform::Ref<platform::GameObject> star2;  // spins −360° about z
-  platform::Ref<platform::AlphaGroup> othersGroup;  // texts and controls; slides and fades in
-  platform::Ref<platform::Button> cliamButton;      // shown from level index 9
-  platform::Ref<platform::Button> cliamedButton;    // in place of the claim control once paid
-  platform::Ref<platform::Text> congratulationsText;
-  platform::Ref<platform::Text> addCoinNumText;  // "+" and the reward
-  platform::Ref<platform::Text> multipleText;    // the multiplier on offer, plain decimal
+  engine::Ref<engine::Image> cover;  // backdrop, faded in from white clear to white opaque
+  engine::Ref<engine::GameObject> titleImage;
+  engine::Ref<engine::GameObject> completeImageParent;
+  engine::Ref<engine::GameObject> starParent;
+  engine::Ref<engine::GameObject> star;   // spins +360° about z
+  engine::Ref<engine::GameObject> star2;  // spins −360° about z
+  engine::Ref<engine::AlphaGroup> othersGroup;  // texts and controls; slides and fades in
+  engine::Ref<engine::Button> cliamButton;      // shown from level index 9
+  engine::Ref<engine::Button> cliamedButton;    // in place of the claim control once paid
+  engine::Ref<engine::Text> congratulationsText;
+  engine::Ref<engine::Text> addCoinNumText;  // "+" and the reward
+  engine::Ref<engine::Text> multipleText;    // the multiplier on offer, plain decimal
 
   // Set by the screen.
   int additional_gem_num = 0;  // base reward of the level
   int multiple_num = 0;        // multiplier on offer
   float time = kNoCountUp;     // seconds since the count-up began
   int target_num = 0;          // what Continue pays
-  std::vector<platform::Ref<platform::Image>> gems;  // the coins in flight; empty when none fly
+  std::vector<engine::Ref<engine::Image>> gems;  // the coins in flight; empty when none fly
 
-  platform::Ref<platform::GameObject> gemTransform;  // set in the scene: the coin icon
-  platform::Ref<platform::ParticleEffect> celebrateEffect;  // set in the scene
+  engine::Ref<engine::GameObject> gemTransform;  // set in the scene: the coin icon
+  engine::Ref<engine::ParticleEffect> celebrateEffect;  // set in the scene
 
-  platform::Sequence starParentSeq;  // endless pulse of the stars' holder
-  platform::Sequence starSeq;
-  platform::Sequence star2Seq;
-  platform::Ref<platform::PointerInputSwitch> raycaster;  // the screen's own pointer input
+  engine::Sequence starParentSeq;  // endless pulse of the stars' holder
+  engine::Sequence starSeq;
+  engine::Sequence star2Seq;
+  engine::Ref<engine::PointerInputSwitch> raycaster;  // the screen's own pointer input
 
  protected:
   void OnWake() override;
@@ -94,7 +94,7 @@ class CompleteRoot final : public BaseRoot {
   // Turns both stars once, in opposite senses, over 1 s; `done` runs when the first has turned.
   void SpinStars(std::function<void()> done);
   // Coin `index` of the flight `flight` (held by `holder`) has reached the coin icon.
-  void Arrive(int index, const std::vector<platform::Ref<platform::Image>>& flight,
-              const platform::Ref<platform::GameObject>& holder);
+  void Arrive(int index, const std::vector<engine::Ref<engine::Image>>& flight,
+              const engine::Ref<engine::GameObject>& holder);
   void ShowReward(int coins);
 };

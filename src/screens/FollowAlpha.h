@@ -2,18 +2,18 @@
 // fades in and out with it (the HUD fades the tip and the tap prompt by their image's colour).
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Graphic.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
-class FollowAlpha final : public platform::Component {
+class FollowAlpha final : public engine::Component {
  protected:
   void OnUpdate() override {
-    platform::Graphic* own = gameObject().GetComponent<platform::Graphic>();
-    const platform::Transform* parent = transform().parent();
-    const platform::Graphic* followed = parent != nullptr ? parent->gameObject().GetComponent<platform::Graphic>() : nullptr;
+    engine::Graphic* own = gameObject().GetComponent<engine::Graphic>();
+    const engine::Transform* parent = transform().parent();
+    const engine::Graphic* followed = parent != nullptr ? parent->gameObject().GetComponent<engine::Graphic>() : nullptr;
     if (own == nullptr || followed == nullptr) return;
-    platform::Color color = own->color();
+    engine::Color color = own->color();
     color.a = followed->color().a;
     own->SetColor(color);
   }

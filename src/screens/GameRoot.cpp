@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "platform/core/Random.h"
-#include "platform/core/World.h"
-#include "platform/ui/UiTweens.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiTweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
@@ -15,27 +15,27 @@
 namespace {
 
 using screens::WhiteAlpha;
-namespace tween = platform::tween;
+namespace tween = engine::tween;
 
 int LevelIndex() { return GameData::Instance().getLevelNum(); }
 
-void ShowSprite(platform::Image& image, const char* name) {
+void ShowSprite(engine::Image& image, const char* name) {
   image.SetSprite(ResourceManager::Instance().uiAtlas, name);
 }
 
-void KillIfRunning(platform::Sequence& sequence) {
+void KillIfRunning(engine::Sequence& sequence) {
   if (sequence.IsActive()) sequence.Kill();
   sequence = {};
 }
 
 // Starts the endless pulse of `control` and the blink of its highlight `glow`.
-void StartAttention(platform::Button& control, platform::Image* glow, platform::Sequence& pulse,
-                    platform::Sequence& blink) {
+void StartAttention(engine::Button& control, engine::Image* glow, engine::Sequence& pulse,
+                    engine::Sequence& blink) {
   KillIfRunning(blink);
-  platform::Transform& scaled = control.transform();
+  engine::Transform& scaled = control.transform();
   pulse = tween::NewSequence()
-              .Append(tween::Scale(scaled, platform::Vector3(1.1f), 0.3f))
-              .Append(tween::Scale(scaled, platform::Vector3(1.0f), 0.3f))
+              .Append(tween::Scale(scaled, engine::Vector3(1.1f), 0.3f))
+              .Append(tween::Scale(scaled, engine::Vector3(1.0f), 0.3f))
               .AppendInterval(0.5f)
               .SetLoops(-1)
               .SetTarget(scaled);
@@ -51,12 +51,12 @@ void StartAttention(platform::Button& control, platform::Image* glow, platform::
 }
 
 // Stops the pulse and the blink, leaving the control at its own size and its highlight hidden.
-void StopAttention(platform::Button* control, platform::Image* glow, platform::Sequence& pulse,
-                   platform::Sequence& blink) {
+void StopAttention(engine::Button* control, engine::Image* glow, engine::Sequence& pulse,
+                   engine::Sequence& blink) {
   if (pulse.IsActive()) {
     pulse.Kill();
     pulse = {};
-    if (control != nullptr) control->transform().SetLocalScale(platform::Vector3(1.0f));
+    if (control != nullptr) control->transform().SetLocalScale(engine::Vector3(1.0f));
     if (glow != nullptr) {
       glow->SetColor(WhiteAlpha(1.0f));
       glow->gameObject().SetActive(false);
@@ -71,11 +71,11 @@ void StopAttention(platform::Button* control, platform::Image* glow, platform::S
 }  // namespace
 
 void GameRoot::OnStart() {
-  platform::RectTransform* rect =
-      platform::CreateInterfaceObject(gameObject().world(), "clunkImage", &transform());
-  rect->transform().SetLocalPosition(platform::Vector3(0.0f));
-  rect->transform().SetLocalScale(platform::Vector3(0.0f));
-  platform::Image* image = rect->gameObject().AddComponent<platform::Image>();
+  engine::RectTransform* rect =
+      engine::CreateInterfaceObject(gameObject().world(), "clunkImage", &transform());
+  rect->transform().SetLocalPosition(engine::Vector3(0.0f));
+  rect->transform().SetLocalScale(engine::Vector3(0.0f));
+  engine::Image* image = rect->gameObject().AddComponent<engine::Image>();
   ShowSprite(*image, "game_clunk");
   image->SetNativeSize();
   image->SetTakesPointerInput(false);
@@ -92,7 +92,7 @@ void GameRoot::StartGame() {
   screens::SetShown(resetButton, true);
   updateText();
   screens::SetShown(tipImage, false);
-  if (platform::Image* tip = tipImage.Get(); tip != nullptr && level <= 2) {
+  if (engine::Image* tip = tipImage.Get(); tip != nullptr && level <= 2) {
     tip->gameObject().SetActive(true);
     tip->SetColor(WhiteAlpha(0.0f));
     tween::GraphicColor(*tip, WhiteAlpha(1.0f), 0.5f).SetDelay(0.5f);
@@ -100,7 +100,7 @@ void GameRoot::StartGame() {
 }
 
 void GameRoot::updateText() {
-  if (platform::Text* caption = levelText.Get()) caption->SetText("STAGE\n" + std::to_string(LevelIndex() + 1));
+  if (engine::Text* caption = levelText.Get()) caption->SetText("STAGE\n" + std::to_string(LevelIndex() + 1));
 }
 
 void GameRoot::HideBottomGroup() { screens::SetShown(bottomGroup, false); }
@@ -113,7 +113,7 @@ void GameRoot::HideUndoAndReset() {
 }
 
 void GameRoot::HintToPress() {
-  if (platform::Image* prompt = pressImage.Get()) {
+  if (engine::Image* prompt = pressImage.Get()) {
     prompt->SetColor(WhiteAlpha(0.0f));
     prompt->gameObject().SetActive(true);
   }
@@ -122,7 +122,7 @@ void GameRoot::HintToPress() {
   guideWaitSeq = tween::NewSequence()
                      .AppendInterval(1.5f)
                      .AppendCallback([this] {
-                       if (platform::Image* prompt = pressImage.Get()) {
+                       if (engine::Image* prompt = pressImage.Get()) {
                          tween::GraphicColor(*prompt, WhiteAlpha(1.0f), 0.5f);
                        }
                        if (LevelIndex() < 5) PressEffect();
@@ -135,8 +135,8 @@ void GameRoot::HintToPress() {
 }
 
 void GameRoot::PressEffect() {
-  if (platform::ParticleEffect* burst = guidePressEffect.Get()) burst->gameObject().SetActive(true);
-  platform::Image* finger = fingerImage.Get();
+  if (engine::ParticleEffect* burst = guidePressEffect.Get()) burst->gameObject().SetActive(true);
+  engine::Image* finger = fingerImage.Get();
   if (finger == nullptr) return;
   KillIfRunning(guideSeq);
   guideSeq = tween::NewSequence()
@@ -144,7 +144,7 @@ void GameRoot::PressEffect() {
                  .AppendInterval(0.3f)
                  .AppendCallback([this, finger] {
                    ShowSprite(*finger, "game_hand02");
-                   if (platform::ParticleEffect* burst = guidePressEffect.Get()) {
+                   if (engine::ParticleEffect* burst = guidePressEffect.Get()) {
                      burst->Stop();
                      burst->Play();
                    }
@@ -159,7 +159,7 @@ void GameRoot::PressEffect() {
 void GameRoot::Press(bool isComplete) {
   screens::SetShown(pressImage, false);
   KillIfRunning(guideSeq);
-  if (platform::ParticleEffect* burst = guidePressEffect.Get()) {
+  if (engine::ParticleEffect* burst = guidePressEffect.Get()) {
     burst->Stop();
     burst->gameObject().SetActive(false);
   }
@@ -171,7 +171,7 @@ void GameRoot::Press(bool isComplete) {
 void GameRoot::SkipVideo() { screens::RequestVideo(0); }
 
 void GameRoot::UpdateUndoButton(bool interactable, bool animation) {
-  if (platform::Button* control = undoButton.Get()) control->SetInteractable(interactable);
+  if (engine::Button* control = undoButton.Get()) control->SetInteractable(interactable);
   if (interactable && animation) {
     if (!undoButtonSeq.IsActive()) HintUndo();
     return;
@@ -188,35 +188,35 @@ void GameRoot::UpdateResetButton(bool animation) {
 }
 
 void GameRoot::HintUndo() {
-  if (platform::Button* control = undoButton.Get()) {
+  if (engine::Button* control = undoButton.Get()) {
     StartAttention(*control, undoButtonCover.Get(), undoButtonSeq, undoButtonCoverSeq);
   }
 }
 
 void GameRoot::HintReset() {
-  if (platform::Button* control = resetButton.Get()) {
+  if (engine::Button* control = resetButton.Get()) {
     StartAttention(*control, resetButtonCover.Get(), resetButtonSeq, resetButtonCoverSeq);
   }
 }
 
 void GameRoot::Clunk() {
-  platform::Image* clunk = clunkImage.Get();
+  engine::Image* clunk = clunkImage.Get();
   if (clunk == nullptr) return;
   KillIfRunning(clunkScaleSeq);
-  platform::Transform& placed = clunk->transform();
-  const int x = platform::Random::Range(-100, 100);
-  const int y = platform::Random::Range(50, 250);
+  engine::Transform& placed = clunk->transform();
+  const int x = engine::Random::Range(-100, 100);
+  const int y = engine::Random::Range(50, 250);
   placed.SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
-  placed.SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(platform::Random::Range(-30, 30))});
-  placed.SetLocalScale(platform::Vector3(0.0f));
+  placed.SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(engine::Random::Range(-30, 30))});
+  placed.SetLocalScale(engine::Vector3(0.0f));
   KillIfRunning(clunkAlphaSeq);
   clunk->SetColor(WhiteAlpha(0.0f));
-  const float size = platform::Random::Range(0.7f, 1.5f);
+  const float size = engine::Random::Range(0.7f, 1.5f);
   const AnimationValue& tuning = *AnimationValue::Instance();
   clunkScaleSeq = tween::NewSequence()
-                      .Append(tween::Scale(placed, platform::Vector3(2.0f * size), tuning.ui_clunk_in_time)
+                      .Append(tween::Scale(placed, engine::Vector3(2.0f * size), tuning.ui_clunk_in_time)
                                   .SetEase(tuning.curve_ui_clunk_in_scale))
-                      .Append(tween::Scale(placed, platform::Vector3(0.7f), tuning.ui_clunk_out_time)
+                      .Append(tween::Scale(placed, engine::Vector3(0.7f), tuning.ui_clunk_out_time)
                                   .SetEase(tuning.curve_ui_clunk_out_scale))
                       .SetTarget(placed);
   clunkAlphaSeq = tween::NewSequence()

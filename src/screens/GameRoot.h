@@ -5,15 +5,15 @@
 // units of the 720 × 1280 interface, times seconds.
 #pragma once
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
-class GameRoot final : public platform::Component {
+class GameRoot final : public engine::Component {
  public:
   // Lays the HUD out for the level being started: which controls show, the caption, the tip.
   void StartGame();
@@ -34,30 +34,30 @@ class GameRoot final : public platform::Component {
   void Clunk();
 
   // Set in the scene.
-  platform::Ref<platform::GameObject> bottomGroup;  // shown from level index 3
-  platform::Ref<platform::Button> resetButton;
-  platform::Ref<platform::Image> resetButtonCover;  // highlight shown while the reset control pulses
-  platform::Ref<platform::Button> handbookButton;   // shown from level index 10
-  platform::Ref<platform::Button> undoButton;
-  platform::Ref<platform::Image> undoButtonCover;   // highlight shown while the undo control pulses
-  platform::Ref<platform::Image> pressImage;        // the tap prompt
-  platform::Ref<platform::Text> levelText;          // "STAGE\n" and the level number
-  platform::Ref<platform::Image> cover;             // overlay shown with the tap prompt
-  platform::Ref<platform::ParticleEffect> guidePressEffect;  // burst at each press of the finger
-  platform::Ref<platform::Image> fingerImage;       // "game_hand", "game_hand02" when pressing
+  engine::Ref<engine::GameObject> bottomGroup;  // shown from level index 3
+  engine::Ref<engine::Button> resetButton;
+  engine::Ref<engine::Image> resetButtonCover;  // highlight shown while the reset control pulses
+  engine::Ref<engine::Button> handbookButton;   // shown from level index 10
+  engine::Ref<engine::Button> undoButton;
+  engine::Ref<engine::Image> undoButtonCover;   // highlight shown while the undo control pulses
+  engine::Ref<engine::Image> pressImage;        // the tap prompt
+  engine::Ref<engine::Text> levelText;          // "STAGE\n" and the level number
+  engine::Ref<engine::Image> cover;             // overlay shown with the tap prompt
+  engine::Ref<engine::ParticleEffect> guidePressEffect;  // burst at each press of the finger
+  engine::Ref<engine::Image> fingerImage;       // "game_hand", "game_hand02" when pressing
 
   // Made and set by the HUD; a sequence handle reads inactive when none runs.
-  platform::Sequence guideSeq;             // the endless finger loop
-  platform::Sequence guideWaitSeq;         // the wait before the finger loop
-  platform::Sequence undoButtonSeq;        // pulse of the undo control
-  platform::Sequence undoButtonCoverSeq;   // blink of its highlight
-  platform::Sequence resetButtonSeq;       // pulse of the reset control
-  platform::Sequence resetButtonCoverSeq;  // blink of its highlight
-  platform::Ref<platform::Image> clunkImage;  // made when the HUD starts
-  platform::Sequence clunkScaleSeq;
-  platform::Sequence clunkAlphaSeq;
+  engine::Sequence guideSeq;             // the endless finger loop
+  engine::Sequence guideWaitSeq;         // the wait before the finger loop
+  engine::Sequence undoButtonSeq;        // pulse of the undo control
+  engine::Sequence undoButtonCoverSeq;   // blink of its highlight
+  engine::Sequence resetButtonSeq;       // pulse of the reset control
+  engine::Sequence resetButtonCoverSeq;  // blink of its highlight
+  engine::Ref<engine::Image> clunkImage;  // made when the HUD starts
+  engine::Sequence clunkScaleSeq;
+  engine::Sequence clunkAlphaSeq;
 
-  platform::Ref<platform::Image> tipImage;  // set in the scene; shown on level indices 0 … 2
+  engine::Ref<engine::Image> tipImage;  // set in the scene; shown on level indices 0 … 2
 
  protected:
   void OnStart() override;

@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "host/FlurryManager.h"
 #include "host/Platform.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -18,13 +18,13 @@ constexpr int kFirstExitLevels = 100;
 void ExitPopRoot::Exit() {
   GameData& data = GameData::Instance();
   const int n = data.getLevelNum();
-  platform::KeyValueStore& store = data.store();
+  engine::KeyValueStore& store = data.store();
   if (n < kFirstExitLevels && store.GetInt(kFirstExitKey, 0) == 0) {
     store.SetInt(kFirstExitKey, 1);
     FlurryManager::Instance().Log(FlurryManager::LEVEL, "first_level_" + FlurryManager::LevelBlock(n),
                                   FlurryManager::LevelValue(n));
   }
-  platform::Engine::Current().RequestQuit();
+  engine::Engine::Current().RequestQuit();
 }
 
 void PreRatePopRoot::Rate() {

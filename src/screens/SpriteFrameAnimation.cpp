@@ -1,11 +1,11 @@
 // The frame animation's operations and its per-frame step.
 #include "screens/SpriteFrameAnimation.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
-platform::Image* SpriteFrameAnimation::Source() {
-  if (!ImageSource) ImageSource = gameObject().GetComponent<platform::Image>();
+engine::Image* SpriteFrameAnimation::Source() {
+  if (!ImageSource) ImageSource = gameObject().GetComponent<engine::Image>();
   return ImageSource.Get();
 }
 
@@ -19,7 +19,7 @@ void SpriteFrameAnimation::OnStart() {
 
 void SpriteFrameAnimation::SetSprite(int idx) {
   if (idx < 0 || idx >= FrameCount()) return;
-  platform::Image* image = Source();
+  engine::Image* image = Source();
   if (image == nullptr) return;
   image->SetSprite(SpriteFrames[static_cast<std::size_t>(idx)]);
   image->SetNativeSize();
@@ -64,7 +64,7 @@ void SpriteFrameAnimation::Rewind() {
 
 void SpriteFrameAnimation::OnUpdate() {
   if (!IsPlaying || FrameCount() == 0) return;
-  mDelta += platform::Engine::Current().time().deltaTime();
+  mDelta += engine::Engine::Current().time().deltaTime();
   if (mDelta <= 1.0f / FPS) return;
   mDelta = 0.0f;
   mCurFrame += Foward ? 1 : -1;

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
-class SpriteFrameAnimation final : public platform::Component {
+class SpriteFrameAnimation final : public engine::Component {
  public:
   int FrameCount() const { return static_cast<int>(SpriteFrames.size()); }
 
@@ -23,11 +23,11 @@ class SpriteFrameAnimation final : public platform::Component {
   void Stop();         // back to frame 0, not playing
   void Rewind();       // back to frame 0, playing forward
 
-  platform::Ref<platform::Image> ImageSource;     // the image on this object
+  engine::Ref<engine::Image> ImageSource;     // the image on this object
   int mCurFrame = 0;                              // index of the frame shown
   float mDelta = 0.0f;                            // seconds since the last frame change
   float FPS = 5.0f;                               // frames per second
-  std::vector<platform::AtlasSprite> SpriteFrames;
+  std::vector<engine::AtlasSprite> SpriteFrames;
   bool IsPlaying = false;                         // frames advance only while true
   bool Foward = true;                             // true forward, false backward
   bool AutoPlay = false;                          // starts playing forward when the component starts
@@ -40,7 +40,7 @@ class SpriteFrameAnimation final : public platform::Component {
 
  private:
   // The image, taken now if an operation comes before the component has woken.
-  platform::Image* Source();
+  engine::Image* Source();
   // One of the operations ran before the start step, which then leaves the playing state as that
   // operation set it: an owner that plays the animation as it is first shown keeps it playing.
   void Commanded() { commanded_ = true; }

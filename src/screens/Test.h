@@ -13,36 +13,36 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/PointerHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerHandlers.h"
 
-class Test final : public platform::Component,
-                   public platform::PointerDownHandler,
-                   public platform::PointerUpHandler,
-                   public platform::PointerClickHandler,
-                   public platform::BeginDragHandler,
-                   public platform::DragHandler,
-                   public platform::EndDragHandler {
+class Test final : public engine::Component,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler,
+                   public engine::PointerClickHandler,
+                   public engine::BeginDragHandler,
+                   public engine::DragHandler,
+                   public engine::EndDragHandler {
  public:
-  using Objects = std::vector<platform::Ref<platform::GameObject>>;
+  using Objects = std::vector<engine::Ref<engine::GameObject>>;
 
-  void OnPointerDown(const platform::PointerEvent& data) override;
-  void OnPointerUp(const platform::PointerEvent& data) override;
-  void OnPointerClick(const platform::PointerEvent& data) override;
-  void OnBeginDrag(const platform::PointerEvent& data) override;
-  void OnDrag(const platform::PointerEvent& data) override;
-  void OnEndDrag(const platform::PointerEvent& data) override;
+  void OnPointerDown(const engine::PointerEvent& data) override;
+  void OnPointerUp(const engine::PointerEvent& data) override;
+  void OnPointerClick(const engine::PointerEvent& data) override;
+  void OnBeginDrag(const engine::PointerEvent& data) override;
+  void OnDrag(const engine::PointerEvent& data) override;
+  void OnEndDrag(const engine::PointerEvent& data) override;
 
   // Delivers `data` as an event of kind `function` to what lies under its pointer position but the
   // element that received it (and this one); returns the objects whose handlers took it.
-  Objects PassEvent(const platform::PointerEvent& data, platform::PointerEventKind function);
+  Objects PassEvent(const engine::PointerEvent& data, engine::PointerEventKind function);
 
  private:
   // Delivers `data` to the handler of `function` on each of `objects` or the nearest ancestor.
-  Objects Deliver(const Objects& objects, const platform::PointerEvent& data, platform::PointerEventKind function);
+  Objects Deliver(const Objects& objects, const engine::PointerEvent& data, engine::PointerEventKind function);
 
   Objects pressHits_;      // under the pointer where the current press went down
   Objects dragReceivers_;  // took the current begin drag

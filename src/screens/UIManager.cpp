@@ -2,9 +2,9 @@
 #include "screens/UIManager.h"
 
 #include "board/GameManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Test.h"
 #include "screens/Widgets.h"
@@ -12,7 +12,7 @@
 namespace {
 
 template <class Screen>
-void OpenScreen(const platform::Ref<Screen>& screen) {
+void OpenScreen(const engine::Ref<Screen>& screen) {
   if (Screen* shown = screen.Get()) shown->Open();
 }
 
@@ -20,19 +20,19 @@ void OpenScreen(const platform::Ref<Screen>& screen) {
 // is shown and interactable, and the first element under its centre that is not a pass-through
 // (the tap control laid over the HUD) is the control or a part of it, so nothing covers it (a
 // popup, the complete screen, a host's overlay).
-void ClickAsAPressWould(platform::Button* control) {
+void ClickAsAPressWould(engine::Button* control) {
   if (control == nullptr || !control->IsInteractable()) return;
-  platform::GameObject& object = control->gameObject();
-  const auto* rect = object.GetComponent<platform::RectTransform>();
+  engine::GameObject& object = control->gameObject();
+  const auto* rect = object.GetComponent<engine::RectTransform>();
   if (rect == nullptr) return;
-  const platform::Vector2 centre = rect->WorldRect().center();
-  platform::PointerEvent event{.position = centre, .pressPosition = centre, .hits = platform::EventSystem::HitsAt(centre)};
-  for (const platform::PointerHit& hit : event.hits) {
-    platform::GameObject* under = hit.object.Get();
+  const engine::Vector2 centre = rect->WorldRect().center();
+  engine::PointerEvent event{.position = centre, .pressPosition = centre, .hits = engine::EventSystem::HitsAt(centre)};
+  for (const engine::PointerHit& hit : event.hits) {
+    engine::GameObject* under = hit.object.Get();
     if (under == nullptr || under->GetComponent<Test>() != nullptr) continue;
-    if (platform::EventSystem::HandlerFor(under, platform::PointerEventKind::Click) != &object) return;
+    if (engine::EventSystem::HandlerFor(under, engine::PointerEventKind::Click) != &object) return;
     event.pressedObject = hit.object;
-    platform::EventSystem::ExecuteOn(&object, platform::PointerEventKind::Click, event);
+    engine::EventSystem::ExecuteOn(&object, engine::PointerEventKind::Click, event);
     return;
   }
 }
@@ -48,12 +48,12 @@ void UIManager::OnWake() {
 
 void UIManager::OnStart() {
   if (GameRoot* hud = gameRoot.Get()) hud->StartGame();
-  rectTransform = gameObject().GetComponent<platform::RectTransform>();
+  rectTransform = gameObject().GetComponent<engine::RectTransform>();
 }
 
 void UIManager::OnUpdate() {
-  const platform::Input& input = platform::Input::Current();
-  if (input.keyWentDown(platform::Key::Escape)) {
+  const engine::Input& input = engine::Input::Current();
+  if (input.keyWentDown(engine::Key::Escape)) {
     if (BaseRoot* screen = TopmostClosable()) {
       screen->Close();
     } else {
@@ -62,17 +62,17 @@ void UIManager::OnUpdate() {
   }
   // The desktop's keys for the HUD's undo and reset controls do what a press on them would.
   if (GameRoot* hud = gameRoot.Get()) {
-    if (input.keyWentDown(platform::Key::Z, {.control = true})) ClickAsAPressWould(hud->undoButton.Get());
-    if (input.keyWentDown(platform::Key::R)) ClickAsAPressWould(hud->resetButton.Get());
+    if (input.keyWentDown(engine::Key::Z, {.control = true})) ClickAsAPressWould(hud->undoButton.Get());
+    if (input.keyWentDown(engine::Key::R)) ClickAsAPressWould(hud->resetButton.Get());
   }
 }
 
 BaseRoot* UIManager::TopmostClosable() const {
-  const platform::RectTransform* root = rectTransform.Get();
+  const engine::RectTransform* root = rectTransform.Get();
   if (root == nullptr) return nullptr;
-  const platform::Transform& screens = root->transform();
+  const engine::Transform& screens = root->transform();
   for (int child = screens.childCount() - 1; child >= 0; --child) {
-    const platform::GameObject& screen = screens.GetChild(child)->gameObject();
+    const engine::GameObject& screen = screens.GetChild(child)->gameObject();
     if (!screen.activeSelf()) continue;
     if (auto* gift = screen.GetComponent<GiftPopRoot>()) return gift;
     if (auto* popup = screen.GetComponent<BasePopRoot>()) return popup;
@@ -125,10 +125,10 @@ void UIManager::Gift(int type) {
 
 void UIManager::NotReady() { OpenScreen(notReadyPopRoot); }
 
-void UIManager::ButtonWrong(platform::Transform& tweenTransform) {
-  namespace tween = platform::tween;
+void UIManager::ButtonWrong(engine::Transform& tweenTransform) {
+  namespace tween = engine::tween;
   const auto turn = [&tweenTransform](float degrees, float seconds) {
-    return tween::LocalRotate(tweenTransform, {0.0f, 0.0f, degrees}, seconds, platform::RotateMode::ShortestWay);
+    return tween::LocalRotate(tweenTransform, {0.0f, 0.0f, degrees}, seconds, engine::RotateMode::ShortestWay);
   };
   tween::NewSequence().Append(turn(1.5f, 0.05f)).Append(turn(-1.5f, 0.1f)).Append(turn(0.0f, 0.05f)).SetTarget(tweenTransform);
 }

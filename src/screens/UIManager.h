@@ -6,10 +6,10 @@
 // drawn on top.
 #pragma once
 
-#include "platform/core/MonoSingleton.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/MonoSingleton.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/AdRoot.h"
 #include "screens/CompleteRoot.h"
 #include "screens/GameRoot.h"
@@ -18,7 +18,7 @@
 #include "screens/PopRoots.h"
 #include "screens/SettingsRoot.h"
 
-class UIManager final : public platform::MonoSingleton<UIManager> {
+class UIManager final : public engine::MonoSingleton<UIManager> {
  public:
   // Moves on to the next level (from the complete screen, or after a skip-level video): the board
   // builds it, the complete screen closes and the HUD starts it.
@@ -38,22 +38,22 @@ class UIManager final : public platform::MonoSingleton<UIManager> {
   // Opens the popup that says no video is ready.
   void NotReady();
   // The refusal shake of a control: a short turn left, right and back, about z.
-  void ButtonWrong(platform::Transform& tweenTransform);
+  void ButtonWrong(engine::Transform& tweenTransform);
   // The click sound of every button.
   void ButtonSound();
 
-  platform::Ref<GameRoot> gameRoot;
-  platform::Ref<CompleteRoot> completeRoot;
-  platform::Ref<SettingsRoot> settingsRoot;
-  platform::Ref<HandbookRoot> handbookRoot;
-  platform::Ref<ExitPopRoot> exitPopRoot;
-  platform::Ref<RatePopRoot> ratePopRoot;
-  platform::Ref<PreRatePopRoot> preRatePopRoot;
-  platform::Ref<FeedbackPopRoot> feedbackPopRoot;
-  platform::Ref<NotReadyPopRoot> notReadyPopRoot;
-  platform::Ref<GiftPopRoot> giftPopRoot;
-  platform::Ref<AdRoot> adRoot;
-  platform::Ref<platform::RectTransform> rectTransform;  // the interface root, taken at start
+  engine::Ref<GameRoot> gameRoot;
+  engine::Ref<CompleteRoot> completeRoot;
+  engine::Ref<SettingsRoot> settingsRoot;
+  engine::Ref<HandbookRoot> handbookRoot;
+  engine::Ref<ExitPopRoot> exitPopRoot;
+  engine::Ref<RatePopRoot> ratePopRoot;
+  engine::Ref<PreRatePopRoot> preRatePopRoot;
+  engine::Ref<FeedbackPopRoot> feedbackPopRoot;
+  engine::Ref<NotReadyPopRoot> notReadyPopRoot;
+  engine::Ref<GiftPopRoot> giftPopRoot;
+  engine::Ref<AdRoot> adRoot;
+  engine::Ref<engine::RectTransform> rectTransform;  // the interface root, taken at start
 
  protected:
   void OnWake() override;

@@ -5,39 +5,39 @@
 
 #include <memory>
 
-#include "platform/core/Color.h"
-#include "platform/core/GameObject.h"
-#include "platform/media/AudioClip.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioClip.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "presentation/AudioManager.h"
 
 namespace screens {
 
 // White at `alpha`: the colours the interface fades its widgets between.
-constexpr platform::Color WhiteAlpha(float alpha) { return {1.0f, 1.0f, 1.0f, alpha}; }
+constexpr engine::Color WhiteAlpha(float alpha) { return {1.0f, 1.0f, 1.0f, alpha}; }
 
 // Shows or hides the object of a widget held by a Ref; nothing when the widget is gone.
 template <class Widget>
-void SetShown(const platform::Ref<Widget>& widget, bool shown) {
+void SetShown(const engine::Ref<Widget>& widget, bool shown) {
   if (Widget* held = widget.Get()) held->gameObject().SetActive(shown);
 }
-inline void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (platform::GameObject* held = object.Get()) held->SetActive(shown);
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* held = object.Get()) held->SetActive(shown);
 }
 
 // Completes every tween running on `widget`: those of its properties (tagged with the component),
 // of its rectangle and of its placement (tagged with its object).
-inline void CompleteTweensOn(platform::Component& widget, bool withCallbacks = true) {
-  platform::tween::CompleteTweensOf(widget, withCallbacks);
-  if (platform::RectTransform* rect = widget.gameObject().GetComponent<platform::RectTransform>()) {
-    platform::tween::CompleteTweensOf(*rect, withCallbacks);
+inline void CompleteTweensOn(engine::Component& widget, bool withCallbacks = true) {
+  engine::tween::CompleteTweensOf(widget, withCallbacks);
+  if (engine::RectTransform* rect = widget.gameObject().GetComponent<engine::RectTransform>()) {
+    engine::tween::CompleteTweensOf(*rect, withCallbacks);
   }
-  platform::tween::CompleteTweensOf(widget.gameObject(), withCallbacks);
+  engine::tween::CompleteTweensOf(widget.gameObject(), withCallbacks);
 }
 
 // Plays an interface sound through the sound player, when the scene has one.
-inline void PlayInterfaceSound(const std::shared_ptr<const platform::AudioClip>& sound) {
+inline void PlayInterfaceSound(const std::shared_ptr<const engine::AudioClip>& sound) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
 

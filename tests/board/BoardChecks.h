@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "board/GameManager.h"
-#include "platform/input/Input.h"
-#include "platform/media/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/media/Camera.h"
 
 namespace board_testing {
 
@@ -24,15 +24,15 @@ inline float StartingThickness(const TouchArea& tile) {
   return tile.IsSuitcase() ? TouchArea::SUITCASE_INSIDE_THICKNESS : TouchArea::AREA_THICKNESS;
 }
 
-inline bool Near(platform::Vector3 a, platform::Vector3 b, float tolerance = kTolerance) {
-  return glm::all(glm::lessThanEqual(glm::abs(a - b), platform::Vector3(tolerance)));
+inline bool Near(engine::Vector3 a, engine::Vector3 b, float tolerance = kTolerance) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), engine::Vector3(tolerance)));
 }
 
 // Invariants 1 to 4 of every tile: parallel history lists, the count and the height agree with the
 // history, and an empty tile lies in exactly one other tile's history (a non-empty one in none).
 // Also each stack lists its own object and then, per arrival, the arriving stack upside down.
 inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
-  for (const platform::Ref<TouchArea>& ref : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& ref : board.touchAreaList) {
     if (!ref) return testing::AssertionFailure() << "a tile of the level is gone";
     TouchArea& tile = *ref;
     const std::string name = NameOf(tile);
@@ -53,16 +53,16 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
     if (std::abs(tile.Thickness() - thickness) > kTolerance) {
       return testing::AssertionFailure() << name << ": thickness " << tile.Thickness() << ", history " << thickness;
     }
-    std::vector<platform::Ref<platform::Transform>> expected{tile.getCubeTransformList().front()};
-    for (const platform::Ref<TouchArea>& source : tile.sourceAreaList) {
+    std::vector<engine::Ref<engine::Transform>> expected{tile.getCubeTransformList().front()};
+    for (const engine::Ref<TouchArea>& source : tile.sourceAreaList) {
       if (!source) return testing::AssertionFailure() << name << ": a source tile is gone";
       const auto& arrived = source->getCubeTransformList();
       expected.insert(expected.end(), arrived.rbegin(), arrived.rend());
     }
     if (expected != tile.getCubeTransformList()) return testing::AssertionFailure() << name << ": objects out of order";
     int holders = 0;
-    for (const platform::Ref<TouchArea>& other : board.touchAreaList) {
-      for (const platform::Ref<TouchArea>& source : other->sourceAreaList) holders += source == &tile ? 1 : 0;
+    for (const engine::Ref<TouchArea>& other : board.touchAreaList) {
+      for (const engine::Ref<TouchArea>& source : other->sourceAreaList) holders += source == &tile ? 1 : 0;
     }
     if (holders != (tile.IsEmpty() ? 1 : 0)) {
       return testing::AssertionFailure() << name << (tile.IsEmpty() ? " is empty" : " is not empty") << " and in "
@@ -76,10 +76,10 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
 // tile itself (or in the car once complete), an empty tile's under the stack root that received it.
 inline testing::AssertionResult SceneAgrees(const GameManager& board) {
   if (board.stackUpFlipSeq.IsActive()) return testing::AssertionSuccess();
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
-    platform::Transform* root = tile->parentTransform.Get();
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+    engine::Transform* root = tile->parentTransform.Get();
     if (root == nullptr) return testing::AssertionFailure() << NameOf(*tile) << " has no stack root";
-    const platform::Transform* parent = root->parent();
+    const engine::Transform* parent = root->parent();
     if (!tile->IsEmpty()) {
       const bool packed = board.getGameComplete() && tile == board.finishArea;
       if (parent != &tile->transform() && !packed) {
@@ -88,7 +88,7 @@ inline testing::AssertionResult SceneAgrees(const GameManager& board) {
       continue;
     }
     bool found = false;
-    for (const platform::Ref<TouchArea>& other : board.touchAreaList) {
+    for (const engine::Ref<TouchArea>& other : board.touchAreaList) {
       const auto& sources = other->sourceAreaList;
       if (std::find(sources.begin(), sources.end(), tile) != sources.end())
         found = parent == other->parentTransform.Get();
@@ -105,23 +105,23 @@ inline testing::AssertionResult SceneAgrees(const GameManager& board) {
 // Once every animation has ended: each non-empty tile's stack stands at home, upright and at unit
 // scale; each empty tile's stack lies upside down straight on top of the one that received it.
 inline testing::AssertionResult AtRest(const GameManager& board) {
-  const platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
-  const platform::Quaternion overX = platform::AngleAxis(180.0f, platform::kRight);
-  const platform::Quaternion overZ = platform::AngleAxis(180.0f, platform::kForward);
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
-    const platform::Transform& root = *tile->parentTransform;
-    if (!Near(root.localScale(), platform::Vector3(1.0f)))
+  const engine::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
+  const engine::Quaternion overX = engine::AngleAxis(180.0f, engine::kRight);
+  const engine::Quaternion overZ = engine::AngleAxis(180.0f, engine::kForward);
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+    const engine::Transform& root = *tile->parentTransform;
+    if (!Near(root.localScale(), engine::Vector3(1.0f)))
       return testing::AssertionFailure() << NameOf(*tile) << " is scaled";
     if (!tile->IsEmpty()) {
-      if (root.parent() != &tile->transform() || !Near(root.localPosition(), platform::Vector3(0.0f)) ||
-          !platform::SameRotation(root.localRotation(), upright, kTolerance)) {
+      if (root.parent() != &tile->transform() || !Near(root.localPosition(), engine::Vector3(0.0f)) ||
+          !engine::SameRotation(root.localRotation(), upright, kTolerance)) {
         return testing::AssertionFailure() << NameOf(*tile) << "'s stack does not stand upright at home";
       }
       continue;
     }
-    const platform::Vector3 at = root.localPosition();
-    const bool flipped = platform::SameRotation(root.localRotation(), overX, kTolerance) ||
-                         platform::SameRotation(root.localRotation(), overZ, kTolerance);
+    const engine::Vector3 at = root.localPosition();
+    const bool flipped = engine::SameRotation(root.localRotation(), overX, kTolerance) ||
+                         engine::SameRotation(root.localRotation(), overZ, kTolerance);
     if (!flipped || std::abs(at.x) > kTolerance || std::abs(at.z) > kTolerance || at.y <= 0.0f) {
       return testing::AssertionFailure() << NameOf(*tile) << "'s stack does not lie upside down on top";
     }
@@ -139,16 +139,16 @@ struct TileSnapshot {
   std::vector<const TouchArea*> sources;
   std::vector<float> addThickness;
   std::vector<int> addCount;
-  std::vector<const platform::Transform*> objects;
-  const platform::Transform* rootParent = nullptr;
-  platform::Vector3 rootPosition{0.0f};
-  platform::Quaternion rootRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  platform::Vector3 rootScale{1.0f};
+  std::vector<const engine::Transform*> objects;
+  const engine::Transform* rootParent = nullptr;
+  engine::Vector3 rootPosition{0.0f};
+  engine::Quaternion rootRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  engine::Vector3 rootScale{1.0f};
 };
 
 inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
   std::vector<TileSnapshot> tiles;
-  for (const platform::Ref<TouchArea>& ref : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& ref : board.touchAreaList) {
     TouchArea& tile = *ref;
     TileSnapshot shot;
     shot.name = NameOf(tile);
@@ -156,12 +156,12 @@ inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
     shot.closed = tile.is_closed;
     shot.thickness = tile.Thickness();
     shot.count = tile.CubeCount();
-    for (const platform::Ref<TouchArea>& source : tile.sourceAreaList) shot.sources.push_back(source.Get());
+    for (const engine::Ref<TouchArea>& source : tile.sourceAreaList) shot.sources.push_back(source.Get());
     shot.addThickness = tile.additionalThicknessList;
     shot.addCount = tile.additionalCubeCountList;
-    for (const platform::Ref<platform::Transform>& object : tile.getCubeTransformList())
+    for (const engine::Ref<engine::Transform>& object : tile.getCubeTransformList())
       shot.objects.push_back(object.Get());
-    const platform::Transform& root = *tile.parentTransform;
+    const engine::Transform& root = *tile.parentTransform;
     shot.rootParent = root.parent();
     shot.rootPosition = root.localPosition();
     shot.rootRotation = root.localRotation();
@@ -187,7 +187,7 @@ inline testing::AssertionResult SameTiles(const std::vector<TileSnapshot>& befor
     if (a.objects != b.objects) wrong << " objects";
     if (a.rootParent != b.rootParent) wrong << " stack parent";
     if (!Near(a.rootPosition, b.rootPosition)) wrong << " stack position";
-    if (!platform::SameRotation(a.rootRotation, b.rootRotation, kTolerance)) wrong << " stack rotation";
+    if (!engine::SameRotation(a.rootRotation, b.rootRotation, kTolerance)) wrong << " stack rotation";
     if (!Near(a.rootScale, b.rootScale)) wrong << " stack scale";
     if (!wrong.str().empty()) return testing::AssertionFailure() << a.name << ":" << wrong.str();
   }
@@ -201,9 +201,9 @@ inline bool Idle(const GameManager& board) {
 }
 
 // Where the driver presses a tile: its screen point at the top of its stack.
-inline platform::Vector2 ScreenPointOf(const TouchArea& tile) {
-  const platform::Vector3 top = tile.transform().position() + platform::Vector3(0.0f, tile.Thickness(), 0.0f);
-  return platform::Vector2(platform::Camera::Main()->WorldToScreenPoint(top));
+inline engine::Vector2 ScreenPointOf(const TouchArea& tile) {
+  const engine::Vector3 top = tile.transform().position() + engine::Vector3(0.0f, tile.Thickness(), 0.0f);
+  return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(top));
 }
 
 }  // namespace board_testing

@@ -16,12 +16,12 @@
 #include "data/GameData.h"
 #include "host/Host.h"
 #include "host/Platform.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/core/Random.h"
-#include "platform/core/TextAsset.h"
-#include "platform/input/Input.h"
-#include "platform/media/AudioSource.h"
-#include "platform/store/MemoryStore.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Random.h"
+#include "engine/core/TextAsset.h"
+#include "engine/input/Input.h"
+#include "engine/media/AudioSource.h"
+#include "engine/store/MemoryStore.h"
 #include "presentation/ObjectManager.h"
 
 namespace board_testing {
@@ -55,11 +55,11 @@ inline std::string Grid(std::initializer_list<const char*> rows) {
 }
 
 // Hears every sound the game starts, by the clip's resource path.
-class SoundLog final : public platform::AudioOutput {
+class SoundLog final : public engine::AudioOutput {
  public:
   explicit SoundLog(std::shared_ptr<std::vector<std::string>> heard) : heard_(std::move(heard)) {}
-  void Play(const platform::AudioSource&, const platform::AudioClip& clip, float) override { heard_->push_back(clip.name()); }
-  void Stop(const platform::AudioSource&) override {}
+  void Play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { heard_->push_back(clip.name()); }
+  void Stop(const engine::AudioSource&) override {}
 
  private:
   std::shared_ptr<std::vector<std::string>> heard_;
@@ -68,12 +68,12 @@ class SoundLog final : public platform::AudioOutput {
 class BoardTest : public testing::Test {
  protected:
   void SetUp() override {
-    app.engine().Service<platform::Audio>().SetOutput(std::make_unique<SoundLog>(sounds));
+    app.engine().Service<engine::Audio>().SetOutput(std::make_unique<SoundLog>(sounds));
     Platform::SetHost(host);
     GameData::Instance().SetStore(store);
     RegisterContent(app.engine().resources());
     app.engine().scenes().Register(GameSceneDefinition());
-    platform::Random::Seed(7);
+    engine::Random::Seed(7);
   }
   void TearDown() override {
     Platform::SetHost(nullptr);
@@ -82,7 +82,7 @@ class BoardTest : public testing::Test {
 
   // Plays every level on `grid` instead of the shipped table (before Start).
   void UseLevels(const std::string& grid) {
-    app.engine().resources().Register(std::string(kLevelTablePath), std::make_shared<platform::TextAsset>(TableOf(grid)));
+    app.engine().resources().Register(std::string(kLevelTablePath), std::make_shared<engine::TextAsset>(TableOf(grid)));
   }
 
   // Stored progress of a player at level index `level` who has unlocked and seen `seenTypes`.
@@ -115,8 +115,8 @@ class BoardTest : public testing::Test {
 
   // A tap at the centre of the screen, as a player gives it, and the frame it arrives in.
   void Tap() {
-    const platform::DeviceInfo& device = app.engine().device();
-    platform::Input& input = platform::Input::Current();
+    const engine::DeviceInfo& device = app.engine().device();
+    engine::Input& input = engine::Input::Current();
     input.PointerDown(static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f);
     input.PointerUp(static_cast<float>(device.screenWidth) / 2.0f, static_cast<float>(device.screenHeight) / 2.0f);
     app.RunFrames(1);
@@ -124,7 +124,7 @@ class BoardTest : public testing::Test {
 
   // The tile at (row, column) of the current level, or nullptr.
   static TouchArea* TileAt(GameManager& board, int row, int column) {
-    for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
       if (tile && tile->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) return tile.Get();
     }
     return nullptr;
@@ -153,8 +153,8 @@ class BoardTest : public testing::Test {
 
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
-  std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
-  platform::HeadlessApp app;
+  std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
+  engine::HeadlessApp app;
 };
 
 }  // namespace board_testing

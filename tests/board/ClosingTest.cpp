@@ -1,9 +1,9 @@
 // Closing the packed suitcase with taps on the board's tap control (which lets swipes through to
 // the tiles): which taps count, the car's clips, and the complete screen once the car has left.
 #include "BoardFixture.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
-#include "platform/media/Camera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/media/Camera.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Test.h"
@@ -25,9 +25,9 @@ class ClosingTest : public BoardTest {
     GameManager& board = Start();
     // Swiped through the tap control that lies over the board.
     const TouchArea& lid = *TileAt(board, 0, 0);
-    const platform::Vector3 top = lid.transform().position() + platform::Vector3(0.0f, lid.Thickness(), 0.0f);
-    const platform::Vector2 press(platform::Camera::Main()->WorldToScreenPoint(top));
-    platform::Input& input = platform::Input::Current();
+    const engine::Vector3 top = lid.transform().position() + engine::Vector3(0.0f, lid.Thickness(), 0.0f);
+    const engine::Vector2 press(engine::Camera::Main()->WorldToScreenPoint(top));
+    engine::Input& input = engine::Input::Current();
     input.PointerDown(press.x, press.y);
     app.RunFrames(1);
     for (const float x : {20.0f, 40.0f, 60.0f}) {
@@ -52,7 +52,7 @@ class ClosingTest : public BoardTest {
 TEST_F(ClosingTest, GivenThePackedSuitcase_ThenThreeTapsCloseItAndTheCompleteScreenOpensOnce) {
   GameManager& board = PackTheSuitcase();
   TouchArea& packed = *board.finishArea;
-  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt({540.0f, 960.0f});
+  const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt({540.0f, 960.0f});
   ASSERT_FALSE(hits.empty());
   ASSERT_NE(hits.front().object->GetComponent<::Test>(), nullptr);  // taps reach the board through it
 

@@ -1,7 +1,7 @@
 // The flow of play: moving on to the next level, its slide-in, and the pacing of interstitials.
 #include "BoardFixture.h"
 #include "board/Framing.h"
-#include "platform/media/Camera.h"
+#include "engine/media/Camera.h"
 #include "presentation/AnimationValue.h"
 #include "screens/UIManager.h"
 
@@ -14,28 +14,28 @@ namespace {
 TEST_F(BoardTest, GivenALevelChange_ThenTheNewTilesWobbleOnlyAfterTheCameraArrives) {
   SetProgress(6);
   GameManager& board = Start();
-  const std::vector<platform::Ref<TouchArea>> oldTiles = board.touchAreaList;
+  const std::vector<engine::Ref<TouchArea>> oldTiles = board.touchAreaList;
   const AnimationValue& tuning = *AnimationValue::Instance();
   const double slide = tuning.camera_next_level_time1 + tuning.camera_next_level_time2;
   ASSERT_GT(slide, 0.1);
 
   board.NextLevel();
   EXPECT_EQ(board.level_num, 7);
-  const platform::Vector3 laidOut = board.touchAreaList.front()->transform().position();
+  const engine::Vector3 laidOut = board.touchAreaList.front()->transform().position();
   EXPECT_NEAR(laidOut.x, tuning.camera_next_level_distance - 1.5f + board.touchAreaList.front()->Index().second, 1e-4f);
   app.RunSeconds(slide - 0.05);
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
-    EXPECT_EQ(tile->parentTransform->localEulerAngles(), platform::Vector3(0.0f)) << tile->gameObject().name();
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+    EXPECT_EQ(tile->parentTransform->localEulerAngles(), engine::Vector3(0.0f)) << tile->gameObject().name();
   }
-  for (const platform::Ref<TouchArea>& old : oldTiles) EXPECT_TRUE(old) << "recycled before the camera arrived";
+  for (const engine::Ref<TouchArea>& old : oldTiles) EXPECT_TRUE(old) << "recycled before the camera arrived";
 
   app.RunSeconds(0.1);
   bool wobbling = false;
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
-    wobbling = wobbling || tile->parentTransform->localEulerAngles() != platform::Vector3(0.0f);
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+    wobbling = wobbling || tile->parentTransform->localEulerAngles() != engine::Vector3(0.0f);
   }
   EXPECT_TRUE(wobbling);
-  for (const platform::Ref<TouchArea>& old : oldTiles) EXPECT_FALSE(old) << "an old tile is still there";
+  for (const engine::Ref<TouchArea>& old : oldTiles) EXPECT_FALSE(old) << "an old tile is still there";
   const ObjectManager& pools = ObjectManager::Instance();
   EXPECT_EQ(pools.boxPool.EnableObjList().size(), board.suitcaseAreaList.size());
   EXPECT_EQ(pools.boxPool.DisableObjList().size(), 2u);  // the old level's two halves
@@ -44,7 +44,7 @@ TEST_F(BoardTest, GivenALevelChange_ThenTheNewTilesWobbleOnlyAfterTheCameraArriv
   const float d = tuning.camera_next_level_distance;
   const BoardFraming framing = FrameBoard(board.position_x_max - d, board.position_x_min - d, board.position_z_max,
                                           board.position_z_min, 1080.0f, 1920.0f);
-  const platform::Vector3 camera = platform::Camera::Main()->transform().position();
+  const engine::Vector3 camera = engine::Camera::Main()->transform().position();
   EXPECT_NEAR(camera.x, framing.position.x, 1e-4f);
   EXPECT_NEAR(camera.y, framing.position.y, 1e-4f);
   EXPECT_NEAR(camera.z, framing.position.z, 1e-4f);

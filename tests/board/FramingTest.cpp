@@ -8,8 +8,8 @@
 #include <string>
 
 #include "content/models/Models.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/media/Camera.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/media/Camera.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(FramingTest, GivenBoardsAndScreens_ThenTheCameraStandsWhereTheFormulasPutIt
     const char* name;
     float xMax, xMin, zMax, zMin, width, height;
     float viewWidth, viewHeight;
-    platform::Vector3 position;
+    engine::Vector3 position;
   };
   const Case cases[] = {
       // The full 4 × 6 board: its height decides the distance.
@@ -39,7 +39,7 @@ TEST(FramingTest, GivenBoardsAndScreens_ThenTheCameraStandsWhereTheFormulasPutIt
     EXPECT_NEAR(framing.position.x, tested.position.x, 1e-3f);
     EXPECT_NEAR(framing.position.y, tested.position.y, 1e-3f);
     EXPECT_NEAR(framing.position.z, tested.position.z, 1e-3f);
-    EXPECT_EQ(framing.rotation, platform::Vector3(69.626f, 0.0f, 0.0f));
+    EXPECT_EQ(framing.rotation, engine::Vector3(69.626f, 0.0f, 0.0f));
   }
 }
 
@@ -55,11 +55,11 @@ TEST(FramingTest, GivenAnyAspect_ThenTheWaitingCarIsOutOfTheView) {
   const struct {
     int width, height;
   } screens[] = {{1080, 2400}, {540, 960}, {300, 400}, {1000, 1000}, {1280, 720}, {960, 540}, {2400, 1080}, {3840, 1080}};
-  const std::shared_ptr<platform::Mesh> car = models::CarMesh();
+  const std::shared_ptr<engine::Mesh> car = models::CarMesh();
   for (const auto& screen : screens) {
-    platform::HeadlessApp app{platform::DeviceInfo{screen.width, screen.height}};
-    platform::GameObject* view = app.engine().world().CreateObject("camera");
-    const platform::Camera* camera = view->AddComponent<platform::Camera>();
+    engine::HeadlessApp app{engine::DeviceInfo{screen.width, screen.height}};
+    engine::GameObject* view = app.engine().world().CreateObject("camera");
+    const engine::Camera* camera = view->AddComponent<engine::Camera>();
     for (const Board& board : boards) {
       SCOPED_TRACE(std::string(board.name) + " on " + std::to_string(screen.width) + " x " + std::to_string(screen.height));
       const BoardFraming framing = FrameBoard(board.xMax, board.xMin, board.zMax, board.zMin, static_cast<float>(screen.width),
@@ -67,10 +67,10 @@ TEST(FramingTest, GivenAnyAspect_ThenTheWaitingCarIsOutOfTheView) {
       view->transform().SetPosition(framing.position);
       view->transform().SetLocalEulerAngles(framing.rotation);
       for (int corner = 0; corner < 8; ++corner) {
-        const platform::Vector3 low = car->boundsMin();
-        const platform::Vector3 high = car->boundsMax();
-        const platform::Vector3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
-        const platform::Vector3 seen = camera->WorldToViewportPoint(framing.car_waiting_position + local);
+        const engine::Vector3 low = car->boundsMin();
+        const engine::Vector3 high = car->boundsMax();
+        const engine::Vector3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        const engine::Vector3 seen = camera->WorldToViewportPoint(framing.car_waiting_position + local);
         EXPECT_TRUE(seen.z <= camera->nearClipPlane() || seen.x < 0.0f) << "corner " << corner << " at " << seen.x;
       }
     }
@@ -85,29 +85,29 @@ TEST(FramingTest, GivenAnyAspect_ThenTheCarStartsItsDriveOutOfTheView) {
   const struct {
     int width, height;
   } screens[] = {{1080, 2400}, {540, 960}, {1000, 1000}, {1280, 720}, {960, 540}, {2400, 1080}, {3840, 1080}};
-  const platform::Vector3 suitcases[] = {{0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 2.5f}, {-1.5f, 0.0f, -2.5f}};
-  const platform::Quaternion heading = platform::QuaternionFromEuler({0.0f, 60.0f, 0.0f});
-  const platform::Vector3 forward = heading * platform::Vector3(0.0f, 0.0f, 1.0f);
-  const std::shared_ptr<platform::Mesh> car = models::CarMesh();
+  const engine::Vector3 suitcases[] = {{0.0f, 0.0f, 0.0f}, {1.5f, 0.0f, 2.5f}, {-1.5f, 0.0f, -2.5f}};
+  const engine::Quaternion heading = engine::QuaternionFromEuler({0.0f, 60.0f, 0.0f});
+  const engine::Vector3 forward = heading * engine::Vector3(0.0f, 0.0f, 1.0f);
+  const std::shared_ptr<engine::Mesh> car = models::CarMesh();
   for (const auto& screen : screens) {
-    platform::HeadlessApp app{platform::DeviceInfo{screen.width, screen.height}};
-    platform::GameObject* view = app.engine().world().CreateObject("camera");
-    const platform::Camera* camera = view->AddComponent<platform::Camera>();
+    engine::HeadlessApp app{engine::DeviceInfo{screen.width, screen.height}};
+    engine::GameObject* view = app.engine().world().CreateObject("camera");
+    const engine::Camera* camera = view->AddComponent<engine::Camera>();
     const BoardFraming framing =
         FrameBoard(1.5f, -1.5f, 2.5f, -2.5f, static_cast<float>(screen.width), static_cast<float>(screen.height));
     view->transform().SetPosition(framing.position);
     view->transform().SetLocalEulerAngles(framing.rotation);
-    for (const platform::Vector3 suitcase : suitcases) {
+    for (const engine::Vector3 suitcase : suitcases) {
       SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) + ", suitcase at x " +
                    std::to_string(suitcase.x));
       const float distance = std::max(10.0f, DistanceOutOfView(camera->projectionMatrix() * camera->viewMatrix(), suitcase,
                                                                forward, kCarReach));
       bool beyond[4] = {true, true, true, true};  // left, right, bottom, top
       for (int corner = 0; corner < 8; ++corner) {
-        const platform::Vector3 low = car->boundsMin();
-        const platform::Vector3 high = car->boundsMax();
-        const platform::Vector3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
-        const platform::Vector3 seen = camera->WorldToViewportPoint(suitcase + distance * forward + heading * local);
+        const engine::Vector3 low = car->boundsMin();
+        const engine::Vector3 high = car->boundsMax();
+        const engine::Vector3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        const engine::Vector3 seen = camera->WorldToViewportPoint(suitcase + distance * forward + heading * local);
         ASSERT_GT(seen.z, camera->nearClipPlane());
         beyond[0] = beyond[0] && seen.x < 0.0f;
         beyond[1] = beyond[1] && seen.x > 1.0f;

@@ -1,8 +1,8 @@
 // The tutorial hand: where it shows after a level's slide-in, which way it swipes, how it follows
 // the moves and a retry, and that it shows nothing past the tutorial levels.
 #include "BoardFixture.h"
-#include "platform/media/Camera.h"
-#include "platform/ui/Canvas.h"
+#include "engine/media/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace board_testing {
 namespace {
@@ -27,9 +27,9 @@ TEST_F(GuideTest, GivenLevel0_ThenTheHandShowsOverTheFirstGuidedCellAfterTheBoar
   TouchArea* tile = TileAt(board, 0, 2);
   EXPECT_EQ(board.guideArea.Get(), tile);
   EXPECT_EQ(board.guideDirection, Direction::Left);
-  const platform::Vector3 screenPoint = platform::Camera::Main()->WorldToScreenPoint(tile->transform().position());
-  const float scale = platform::Canvas::ScaleFor(1080, 1920);
-  const platform::Vector3 hint = board.guideGroup->transform().position();
+  const engine::Vector3 screenPoint = engine::Camera::Main()->WorldToScreenPoint(tile->transform().position());
+  const float scale = engine::Canvas::ScaleFor(1080, 1920);
+  const engine::Vector3 hint = board.guideGroup->transform().position();
   EXPECT_NEAR(hint.x, screenPoint.x, 1e-2f);
   EXPECT_NEAR(hint.y, screenPoint.y + 10.0f * scale, 1e-2f);
 }

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "BoardFixture.h"
-#include "platform/media/Camera.h"
+#include "engine/media/Camera.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -16,7 +16,7 @@ TEST_F(BoardTest, GivenAFreshStore_WhenLevel0IsBuilt_ThenEveryItemHasTheOneUnloc
   ASSERT_EQ(GameData::Instance().getUnlockedTypesList().size(), 1u);
   const int unlocked = GameData::Instance().getUnlockedTypesList().front();
   int items = 0;
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
     if (tile->IsSuitcase()) continue;
     ++items;
     EXPECT_EQ(tile->Type(), unlocked);
@@ -34,7 +34,7 @@ TEST_F(BoardTest, GivenLevel10_ThenTheNewTypeIsTaggedOnTheFirstBuildOnly) {
   GameManager& board = Start();
   const int fresh = GameData::Instance().getLastUnlockedType();
   int tagged = 0;
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
     if (tile->IsSuitcase()) continue;
     const bool tag = tile->cube->transform().childCount() > 0;
     EXPECT_EQ(tag, tile->Type() == fresh) << tile->gameObject().name();
@@ -43,7 +43,7 @@ TEST_F(BoardTest, GivenLevel10_ThenTheNewTypeIsTaggedOnTheFirstBuildOnly) {
   EXPECT_GT(tagged, 0);
 
   GameManager& reloaded = Rebuild();
-  for (const platform::Ref<TouchArea>& tile : reloaded.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : reloaded.touchAreaList) {
     if (!tile->IsSuitcase()) {
       EXPECT_EQ(tile->cube->transform().childCount(), 0) << tile->gameObject().name();
     }
@@ -110,7 +110,7 @@ TEST_F(BoardTest, GivenLevelIndices_ThenTheRoomColourChangesEveryTenLevelsInTheF
     SetProgress(tested.level);
     GameManager& board = Rebuild();
     EXPECT_EQ(board.groundMaterial->color(), board.groundColors[static_cast<std::size_t>(tested.color)]);
-    EXPECT_EQ(platform::Camera::Main()->backgroundColor(), board.cameraColors[static_cast<std::size_t>(tested.color)]);
+    EXPECT_EQ(engine::Camera::Main()->backgroundColor(), board.cameraColors[static_cast<std::size_t>(tested.color)]);
   }
 }
 
@@ -131,8 +131,8 @@ TEST_F(BoardTest, GivenABoardWithHoles_ThenLinksFollowTheGridAndTheRaysAgree) {
   EXPECT_EQ(middle->leftArea.Get(), TileAt(board, 1, 1));
   EXPECT_EQ(middle->rightArea.Get(), TileAt(board, 1, 3));
 
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
-    const platform::Ref<TouchArea> links[] = {tile->rightArea, tile->leftArea, tile->upArea, tile->downArea};
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+    const engine::Ref<TouchArea> links[] = {tile->rightArea, tile->leftArea, tile->upArea, tile->downArea};
     tile->rightArea = tile->leftArea = tile->upArea = tile->downArea = nullptr;
     const bool found = tile->TestAccessibility();
     EXPECT_EQ(found, links[0] || links[1] || links[2] || links[3]);
@@ -182,11 +182,11 @@ TEST_F(BoardTest, GivenATileRecycled_ThenItsObjectLeavesTheStackBareAndGoesBackT
   GameManager& board = Start();
   TouchArea* item = TileAt(board, 0, 0);
   ASSERT_EQ(item->cube->transform().childCount(), 1);  // the new type's tag
-  platform::GameObject* object = item->cube.Get();
+  engine::GameObject* object = item->cube.Get();
   item->Recycle();
   EXPECT_EQ(object->transform().childCount(), 0);
   EXPECT_EQ(object->transform().parent(), nullptr);
-  EXPECT_EQ(object->transform().localPosition(), platform::Vector3(-10.0f, -10.0f, -10.0f));
+  EXPECT_EQ(object->transform().localPosition(), engine::Vector3(-10.0f, -10.0f, -10.0f));
   const ObjectManager::ObjectPool& pool = ObjectManager::Instance().cubePools[static_cast<std::size_t>(item->Type())];
   EXPECT_EQ(pool.DisableObjList().size(), 1u);
   EXPECT_EQ(pool.DisableObjList().front().Get(), object);

@@ -9,20 +9,20 @@
 #include "BoardFixture.h"
 #include "data/BoardSolver.h"
 #include "host/HostCallbacks.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace board_testing {
 namespace {
 
-using platform::Vector2;
+using engine::Vector2;
 
 // The board as the solver sees it: which cells hold tiles, suitcases, and stacks.
 BoardState SolverBoard(const GameManager& board) {
   BoardState state;
   state.tutorial = board.level_num < 5;
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
     const int cell =
         BoardState::CellIndex(static_cast<int>(tile->Index().first), static_cast<int>(tile->Index().second));
     state.tiles |= 1u << cell;
@@ -35,7 +35,7 @@ BoardState SolverBoard(const GameManager& board) {
 // Every entry of the move record is a live tile of the current level: a move of another board (the
 // outgoing one) must never land there.
 testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
-  for (const platform::Ref<TouchArea>& entry : board.touchRecordList) {
+  for (const engine::Ref<TouchArea>& entry : board.touchRecordList) {
     if (!entry) return testing::AssertionFailure() << "a move record entry points at nothing";
     if (std::find(board.touchAreaList.begin(), board.touchAreaList.end(), entry) == board.touchAreaList.end()) {
       return testing::AssertionFailure() << "the move record holds " << entry->gameObject().name()
@@ -47,16 +47,16 @@ testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
 
 // The active buttons of the interface, in no order, leaving out the one that ends the game (in
 // `exit` when it shows).
-std::vector<const platform::Button*> ActiveButtons(platform::World& world, const platform::Button** exit = nullptr) {
-  std::vector<const platform::Button*> buttons;
-  std::vector<const platform::Transform*> open;
-  for (const platform::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
+std::vector<const engine::Button*> ActiveButtons(engine::World& world, const engine::Button** exit = nullptr) {
+  std::vector<const engine::Button*> buttons;
+  std::vector<const engine::Transform*> open;
+  for (const engine::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
   while (!open.empty()) {
-    const platform::Transform* node = open.back();
+    const engine::Transform* node = open.back();
     open.pop_back();
-    const platform::GameObject& object = node->gameObject();
+    const engine::GameObject& object = node->gameObject();
     if (!object.activeInHierarchy()) continue;
-    const auto* button = object.GetComponent<platform::Button>();
+    const auto* button = object.GetComponent<engine::Button>();
     if (button != nullptr && object.name() == "exitButton" && exit != nullptr) *exit = button;
     if (button != nullptr && object.name() != "exitButton") buttons.push_back(button);
     for (int child = 0; child < node->childCount(); ++child) open.push_back(node->GetChild(child));
@@ -89,7 +89,7 @@ class MonkeyTest : public BoardTest {
   }
 
   void FeedDue() {
-    platform::Input& input = platform::Input::Current();
+    engine::Input& input = engine::Input::Current();
     std::vector<Sample> later;
     for (const Sample& sample : samples) {
       if (sample.frame > frame) {
@@ -155,10 +155,10 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
           const TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
           const int roll = std::uniform_int_distribution<int>(0, 99)(random);
           // The exit popup's exit ends the game: the monkey presses everywhere but there.
-          const platform::Button* exit = nullptr;
-          const std::vector<const platform::Button*> buttons = ActiveButtons(app.engine().world(), &exit);
+          const engine::Button* exit = nullptr;
+          const std::vector<const engine::Button*> buttons = ActiveButtons(app.engine().world(), &exit);
           onExit = [exit](Vector2 at) {
-            return exit != nullptr && exit->gameObject().GetComponent<platform::RectTransform>()->ContainsScreenPoint(at);
+            return exit != nullptr && exit->gameObject().GetComponent<engine::RectTransform>()->ContainsScreenPoint(at);
           };
           if (roll < 42) {
             const Vector2 jitter = chance(70) ? Vector2(0.0f) : Vector2(between(-60.0f, 60.0f), between(-60.0f, 60.0f));
@@ -185,14 +185,14 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
             board.Retry();
           } else if (roll < 88) {
             if (buttons.empty()) continue;
-            const platform::Button& button = *buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)];
-            const Vector2 centre = button.gameObject().GetComponent<platform::RectTransform>()->WorldRect().center();
+            const engine::Button& button = *buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)];
+            const Vector2 centre = button.gameObject().GetComponent<engine::RectTransform>()->WorldRect().center();
             if (onExit(centre)) continue;
             samples.push_back({frame, Sample::Down, centre});
             samples.push_back({frame, Sample::Up, centre});
             ++presses;
           } else if (roll < 91) {
-            platform::Input::Current().KeyDown(platform::Key::Escape);
+            engine::Input::Current().KeyDown(engine::Key::Escape);
           } else if (roll < 94) {
             DeliverHostCallback(kCallbacks[std::uniform_int_distribution<std::size_t>(0, std::size(kCallbacks) - 1)(random)],
                                 "monkey");

@@ -3,7 +3,7 @@
 #include "BoardChecks.h"
 #include "BoardFixture.h"
 #include "board/TouchAreaParts.h"
-#include "platform/media/Camera.h"
+#include "engine/media/Camera.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
@@ -12,7 +12,7 @@
 namespace board_testing {
 namespace {
 
-using platform::Vector3;
+using engine::Vector3;
 
 struct Swipe {
   int row;
@@ -102,7 +102,7 @@ TEST_F(MoveTest, GivenTheWorkedExamples_ThenHeightsHingesAndLandingsAreExactAndU
     TouchArea& moving = *TileAt(board, example.move.row, example.move.column);
     TouchArea& receiving = *Neighbour(moving, example.move.direction);
     const int count = receiving.CubeCount() + moving.CubeCount();
-    platform::Transform& stack = *moving.parentTransform;
+    engine::Transform& stack = *moving.parentTransform;
 
     Swiped(board, example.move);
     EXPECT_TRUE(moving.IsEmpty());
@@ -113,7 +113,7 @@ TEST_F(MoveTest, GivenTheWorkedExamples_ThenHeightsHingesAndLandingsAreExactAndU
     EXPECT_EQ(receiving.is_closed, example.closed);
     EXPECT_EQ(board.touchRecordList.back(), &receiving);
     EXPECT_TRUE(TileInvariantsHold(board));
-    platform::Transform& hinge = *stack.parent();
+    engine::Transform& hinge = *stack.parent();
     EXPECT_EQ(hinge.parent(), receiving.parentTransform.Get());
     EXPECT_TRUE(Near(hinge.localPosition(), example.hinge))
         << hinge.localPosition().x << " " << hinge.localPosition().y;
@@ -122,11 +122,11 @@ TEST_F(MoveTest, GivenTheWorkedExamples_ThenHeightsHingesAndLandingsAreExactAndU
     Settle();
     EXPECT_EQ(stack.parent(), receiving.parentTransform.Get());
     EXPECT_TRUE(Near(stack.localPosition(), example.landed));
-    EXPECT_TRUE(platform::SameRotation(stack.localRotation(), platform::QuaternionFromEuler(example.turned)));
+    EXPECT_TRUE(engine::SameRotation(stack.localRotation(), engine::QuaternionFromEuler(example.turned)));
 
     board.UnDo(false);
     EXPECT_FALSE(moving.IsEmpty());
-    platform::Transform& backHinge = *stack.parent();
+    engine::Transform& backHinge = *stack.parent();
     EXPECT_EQ(backHinge.parent(), &moving.transform());
     EXPECT_TRUE(Near(backHinge.localPosition(), example.backHinge));
     EXPECT_TRUE(Near(moving.transform().InverseTransformPoint(stack.position()), example.backFrom));
@@ -202,13 +202,13 @@ TEST_F(MoveTest, GivenASecondMoveWithinTheBumpDelay_ThenTheFirstFlipEndsAndItsBu
   GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1"});
   ASSERT_GT(tuning().scale_delay_time, 0.1f);
   TouchArea& firstMoving = Swiped(board, {0, 0, Direction::Right});
-  const platform::Transform& firstLanding = *TileAt(board, 0, 1)->parentTransform;
-  const platform::Transform& secondLanding = *TileAt(board, 1, 1)->parentTransform;
+  const engine::Transform& firstLanding = *TileAt(board, 0, 1)->parentTransform;
+  const engine::Transform& secondLanding = *TileAt(board, 1, 1)->parentTransform;
   app.RunSeconds(0.1);
   Swiped(board, {1, 0, Direction::Right});
   EXPECT_EQ(firstMoving.parentTransform->parent(), &firstLanding);
-  EXPECT_TRUE(platform::SameRotation(firstMoving.parentTransform->localRotation(),
-                                     platform::QuaternionFromEuler({0.0f, 0.0f, -180.0f})));
+  EXPECT_TRUE(engine::SameRotation(firstMoving.parentTransform->localRotation(),
+                                     engine::QuaternionFromEuler({0.0f, 0.0f, -180.0f})));
   bool secondBumped = false;
   for (int frame = 0; frame < 90; ++frame) {
     app.RunFrames(1);
@@ -278,7 +278,7 @@ TEST_F(MoveTest, GivenNoStackEffectToGive_ThenTheMoveGoesOnWithoutOne) {
   ObjectManager::EffectPool& pool = ObjectManager::Instance().stackEffectPool;
   Swiped(board, {0, 0, Direction::Right});
   ASSERT_EQ(pool.EnableObjList().size(), 1u);
-  platform::ParticleEffect& effect = *pool.EnableObjList().front();
+  engine::ParticleEffect& effect = *pool.EnableObjList().front();
   EXPECT_EQ(effect.transform().parent(), &TileAt(board, 0, 1)->transform());
   EXPECT_NEAR(effect.transform().localPosition().y, 0.6f, kTolerance);
   app.RunSeconds(tuning().effect_interval_time + 0.05);
@@ -313,7 +313,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   EXPECT_TRUE(UIManager::Instance()->gameRoot->pressImage->gameObject().activeSelf());  // the HUD asks for taps
   EXPECT_EQ(ObjectManager::Instance().stackEffectPool.EnableObjList().size(), effectsInUse);
   EXPECT_EQ(base.target_touch_num, 0);
-  platform::Transform& camera = platform::Camera::Main()->transform();
+  engine::Transform& camera = engine::Camera::Main()->transform();
   EXPECT_EQ(camera.parent()->gameObject().name(), "cameraParent2");
 
   bool landedBeforeReady = false;
@@ -326,7 +326,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   EXPECT_EQ(base.target_touch_num, 3);
   EXPECT_EQ(base.current_touch_num, 0);
   EXPECT_EQ(base.press_num, 0);
-  platform::Transform& packed = *base.parentTransform;
+  engine::Transform& packed = *base.parentTransform;
   EXPECT_EQ(packed.parent(), board.car_container.Get());
   EXPECT_EQ(base.down.Get(), &base.cube->transform());
   EXPECT_EQ(base.down->parent(), &packed);

@@ -8,15 +8,15 @@
 #include "BoardFixture.h"
 #include "data/BoardSolver.h"
 #include "data/ProgressSchedule.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
-#include "platform/media/Camera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/media/Camera.h"
 
 namespace board_testing {
 namespace {
 
-using platform::Vector2;
-using platform::Vector3;
+using engine::Vector2;
+using engine::Vector3;
 
 constexpr int kShippedLevels = 150;
 // Past the event system's 10 pixels, short of a move's 40: a drag begins on the chosen tile and
@@ -36,14 +36,14 @@ Vector2 Toward(Direction direction) {
 class PressTest : public BoardTest {
  protected:
   static Vector2 ScreenPoint(const Vector3& world) {
-    return Vector2(platform::Camera::Main()->WorldToScreenPoint(world));
+    return Vector2(engine::Camera::Main()->WorldToScreenPoint(world));
   }
 
   // The tiles a press at `point` chose for its swipe: a press and a short drag toward `direction`
   // that makes no move, the choice read from every tile the press reached.
   std::set<TouchArea*> ChosenBy(GameManager& board, Vector2 point, Direction direction) {
-    for (const platform::Ref<TouchArea>& tile : board.touchAreaList) tile->dragTouchArea.Reset();
-    platform::Input& input = platform::Input::Current();
+    for (const engine::Ref<TouchArea>& tile : board.touchAreaList) tile->dragTouchArea.Reset();
+    engine::Input& input = engine::Input::Current();
     const Vector2 end = point + Toward(direction) * kShortDrag;
     input.PointerDown(point.x, point.y);
     app.RunFrames(1);
@@ -52,7 +52,7 @@ class PressTest : public BoardTest {
     input.PointerUp(end.x, end.y);
     app.RunFrames(1);
     std::set<TouchArea*> chosen;
-    for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
       if (tile->dragTouchArea) chosen.insert(tile->dragTouchArea.Get());
     }
     return chosen;
@@ -60,7 +60,7 @@ class PressTest : public BoardTest {
 
   // A player's swipe from `point` toward `direction`, then time for the flip to land.
   void SwipeFrom(Vector2 point, Direction direction) {
-    platform::Input& input = platform::Input::Current();
+    engine::Input& input = engine::Input::Current();
     input.PointerDown(point.x, point.y);
     app.RunFrames(1);
     for (int step = 1; step <= 4; ++step) {
@@ -75,7 +75,7 @@ class PressTest : public BoardTest {
 
   // The nearest tile under `point`, whose stack or floor the player sees there; nullptr for none.
   static TouchArea* SeenAt(Vector2 point) {
-    for (const platform::PointerHit& hit : platform::EventSystem::HitsAt(point)) {
+    for (const engine::PointerHit& hit : engine::EventSystem::HitsAt(point)) {
       if (hit.interface || !hit.object) continue;
       if (TouchArea* under = hit.object->GetComponentInParent<TouchArea>()) return under;
     }

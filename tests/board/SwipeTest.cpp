@@ -4,17 +4,17 @@
 
 #include "BoardChecks.h"
 #include "BoardFixture.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
-#include "platform/media/Camera.h"
-#include "platform/physics/BoxCollider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 
 namespace board_testing {
 namespace {
 
-using platform::Vector2;
+using engine::Vector2;
 
 // A centre tile with a neighbour on each side.
 const std::initializer_list<const char*> kPlus = {"-1,1,-1,-1", "1,1,1,-1", "-1,1,-1,-1"};
@@ -52,7 +52,7 @@ class SwipeTest : public BoardTest {
     MoveTo(press + kDragBegin + drag);
     Release(press + kDragBegin + drag);
   }
-  static platform::Input& input() { return platform::Input::Current(); }
+  static engine::Input& input() { return engine::Input::Current(); }
 };
 
 // GIVEN the centre of a plus WHEN it is dragged (dx, dy) pixels from where the drag began THEN it
@@ -117,7 +117,7 @@ TEST_F(SwipeTest, GivenAFlickWithinOneFrame_ThenItIsASwipe) {
       EXPECT_TRUE(board.touchRecordList.empty());
       continue;
     }
-    EXPECT_EQ(board.touchRecordList, std::vector<platform::Ref<TouchArea>>{TileAt(board, tested.row, tested.column)});
+    EXPECT_EQ(board.touchRecordList, std::vector<engine::Ref<TouchArea>>{TileAt(board, tested.row, tested.column)});
   }
 }
 
@@ -149,13 +149,13 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThe
   TouchArea& farther = *TileAt(board, 0, 0);
   TouchArea& nearer = *TileAt(board, 1, 0);
   // On top of the nearer tile's item, just before its far edge.
-  const platform::Vector3 farEdge = nearer.transform().position() + platform::Vector3(0.0f, 0.3f, 0.45f);
-  const Vector2 press(platform::Camera::Main()->WorldToScreenPoint(farEdge));
-  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
+  const engine::Vector3 farEdge = nearer.transform().position() + engine::Vector3(0.0f, 0.3f, 0.45f);
+  const Vector2 press(engine::Camera::Main()->WorldToScreenPoint(farEdge));
+  const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(press);
   // The HUD's tap control lies over the board; the first 3-D hit is the nearer tile's item, the
   // last the farther tile's floor.
   const auto firstOnBoard =
-      std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
+      std::find_if(hits.begin(), hits.end(), [](const engine::PointerHit& hit) { return !hit.interface; });
   ASSERT_GE(hits.end() - firstOnBoard, 2);
   ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &nearer);
   ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
@@ -167,7 +167,7 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThe
   Release(press + kDragBegin + Vector2(60.0f, 0.0f));
   EXPECT_TRUE(nearer.IsEmpty());
   EXPECT_FALSE(farther.IsEmpty());
-  EXPECT_EQ(board.touchRecordList, std::vector<platform::Ref<TouchArea>>{TileAt(board, 1, 1)});
+  EXPECT_EQ(board.touchRecordList, std::vector<engine::Ref<TouchArea>>{TileAt(board, 1, 1)});
 }
 
 // GIVEN a tall stack in front of a tile WHEN the player presses where that tile's floor lies hidden
@@ -185,10 +185,10 @@ TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheStackInF
   ASSERT_EQ(front.CubeCount(), 3);
   // The near edge of the floor behind, toward the stack.
   const Vector2 hidden(
-      platform::Camera::Main()->WorldToScreenPoint(behind.transform().position() - platform::Vector3(0.0f, 0.0f, 0.4f)));
-  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(hidden);
+      engine::Camera::Main()->WorldToScreenPoint(behind.transform().position() - engine::Vector3(0.0f, 0.0f, 0.4f)));
+  const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(hidden);
   const auto firstOnBoard =
-      std::find_if(hits.begin(), hits.end(), [](const platform::PointerHit& hit) { return !hit.interface; });
+      std::find_if(hits.begin(), hits.end(), [](const engine::PointerHit& hit) { return !hit.interface; });
   ASSERT_NE(firstOnBoard, hits.end());
   ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &front) << "the stack hides the floor";
   const std::size_t moves = board.touchRecordList.size();
@@ -214,22 +214,22 @@ TEST_F(SwipeTest, GivenNoTileUnderThePointer_ThenThePressLeavesTheChoiceAsItWas)
   GameManager& board = Play(kPlus);
   TouchArea& centre = *TileAt(board, 1, 1);
   TouchArea& left = *TileAt(board, 1, 0);
-  platform::GameObject* stray = app.engine().world().CreateObject("stray");
-  stray->AddComponent<platform::BoxCollider>(platform::Vector3(0.0f), platform::Vector3(40.0f, 0.2f, 40.0f));
+  engine::GameObject* stray = app.engine().world().CreateObject("stray");
+  stray->AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), engine::Vector3(40.0f, 0.2f, 40.0f));
   stray->transform().SetPosition({0.0f, -3.0f, 0.0f});
   centre.dragTouchArea = &left;
   // Beside the board, where only the stray collider lies under the pointer.
   const Vector2 press = ScreenPointOf(left) - Vector2(250.0f, 0.0f);
-  const std::vector<platform::PointerHit> hits = platform::EventSystem::HitsAt(press);
+  const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(press);
   ASSERT_FALSE(hits.empty());
   ASSERT_EQ(hits.back().object.Get(), stray);
-  for (const platform::PointerHit& hit : hits) ASSERT_TRUE(hit.interface || hit.object.Get() == stray);
+  for (const engine::PointerHit& hit : hits) ASSERT_TRUE(hit.interface || hit.object.Get() == stray);
   // Delivered to the centre tile as the pass-through delivers a press to every tile.
-  platform::PointerEvent event;
+  engine::PointerEvent event;
   event.position = press;
   event.pressPosition = press;
   event.hits = hits;
-  platform::EventSystem::ExecuteOn(&centre.gameObject(), platform::PointerEventKind::Down, event);
+  engine::EventSystem::ExecuteOn(&centre.gameObject(), engine::PointerEventKind::Down, event);
   EXPECT_EQ(centre.dragTouchArea.Get(), &left);
 }
 
@@ -283,7 +283,7 @@ TEST_F(SwipeTest, GivenASwipeTowardTheBorderOrAnEmptyTile_ThenOnlyAWobbleAndTheS
     EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
     app.RunFrames(3);
     EXPECT_FALSE(
-        platform::SameRotation(refusal.tile->parentTransform->localRotation(), platform::Quaternion(1, 0, 0, 0)))
+        engine::SameRotation(refusal.tile->parentTransform->localRotation(), engine::Quaternion(1, 0, 0, 0)))
         << "no wobble";
     app.RunSeconds(1.0);
   }
@@ -327,7 +327,7 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
   }
   EXPECT_TRUE(board.touchRecordList.empty());
   EXPECT_FALSE(SameTiles(moved, Snapshot(board)));
-  for (const platform::Ref<TouchArea>& tile : board.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
   SwipeOn(b, {60.0f, 0.0f});
   EXPECT_TRUE(b.IsEmpty());
 }

@@ -79,7 +79,7 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
     app.RunFrames(1);
     ASSERT_TRUE(TileInvariantsHold(board));
     int hinges = 0;
-    for (const platform::Ref<TouchArea>& tile : board.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
       hinges += tile->parentTransform->parent()->gameObject().name() == "flipObject" ? 1 : 0;
     }
     EXPECT_LE(hinges, 1) << "two put-backs flip at once";
@@ -113,7 +113,7 @@ TEST_F(UndoTest, GivenMovesOntoTheSameTileTwice_ThenUndoTakesBackTheLatestArriva
   c.JudgeStack(Direction::Right);
   e.JudgeStack(Direction::Left);
   app.RunSeconds(1.0);
-  EXPECT_EQ(board.touchRecordList, (std::vector<platform::Ref<TouchArea>>{&b, &d, &b}));
+  EXPECT_EQ(board.touchRecordList, (std::vector<engine::Ref<TouchArea>>{&b, &d, &b}));
   for (TouchArea* back : {&e, &c, &a}) {
     board.UnDo(false);
     EXPECT_FALSE(back->IsEmpty()) << NameOf(*back);
@@ -153,7 +153,7 @@ TEST_F(UndoTest, GivenABusyOrFinishedBoard_ThenUndoAndRetryAreRefused) {
     if (busy.retry) board.Retry();
     ASSERT_TRUE(board.getRestoring() || board.getGameComplete() || board.isGuidePutBack);
     const std::vector<TileSnapshot> before = Snapshot(board);
-    const std::vector<platform::Ref<TouchArea>> record = board.touchRecordList;
+    const std::vector<engine::Ref<TouchArea>> record = board.touchRecordList;
     const std::size_t calls = host->calls().size();
     board.UnDo(false);
     board.Retry();
@@ -189,14 +189,14 @@ std::string RandomGrid(std::mt19937& random) {
 // A swipe of `tile` as the pointer handlers run it: a drag begins (unless the tile is empty or a
 // retry is restoring the board) and goes 60 pixels toward `direction`.
 void SwipeBy(TouchArea& tile, Direction direction) {
-  const platform::Vector2 offsets[] = {{60.0f, 0.0f}, {-60.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, -60.0f}};
+  const engine::Vector2 offsets[] = {{60.0f, 0.0f}, {-60.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, -60.0f}};
   tile.Begin_Drag({100.0f, 100.0f});
-  tile.Drag(platform::Vector2(100.0f, 100.0f) + offsets[static_cast<int>(direction)]);
+  tile.Drag(engine::Vector2(100.0f, 100.0f) + offsets[static_cast<int>(direction)]);
 }
 
 // Whether swiping `tile` toward `direction` would complete the level.
 bool Completes(const GameManager& board, const TouchArea& tile, Direction direction) {
-  const platform::Ref<TouchArea>* links[] = {&tile.rightArea, &tile.leftArea, &tile.upArea, &tile.downArea};
+  const engine::Ref<TouchArea>* links[] = {&tile.rightArea, &tile.leftArea, &tile.upArea, &tile.downArea};
   const TouchArea* target = links[static_cast<int>(direction)]->Get();
   return target != nullptr && !target->IsEmpty() && !tile.IsEmpty() && target->IsSuitcase() && tile.IsSuitcase() &&
          target->CubeCount() + tile.CubeCount() == board.getTouchAreaNum();

@@ -3,22 +3,22 @@
 
 #include <optional>
 
-#include "platform/core/Math.h"
-#include "platform/media/Mesh.h"
+#include "engine/core/Math.h"
+#include "engine/media/Mesh.h"
 
 namespace content_testing {
 
 // The height of the highest upward face of `mesh` over the point (x, z), if any face covers it.
-inline std::optional<float> HeightAbove(const platform::Mesh& mesh, float x, float z) {
+inline std::optional<float> HeightAbove(const engine::Mesh& mesh, float x, float z) {
   std::optional<float> height;
   const auto& v = mesh.vertices();
   const auto& t = mesh.triangles();
   for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-    const platform::Vector3 a = v[static_cast<std::size_t>(t[i])];
-    const platform::Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
-    const platform::Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
-    if (platform::Mesh::FaceNormal(a, b, c).y < 0.99f) continue;
-    const auto side = [x, z](platform::Vector3 p, platform::Vector3 q) {
+    const engine::Vector3 a = v[static_cast<std::size_t>(t[i])];
+    const engine::Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
+    const engine::Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
+    if (engine::Mesh::FaceNormal(a, b, c).y < 0.99f) continue;
+    const auto side = [x, z](engine::Vector3 p, engine::Vector3 q) {
       return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x);
     };
     const float s1 = side(a, b);

@@ -19,19 +19,19 @@
 #include "content/models/MeshBuilder.h"
 #include "content/models/Models.h"
 #include "data/LevelTables.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/media/MeshFilter.h"
-#include "platform/media/MeshRenderer.h"
-#include "platform/media/SpriteAtlas.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/SpriteAtlas.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
 
 using content_testing::HeightAbove;
-using platform::Vector3;
+using engine::Vector3;
 
 // The bounds of a mesh's vertices.
-std::pair<Vector3, Vector3> Bounds(const platform::Mesh& mesh) {
+std::pair<Vector3, Vector3> Bounds(const engine::Mesh& mesh) {
   Vector3 low(1e9f);
   Vector3 high(-1e9f);
   for (const Vector3& vertex : mesh.vertices()) {
@@ -46,21 +46,21 @@ class ModelsTest : public testing::Test {
   ModelsTest() { RegisterContent(app.engine().resources()); }
 
   // A fresh object of the template at `path`, and the mesh it shows.
-  platform::GameObject* Make(std::string_view path) {
-    return platform::Instantiate(app.engine().resources().Load<platform::Template>(path));
+  engine::GameObject* Make(std::string_view path) {
+    return engine::Instantiate(app.engine().resources().Load<engine::Template>(path));
   }
-  static const platform::Mesh& MeshOf(const platform::GameObject& object) {
-    const auto* filter = object.GetComponent<platform::MeshFilter>();
+  static const engine::Mesh& MeshOf(const engine::GameObject& object) {
+    const auto* filter = object.GetComponent<engine::MeshFilter>();
     EXPECT_NE(filter, nullptr) << object.name();
-    EXPECT_NE(object.GetComponent<platform::MeshRenderer>(), nullptr) << object.name();
+    EXPECT_NE(object.GetComponent<engine::MeshRenderer>(), nullptr) << object.name();
     return *filter->mesh();
   }
 
-  platform::HeadlessApp app;
+  engine::HeadlessApp app;
 };
 
 // The area of the smallest triangle of `mesh` (square world units).
-float SmallestTriangleArea(const platform::Mesh& mesh) {
+float SmallestTriangleArea(const engine::Mesh& mesh) {
   const auto& v = mesh.vertices();
   const auto& t = mesh.triangles();
   float smallest = 1e9f;
@@ -81,7 +81,7 @@ Corner Key(Vector3 p) { return {std::llround(p.x * 1e5f), std::llround(p.y * 1e5
 // run the other way by another face, and the volume each connected solid encloses, summed over
 // its faces, is positive (a solid turned inside out encloses a negative one). Returns what is
 // wrong, or nothing.
-std::string SolidProblem(const platform::Mesh& mesh) {
+std::string SolidProblem(const engine::Mesh& mesh) {
   const auto& v = mesh.vertices();
   const auto& t = mesh.triangles();
   std::map<Corner, int> ids;
@@ -136,7 +136,7 @@ TEST(MeshBuilderTest, EveryShapeIsAClosedOutwardSolidWithinItsBounds) {
     Vector3 low;
     Vector3 high;
   };
-  const platform::Color c = platform::kWhite;
+  const engine::Color c = engine::kWhite;
   const Case cases[] = {
       {"box",
        [&](MeshBuilder& b) {
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ItemModelTest, testing::Range(0, 41), ItemNa
 // model.
 TEST_F(ModelsTest, EveryItemTemplateIsOneObjectShowingItsTypesModel) {
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
-    platform::GameObject* item = Make(ResourceManager::Cubes_Path[type]);
+    engine::GameObject* item = Make(ResourceManager::Cubes_Path[type]);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform().childCount(), 0);
     EXPECT_EQ(MeshOf(*item).vertices(), models::ItemMesh(static_cast<int>(type))->vertices()) << "type " << type;
@@ -235,16 +235,16 @@ TEST_F(ModelsTest, EveryItemTemplateIsOneObjectShowingItsTypesModel) {
 // GIVEN the handbook atlas WHEN the content is registered THEN every "things_" picture shows its
 // item: opaque in the middle, clear in its corners, and no two types' pictures alike.
 TEST_F(ModelsTest, EveryItemPictureShowsItsItemOnAClearGround) {
-  const auto atlas = app.engine().resources().Load<platform::SpriteAtlas>(ResourceManager::BookAtlas_Path);
+  const auto atlas = app.engine().resources().Load<engine::SpriteAtlas>(ResourceManager::BookAtlas_Path);
   ASSERT_NE(atlas, nullptr);
-  const platform::Picture& picture = atlas->picture();
+  const engine::Picture& picture = atlas->picture();
   const auto alphaAt = [&](int x, int y) {
     return picture.rgba
         [(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4 + 3];
   };
   std::vector<std::vector<std::uint8_t>> pictures;
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
-    const platform::Sprite* sprite = atlas->GetSprite("things_" + std::to_string(type));
+    const engine::Sprite* sprite = atlas->GetSprite("things_" + std::to_string(type));
     ASSERT_NE(sprite, nullptr);
     const int x0 = static_cast<int>(sprite->uv.x * static_cast<float>(picture.width) + 0.5f);
     const int y0 = static_cast<int>(sprite->uv.y * static_cast<float>(picture.height) + 0.5f);
@@ -272,8 +272,8 @@ TEST_F(ModelsTest, ItemTypesHaveClearlyDifferentColours) {
   const int types = static_cast<int>(ResourceManager::Cubes_Path.size());
   for (int first = 0; first < types; ++first) {
     for (int second = first + 1; second < types; ++second) {
-      const platform::Color a = models::ItemColor(first);
-      const platform::Color b = models::ItemColor(second);
+      const engine::Color a = models::ItemColor(first);
+      const engine::Color b = models::ItemColor(second);
       const float distance = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
       EXPECT_GT(distance, 0.04f) << first << " and " << second;
     }
@@ -283,10 +283,10 @@ TEST_F(ModelsTest, ItemTypesHaveClearlyDifferentColours) {
 // GIVEN the suitcase half WHEN its surfaces are read THEN its floor inside is at the suitcase's
 // inside thickness and its rim at the suitcase thickness, the heights the board stacks by.
 TEST_F(ModelsTest, TheSuitcaseHalfIsAnOpenBoxWithItsFloorAndRimWhereTheBoardStacks) {
-  platform::GameObject* box = Make(ResourceManager::Shelf_Path);
+  engine::GameObject* box = Make(ResourceManager::Shelf_Path);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->transform().childCount(), 0);
-  const platform::Mesh& mesh = MeshOf(*box);
+  const engine::Mesh& mesh = MeshOf(*box);
   EXPECT_FLOAT_EQ(HeightAbove(mesh, 0.0f, 0.0f).value_or(0.0f), TouchArea::SUITCASE_INSIDE_THICKNESS);
   EXPECT_FLOAT_EQ(HeightAbove(mesh, 0.3f, -0.2f).value_or(0.0f), TouchArea::SUITCASE_INSIDE_THICKNESS);
   EXPECT_FLOAT_EQ(HeightAbove(mesh, models::kSuitcaseWidth / 2.0f - 0.02f, 0.0f).value_or(0.0f),
@@ -297,7 +297,7 @@ TEST_F(ModelsTest, TheSuitcaseHalfIsAnOpenBoxWithItsFloorAndRimWhereTheBoardStac
 // GIVEN the tile template WHEN made THEN its stack root is still its first child and the tile
 // shows a floor cell whose top is the floor the stack stands on.
 TEST_F(ModelsTest, TheTileShowsAFloorCellAndKeepsItsStackRootFirst) {
-  platform::GameObject* tile = Make(ResourceManager::TouchArea_Path);
+  engine::GameObject* tile = Make(ResourceManager::TouchArea_Path);
   ASSERT_NE(tile, nullptr);
   ASSERT_GE(tile->transform().childCount(), 1);
   EXPECT_EQ(tile->transform().GetChild(0)->gameObject().name(), "StackRoot");

@@ -10,15 +10,15 @@
 #include "../board/BoardFixture.h"
 #include "MeshChecks.h"
 #include "content/models/Models.h"
-#include "platform/media/Animator.h"
-#include "platform/media/Camera.h"
-#include "platform/media/MeshFilter.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Camera.h"
+#include "engine/media/MeshFilter.h"
 #include "presentation/AnimationValue.h"
 
 namespace {
 
-using platform::Vector2;
-using platform::Vector3;
+using engine::Vector2;
+using engine::Vector3;
 
 constexpr float kTolerance = 1e-4f;
 
@@ -77,18 +77,18 @@ class StageTest : public board_testing::BoardTest {
     while (!done() && app.engine().time().time() < until) app.RunFrames(1);
   }
 
-  static platform::Transform& Body(GameManager& board) { return *board.car_container->parent(); }
+  static engine::Transform& Body(GameManager& board) { return *board.car_container->parent(); }
 };
 
 // GIVEN the game scene WHEN the car is read THEN its container lies on the load floor, at the
 // car's inside height, and the floor is flat under all of the packed suitcase, however it is turned.
 TEST_F(StageTest, TheCarsContainerLiesOnItsLoadFloorWideEnoughForTheSuitcase) {
   GameManager& board = Start();
-  platform::Transform& body = Body(board);
+  engine::Transform& body = Body(board);
   EXPECT_EQ(body.parent(), &board.car->transform());
   const Vector3 container = board.car_container->localPosition();
   EXPECT_NEAR(container.y, TouchArea::CAR_INSIDE_HEIGHT, kTolerance);
-  const platform::Mesh& mesh = *body.gameObject().GetComponent<platform::MeshFilter>()->mesh();
+  const engine::Mesh& mesh = *body.gameObject().GetComponent<engine::MeshFilter>()->mesh();
   const float reach = models::kSuitcaseWidth / 2.0f;
   for (const float x : {-reach, 0.0f, reach}) {
     for (const float z : {-reach, 0.0f, reach}) {
@@ -107,11 +107,11 @@ TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBac
   RunUntil([&] { return packed.target_touch_num == 3; }, 5.0);
   ASSERT_EQ(packed.target_touch_num, 3);
   app.RunSeconds(AnimationValue::Instance()->car_scale_time + 0.05);
-  platform::Transform& suitcase = *packed.parentTransform;
+  engine::Transform& suitcase = *packed.parentTransform;
   EXPECT_EQ(suitcase.parent(), board.car_container.Get());
   EXPECT_NEAR(suitcase.position().y - board.car->transform().position().y, TouchArea::CAR_INSIDE_HEIGHT, 1e-3f);
 
-  platform::Transform& body = Body(board);
+  engine::Transform& body = Body(board);
   const Vector3 parked = body.position();
   const Vector3 forward = board.car->transform().forward();
   for (int tap = 0; tap < 3; ++tap) packed.TouchToClose();
@@ -121,7 +121,7 @@ TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBac
   const Vector3 driven = body.position() - parked;
   EXPECT_GT(glm::dot(driven, forward), 15.0f);
   EXPECT_LT(glm::length(driven - glm::dot(driven, forward) * forward), 0.01f);
-  const platform::Camera& camera = *platform::Camera::Main();
+  const engine::Camera& camera = *engine::Camera::Main();
   for (const Vector3 point : {body.position(), suitcase.position()}) {
     const Vector3 seen = camera.WorldToViewportPoint(point);
     const bool onScreen = seen.z > 0.0f && seen.x > -0.2f && seen.x < 1.2f && seen.y > -0.2f && seen.y < 1.2f;
@@ -131,7 +131,7 @@ TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBac
   board.car->Play("Take 000");
   RunUntil([&] { return !board.car->isPlaying(); }, 2.0);
   EXPECT_TRUE(board_testing::Near(body.localPosition(), Vector3(0.0f)));
-  EXPECT_TRUE(platform::SameRotation(body.localRotation(), platform::Quaternion(1, 0, 0, 0)));
+  EXPECT_TRUE(engine::SameRotation(body.localRotation(), engine::Quaternion(1, 0, 0, 0)));
   EXPECT_TRUE(board_testing::Near(body.localScale(), Vector3(1.0f)));
 }
 
@@ -139,10 +139,10 @@ TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBac
 // it spring back to its full height, each harder than the one before.
 TEST_F(StageTest, EachClosingPressSquashesTheCarHarderAndSpringsBack) {
   GameManager& board = Start();
-  platform::Transform& body = Body(board);
+  engine::Transform& body = Body(board);
   float before = 1.0f;
   for (const char* name : {"Take 001", "Take 002", "Take 003"}) {
-    const platform::AnimationClip* clip = board.car->controller()->FindClip(name);
+    const engine::AnimationClip* clip = board.car->controller()->FindClip(name);
     ASSERT_NE(clip, nullptr) << name;
     float lowest = 1.0f;
     for (int step = 0; step <= 100; ++step) {
@@ -181,7 +181,7 @@ TEST_F(StageTest, TheShippedTuningFeelsSnappyAndKeepsItsOrder) {
   };
   for (const CurveShape& shape : shapes) {
     const AnimationValue::Field field = tuning.FindField(shape.field);
-    platform::Curve* const* curve = std::get_if<platform::Curve*>(&field);
+    engine::Curve* const* curve = std::get_if<engine::Curve*>(&field);
     ASSERT_NE(curve, nullptr) << shape.field;
     EXPECT_NEAR((*curve)->Evaluate(0.0f), 0.0f, kTolerance) << shape.field;
     EXPECT_NEAR((*curve)->Evaluate(1.0f), shape.bump ? 0.0f : 1.0f, kTolerance) << shape.field;
@@ -193,7 +193,7 @@ TEST_F(StageTest, TheShippedTuningFeelsSnappyAndKeepsItsOrder) {
   EXPECT_GE(tuning.scale_delay_time, tuning.flip_time);
   EXPECT_GE(tuning.flip_time, 0.2f);
   EXPECT_LE(tuning.flip_time, 0.3f);
-  const auto highest = [](const platform::Curve& curve) {
+  const auto highest = [](const engine::Curve& curve) {
     float peak = 0.0f;
     for (int step = 0; step <= 100; ++step) peak = std::max(peak, curve.Evaluate(static_cast<float>(step) / 100.0f));
     return peak;
@@ -205,7 +205,7 @@ TEST_F(StageTest, TheShippedTuningFeelsSnappyAndKeepsItsOrder) {
 
   // Speeds of the camera, world units per second, at the ends of its two halves.
   const float half = tuning.camera_next_level_distance / 2.0f;
-  const auto speed = [half](const platform::Curve& curve, float at, float time) {
+  const auto speed = [half](const engine::Curve& curve, float at, float time) {
     constexpr float kStep = 1e-3f;
     const float from = std::clamp(at - kStep, 0.0f, 1.0f);
     const float to = std::clamp(at + kStep, 0.0f, 1.0f);

@@ -10,8 +10,8 @@
 #include "data/GameData.h"
 #include "host/FlurryManager.h"
 #include "host/Platform.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/store/MemoryStore.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/store/MemoryStore.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
@@ -46,8 +46,8 @@ class GameDataTest : public testing::Test {
     return events;
   }
 
-  platform::HeadlessApp app;
-  std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
+  engine::HeadlessApp app;
+  std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   GameData& data = GameData::Instance();
 };
@@ -58,7 +58,7 @@ class GameDataTest : public testing::Test {
 TEST_F(GameDataTest, GivenADamagedValue_WhenLoaded_ThenItReadsAsItsDefaultAndTheRestIsKept) {
   struct Case {
     const char* key;
-    platform::KeyValueStore::Value stored;
+    engine::KeyValueStore::Value stored;
     int (GameData::*read)() const;
     int expected;
   };
@@ -77,7 +77,7 @@ TEST_F(GameDataTest, GivenADamagedValue_WhenLoaded_ThenItReadsAsItsDefaultAndThe
   };
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.key);
-    store = std::make_shared<platform::MemoryStore>();
+    store = std::make_shared<engine::MemoryStore>();
     data.SetStore(store);
     store->SetInt("coin_num", 75);
     store->SetInt("level_num", 12);

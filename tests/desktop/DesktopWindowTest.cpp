@@ -2,9 +2,9 @@
 // and back to the size and place it had, with the game's screen size following.
 #include <gtest/gtest.h>
 
-#include "platform/app/DesktopApp.h"
+#include "engine/app/DesktopApp.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 class DesktopWindowTest : public testing::Test {
@@ -45,4 +45,4 @@ TEST_F(DesktopWindowTest, FullScreenFillsTheMonitorAndGivesTheWindowBack) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "platform/render/Font.h"
+#include "engine/render/Font.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 class FontTest : public testing::Test {
@@ -104,4 +104,4 @@ TEST(FontHalveTest, EachByteOfTheNextLevelIsTheMeanOfFour) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

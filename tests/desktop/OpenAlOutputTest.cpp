@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/HeadlessApp.h"
-#include "platform/app/OpenAlOutput.h"
-#include "platform/media/AudioSource.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/app/OpenAlOutput.h"
+#include "engine/media/AudioSource.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 constexpr int kRate = 22050;
@@ -86,4 +86,4 @@ TEST_F(OpenAlOutputTest, TheOldestSoundGivesWayWhenEveryVoiceIsBusy) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

@@ -10,7 +10,7 @@
 
 #include "TestFolder.h"
 #include "host/AnalyticsFile.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -97,18 +97,18 @@ TEST_F(AnalyticsFileTest, AFileFullFromAnEarlierRunIsMovedAsideAtTheFirstEvent) 
 // GIVEN an empty path, or a path in a folder that does not exist WHEN events are appended THEN
 // nothing is written, and for the bad path one log line says so, once.
 TEST_F(AnalyticsFileTest, NoPathKeepsNothingAndABadPathSaysSoOnce) {
-  platform::Log::Clear();
+  engine::Log::Clear();
   AnalyticsFile none{fs::path()};
   none.Append(Event(1));
-  EXPECT_TRUE(platform::Log::Lines().empty());
+  EXPECT_TRUE(engine::Log::Lines().empty());
 
   const fs::path bad = folder / "missing" / "analytics.jsonl";
   AnalyticsFile analytics(bad);
   analytics.Append(Event(1));
   analytics.Append(Event(2));
   EXPECT_FALSE(fs::exists(bad));
-  ASSERT_EQ(platform::Log::Lines().size(), 1u);
-  EXPECT_NE(platform::Log::Lines()[0].find("analytics: cannot open " + bad.string()), std::string::npos);
+  ASSERT_EQ(engine::Log::Lines().size(), 1u);
+  EXPECT_NE(engine::Log::Lines()[0].find("analytics: cannot open " + bad.string()), std::string::npos);
 }
 
 }  // namespace

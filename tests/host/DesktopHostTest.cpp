@@ -9,8 +9,8 @@
 
 #include "TestFolder.h"
 #include "host/DesktopHost.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/core/Log.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class DesktopHostTest : public testing::Test {
   }
   std::size_t RootCount() { return app.engine().world().RootObjects().size(); }
 
-  platform::HeadlessApp app{platform::DeviceInfo{1080, 1920}};
+  engine::HeadlessApp app{engine::DeviceInfo{1080, 1920}};
   DesktopHost host;
   std::vector<std::string> delivered;
 };
@@ -62,7 +62,7 @@ TEST_F(DesktopHostTest, AShownVideoIsReportedWatchedAtTheNextFrame) {
 TEST_F(DesktopHostTest, BannerInterstitialRatingVibrationAndLoadingDoNothing) {
   Frame();
   const std::size_t roots = RootCount();
-  platform::Log::Clear();
+  engine::Log::Clear();
   const std::pair<const char*, std::vector<HostArgument>> requests[] = {
       {"internalShowAdsBanner", {}}, {"internalShowAdsInterstitial", {}}, {"internalRating", {}},
       {"vibrate", {std::int64_t{50}}}, {"internalHideFakeLoading", {}}};
@@ -73,7 +73,7 @@ TEST_F(DesktopHostTest, BannerInterstitialRatingVibrationAndLoadingDoNothing) {
   for (int frame = 0; frame < 180; ++frame) Frame();
   EXPECT_TRUE(delivered.empty());
   EXPECT_EQ(RootCount(), roots);
-  EXPECT_TRUE(platform::Log::Lines().empty());
+  EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
 class DesktopHostAnalyticsTest : public testing::Test {

@@ -8,8 +8,8 @@
 
 #include "EventRecorder.h"
 #include "host/Platform.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/core/Log.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -17,17 +17,17 @@ using Event = EventRecorder::Event;
 
 class PlatformTest : public testing::Test {
  protected:
-  void SetUp() override { platform::Log::Clear(); }
+  void SetUp() override { engine::Log::Clear(); }
   void TearDown() override { Platform::SetHost(nullptr); }
 
   // How many live bridges the world holds.
   int Bridges() {
     int count = 0;
-    for (platform::GameObject* root : app.engine().world().RootObjects()) count += root->GetComponent<Platform>() != nullptr ? 1 : 0;
+    for (engine::GameObject* root : app.engine().world().RootObjects()) count += root->GetComponent<Platform>() != nullptr ? 1 : 0;
     return count;
   }
 
-  platform::HeadlessApp app;
+  engine::HeadlessApp app;
   EventRecorder recorder;
 };
 
@@ -74,13 +74,13 @@ TEST_F(PlatformTest, GivenEachRequest_ThenItWritesItsLineCallsItsMethodAndLogsIt
       auto host = std::make_shared<SimHost>();
       host->videoReady = host->interstitialReady = true;
       Platform::SetHost(withHost ? host : nullptr);
-      platform::Log::Clear();
+      engine::Log::Clear();
       recorder.events.clear();
 
       const std::optional<bool> answered = tested.request();
 
       const std::optional<std::string>& line = withHost ? tested.line : tested.lineWithoutHost;
-      EXPECT_EQ(platform::Log::Lines(), line ? std::vector<std::string>{*line} : std::vector<std::string>{});
+      EXPECT_EQ(engine::Log::Lines(), line ? std::vector<std::string>{*line} : std::vector<std::string>{});
       std::vector<HostCall> calls;
       if (withHost) calls.push_back(tested.call);
       if (withHost && tested.event) calls.push_back({"flurryLogEventMap", {(*tested.event)[0], (*tested.event)[1], (*tested.event)[2]}});
@@ -94,7 +94,7 @@ TEST_F(PlatformTest, GivenEachRequest_ThenItWritesItsLineCallsItsMethodAndLogsIt
 // GIVEN a scene that carries a bridge object WHEN it is loaded again THEN the bridge of the first
 // load survives, and the second one logs the warning and destroys its object at the end of the frame.
 TEST_F(PlatformTest, GivenABridgeInTheScene_WhenTheSceneLoadsAgain_ThenTheNewBridgeDestroysItself) {
-  platform::World& world = app.engine().world();
+  engine::World& world = app.engine().world();
   app.engine().scenes().Register({"Bridged", 0, [&world] {
                                     world.CreateObject("Platform")->AddComponent<Platform>();
                                     world.CreateObject("Level");
@@ -106,7 +106,7 @@ TEST_F(PlatformTest, GivenABridgeInTheScene_WhenTheSceneLoadsAgain_ThenTheNewBri
 
   app.engine().scenes().Load("Bridged");
   app.RunFrames(1);
-  EXPECT_TRUE(platform::Log::Contains("There is already an instance created (Platform). Destroying new one."));
+  EXPECT_TRUE(engine::Log::Contains("There is already an instance created (Platform). Destroying new one."));
   app.RunFrames(1);
   EXPECT_EQ(Platform::Instance(), bridge);
   EXPECT_EQ(Bridges(), 1);
@@ -128,7 +128,7 @@ TEST_F(PlatformTest, GivenNoBridge_WhenRatingIsRequested_ThenItMakesTheKeptPlatf
   Platform::MakeSureInstance();
   EXPECT_EQ(Bridges(), 1);
   EXPECT_EQ(Platform::Instance(), bridge);
-  EXPECT_FALSE(platform::Log::Contains("There is already"));
+  EXPECT_FALSE(engine::Log::Contains("There is already"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "EventRecorder.h"
 #include "board/BoardFixture.h"
 #include "host/HostCallbacks.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -38,7 +38,7 @@ const Event kSkip{"Views", "Ads_skip", "Ads_skip"};
 TEST_F(VideoRewardTest, GivenTheGameScene_ThenItCarriesOneBridgeThatReloadsKeep) {
   const auto bridges = [this] {
     std::vector<Platform*> found;
-    for (platform::GameObject* root : app.engine().world().RootObjects()) {
+    for (engine::GameObject* root : app.engine().world().RootObjects()) {
       if (Platform* bridge = root->GetComponent<Platform>()) found.push_back(bridge);
     }
     return found;
@@ -47,11 +47,11 @@ TEST_F(VideoRewardTest, GivenTheGameScene_ThenItCarriesOneBridgeThatReloadsKeep)
   const std::vector<Platform*> first = bridges();
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0]->gameObject().name(), "Platform");
-  platform::Log::Clear();
+  engine::Log::Clear();
   Rebuild();
   EXPECT_EQ(bridges(), first);
   EXPECT_EQ(Platform::Instance(), first[0]);
-  EXPECT_FALSE(platform::Log::Contains("There is already an instance created"));
+  EXPECT_FALSE(engine::Log::Contains("There is already an instance created"));
 }
 
 // GIVEN a skip-level video watched at level index 42 or 100 THEN the level is skipped between
@@ -99,18 +99,18 @@ TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPai
   Start();
   const CompleteRoot& complete = *UIManager::Instance()->completeRoot;
   Platform::VideoAdsType = 1;
-  platform::Log::Clear();
+  engine::Log::Clear();
   EXPECT_EQ(Deliver("VideoAdsSkippedCallBack", "rv"), std::vector<Event>{});
-  EXPECT_TRUE(platform::Log::Contains("Platform VideoAdsSkippedCallBack rv  1"));
+  EXPECT_TRUE(engine::Log::Contains("Platform VideoAdsSkippedCallBack rv  1"));
   EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
   EXPECT_EQ(Platform::VideoAdsType, 1);
 
   EXPECT_EQ(Deliver("VideoAdsReadyCallBack", "rv"), std::vector<Event>{});
-  EXPECT_TRUE(platform::Log::Contains("Platform VideoAdsReadyCallBack rv"));
+  EXPECT_TRUE(engine::Log::Contains("Platform VideoAdsReadyCallBack rv"));
 
   EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "rv"),
             (std::vector<Event>{{"Views", "Ads_gem_times", "1"}, {"Views", "Ads_multiply", "Ads_multiply"}, kSuccess}));
-  EXPECT_TRUE(platform::Log::Contains("video ads callback : rv  1"));
+  EXPECT_TRUE(engine::Log::Contains("video ads callback : rv  1"));
   EXPECT_TRUE(complete.cliamedButton->gameObject().activeSelf());
   EXPECT_EQ(Platform::VideoAdsType, -1);
 }

@@ -7,18 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include "host/WindowedSimHost.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
-using platform::GameObject;
+using engine::GameObject;
 
-GameObject* FindNamed(platform::Transform& node, std::string_view name) {
+GameObject* FindNamed(engine::Transform& node, std::string_view name) {
   if (node.gameObject().name() == name) return &node.gameObject();
   for (int child = 0; child < node.childCount(); ++child) {
     if (GameObject* found = FindNamed(*node.GetChild(child), name)) return found;
@@ -45,12 +45,12 @@ class WindowedSimHostTest : public testing::Test {
     }
   }
   void Click(const GameObject& object) {
-    const platform::Vector2 centre = object.GetComponent<platform::RectTransform>()->WorldRect().center();
-    platform::Input::Current().PointerDown(centre.x, centre.y);
-    platform::Input::Current().PointerUp(centre.x, centre.y);
+    const engine::Vector2 centre = object.GetComponent<engine::RectTransform>()->WorldRect().center();
+    engine::Input::Current().PointerDown(centre.x, centre.y);
+    engine::Input::Current().PointerUp(centre.x, centre.y);
   }
 
-  platform::HeadlessApp app{platform::DeviceInfo{1080, 1920}};
+  engine::HeadlessApp app{engine::DeviceInfo{1080, 1920}};
   WindowedSimHost host{{}};
   std::vector<std::string> delivered;
 };
@@ -70,10 +70,10 @@ TEST_F(WindowedSimHostTest, OverlaysCountDownThenCallBackOnce) {
     delivered.clear();
     host.Call(c.method, {});
     ASSERT_NE(Find("SimHostOverlay"), nullptr);
-    EXPECT_EQ(Find("countdown")->GetComponent<platform::Text>()->text(), std::to_string(static_cast<int>(c.seconds)));
+    EXPECT_EQ(Find("countdown")->GetComponent<engine::Text>()->text(), std::to_string(static_cast<int>(c.seconds)));
     Run(c.seconds - 1.0 / 60.0);
     EXPECT_TRUE(delivered.empty());
-    EXPECT_EQ(Find("countdown")->GetComponent<platform::Text>()->text(), "1");
+    EXPECT_EQ(Find("countdown")->GetComponent<engine::Text>()->text(), "1");
     Run(2.0 / 60.0);
     EXPECT_EQ(delivered, std::vector<std::string>{c.callback});
     EXPECT_EQ(Find("SimHostOverlay"), nullptr);
@@ -85,13 +85,13 @@ TEST_F(WindowedSimHostTest, OverlaysCountDownThenCallBackOnce) {
 // GIVEN a video showing over a game button WHEN the player clicks where that button is and then
 // the skip control THEN the game's button hears nothing, and only the skipped callback comes.
 TEST_F(WindowedSimHostTest, TheVideoBlocksTheGameAndSkippingGivesTheSkippedCallback) {
-  platform::Canvas* game = platform::Canvas::Create(app.engine().world(), "GameCanvas");
-  platform::RectTransform* behind = platform::CreateInterfaceObject(app.engine().world(), "behind", &game->transform());
+  engine::Canvas* game = engine::Canvas::Create(app.engine().world(), "GameCanvas");
+  engine::RectTransform* behind = engine::CreateInterfaceObject(app.engine().world(), "behind", &game->transform());
   behind->SetAnchors({0, 0}, {1, 1});
   behind->SetSizeDelta({0, 0});
-  behind->gameObject().AddComponent<platform::Image>();
+  behind->gameObject().AddComponent<engine::Image>();
   int gameClicks = 0;
-  behind->gameObject().AddComponent<platform::Button>()->AddOnClick([&gameClicks] { ++gameClicks; });
+  behind->gameObject().AddComponent<engine::Button>()->AddOnClick([&gameClicks] { ++gameClicks; });
 
   host.Call("internalShowVideoAds", {});
   Run(0.5);
@@ -127,11 +127,11 @@ TEST_F(WindowedSimHostTest, TheBannerIsOneStripAtTheBottomThatOutlivesScenes) {
   int banners = 0;
   for (GameObject* root : app.engine().world().RootObjects()) banners += root->name() == "SimHostBanner" ? 1 : 0;
   EXPECT_EQ(banners, 1);
-  const platform::Rect strip = Find("banner")->GetComponent<platform::RectTransform>()->WorldRect();
+  const engine::Rect strip = Find("banner")->GetComponent<engine::RectTransform>()->WorldRect();
   EXPECT_FLOAT_EQ(strip.y, 0.0f);
   EXPECT_FLOAT_EQ(strip.width, 1080.0f);
   EXPECT_FLOAT_EQ(strip.height, WindowedSimHost::kBannerHeight * 1.5f);
-  EXPECT_EQ(Find("label")->GetComponent<platform::RectTransform>()->WorldRect(), strip);
+  EXPECT_EQ(Find("label")->GetComponent<engine::RectTransform>()->WorldRect(), strip);
 }
 
 // GIVEN an analytics file already at the cap WHEN the game logs an event THEN the sim host moves
@@ -163,16 +163,16 @@ TEST_F(WindowedSimHostTest, TheBackKeyBelongsToTheOverlayWhileItShows) {
     delivered.clear();
     host.Call(c.method, {});
     Run(0.5);
-    platform::Input::Current().KeyDown(platform::Key::Escape);
+    engine::Input::Current().KeyDown(engine::Key::Escape);
     app.RunFrames(1);
-    EXPECT_FALSE(platform::Input::Current().keyWentDown(platform::Key::Escape));
+    EXPECT_FALSE(engine::Input::Current().keyWentDown(engine::Key::Escape));
     Run(1.0 / 60.0);
     EXPECT_EQ(delivered, std::vector<std::string>{c.callback});
     EXPECT_EQ(Find("SimHostOverlay"), nullptr);
 
-    platform::Input::Current().KeyDown(platform::Key::Escape);
+    engine::Input::Current().KeyDown(engine::Key::Escape);
     app.RunFrames(1);
-    EXPECT_TRUE(platform::Input::Current().keyWentDown(platform::Key::Escape));
+    EXPECT_TRUE(engine::Input::Current().keyWentDown(engine::Key::Escape));
   }
 }
 

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/app/HeadlessApp.h"
+#include "engine/app/HeadlessApp.h"
 
 namespace {
 
 class AnimationValueTest : public testing::Test {
  protected:
-  platform::HeadlessApp app;
+  engine::HeadlessApp app;
   AnimationValue& values = *app.engine().world().CreateObject("tuning")->AddComponent<AnimationValue>();
 };
 

@@ -6,19 +6,19 @@
 
 #include "data/GameData.h"
 #include "host/Platform.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/core/GameObject.h"
-#include "platform/store/MemoryStore.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/MemoryStore.h"
 #include "presentation/AudioManager.h"
 
 namespace {
 
 // Hears every sound that starts, by clip name.
-class StartRecorder final : public platform::AudioOutput {
+class StartRecorder final : public engine::AudioOutput {
  public:
   explicit StartRecorder(std::vector<std::string>& started) : started_(started) {}
-  void Play(const platform::AudioSource&, const platform::AudioClip& clip, float) override { started_.push_back(clip.name()); }
-  void Stop(const platform::AudioSource&) override {}
+  void Play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { started_.push_back(clip.name()); }
+  void Stop(const engine::AudioSource&) override {}
 
  private:
   std::vector<std::string>& started_;
@@ -27,7 +27,7 @@ class StartRecorder final : public platform::AudioOutput {
 class AudioManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    app.engine().Service<platform::Audio>().SetOutput(std::make_unique<StartRecorder>(started));
+    app.engine().Service<engine::Audio>().SetOutput(std::make_unique<StartRecorder>(started));
     Platform::SetHost(host);
     GameData::Instance().SetStore(store);
     GameData::Instance().Init();
@@ -36,20 +36,20 @@ class AudioManagerTest : public testing::Test {
   void TearDown() override { Platform::SetHost(nullptr); }
 
   // A silent clip of `seconds`.
-  static std::shared_ptr<const platform::AudioClip> Clip(const std::string& name, double seconds) {
-    return std::make_shared<platform::AudioClip>(name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000.0)), 1000);
+  static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name, double seconds) {
+    return std::make_shared<engine::AudioClip>(name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000.0)), 1000);
   }
 
   int Playing() const {
     int playing = 0;
-    for (const platform::Ref<platform::AudioSource>& player : audio->audioSourceList()) playing += player->isPlaying() ? 1 : 0;
+    for (const engine::Ref<engine::AudioSource>& player : audio->audioSourceList()) playing += player->isPlaying() ? 1 : 0;
     return playing;
   }
 
   std::vector<std::string> started;
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
-  std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
-  platform::HeadlessApp app;
+  std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
+  engine::HeadlessApp app;
   AudioManager* audio = nullptr;
 };
 
@@ -60,7 +60,7 @@ TEST_F(AudioManagerTest, GivenSoundsInOneFrame_ThenEachBusyPlayerAddsOneUpToEigh
     int sounds;
     std::size_t players;
   };
-  platform::World& world = app.engine().world();
+  engine::World& world = app.engine().world();
   for (const Case& tested : {Case{1, 1}, Case{2, 2}, Case{9, 8}}) {
     SCOPED_TRACE(tested.sounds);
     world.DestroyImmediate(&audio->gameObject());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
-#include "platform/app/HeadlessApp.h"
-#include "platform/core/GameObject.h"
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/GameObject.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
@@ -16,7 +16,7 @@ class ResourceManagerTest : public testing::Test {
     catalogue.Load();
   }
 
-  platform::HeadlessApp app;
+  engine::HeadlessApp app;
   ResourceManager& catalogue = ResourceManager::Instance();
 };
 
@@ -28,7 +28,7 @@ TEST_F(ResourceManagerTest, GivenTheGamesContent_WhenLoaded_ThenEveryPathResolve
   EXPECT_NE(catalogue.stackEffect, nullptr);
   ASSERT_EQ(catalogue.cubes.size(), 41u);
   for (std::size_t type = 0; type < RM::Cubes_Path.size(); ++type) {
-    EXPECT_EQ(catalogue.cubes[type], app.engine().resources().Load<platform::Template>(RM::Cubes_Path[type])) << type;
+    EXPECT_EQ(catalogue.cubes[type], app.engine().resources().Load<engine::Template>(RM::Cubes_Path[type])) << type;
     EXPECT_NE(catalogue.cubes[type], nullptr) << RM::Cubes_Path[type];
   }
   EXPECT_NE(catalogue.cameraParentController, nullptr);
@@ -65,18 +65,18 @@ TEST_F(ResourceManagerTest, GivenNewAssets_WhenLoadedAgain_ThenEveryFieldIsRepla
 }
 
 TEST_F(ResourceManagerTest, GivenTheTemplates_WhenInstantiated_ThenTheyBuildTheTreesTheBoardExpects) {
-  platform::GameObject* tile = platform::Instantiate(catalogue.touchArea);
+  engine::GameObject* tile = engine::Instantiate(catalogue.touchArea);
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->layer(), 9);
   ASSERT_EQ(tile->transform().childCount(), 1);
   EXPECT_EQ(tile->transform().GetChild(0)->childCount(), 0) << "the stack root starts empty";
 
   for (const auto& item : catalogue.cubes) {
-    platform::GameObject* object = platform::Instantiate(item);
+    engine::GameObject* object = engine::Instantiate(item);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->transform().childCount(), 0);
   }
-  platform::GameObject* tag = platform::Instantiate(catalogue.tag);
+  engine::GameObject* tag = engine::Instantiate(catalogue.tag);
   ASSERT_NE(tag, nullptr);
   EXPECT_GT(tag->transform().position().y, 0.3f) << "the tag shows above an item";
 }

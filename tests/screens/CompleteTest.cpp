@@ -6,7 +6,7 @@
 
 #include "board/BoardFixture.h"
 #include "host/HostCallbacks.h"
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -33,19 +33,19 @@ class CompleteTest : public BoardTest {
   }
 
   // Presses and releases the pointer on the middle of `control`, as a player's tap.
-  void Tap(const platform::GameObject& control) {
-    const platform::Vector2 point = control.GetComponent<platform::RectTransform>()->WorldRect().center();
-    platform::Input::Current().PointerDown(point.x, point.y);
-    platform::Input::Current().PointerUp(point.x, point.y);
+  void Tap(const engine::GameObject& control) {
+    const engine::Vector2 point = control.GetComponent<engine::RectTransform>()->WorldRect().center();
+    engine::Input::Current().PointerDown(point.x, point.y);
+    engine::Input::Current().PointerUp(point.x, point.y);
     app.RunFrames(1);
   }
   void TapContinue(CompleteRoot& screen) { Tap(FindChild(screen.gameObject(), "continueButton")->gameObject()); }
 
   // The first object named `name` at or below `object`.
-  static platform::Transform* FindChild(platform::GameObject& object, const std::string& name) {
+  static engine::Transform* FindChild(engine::GameObject& object, const std::string& name) {
     if (object.name() == name) return &object.transform();
     for (int child = 0; child < object.transform().childCount(); ++child) {
-      if (platform::Transform* found = FindChild(object.transform().GetChild(child)->gameObject(), name)) return found;
+      if (engine::Transform* found = FindChild(object.transform().GetChild(child)->gameObject(), name)) return found;
     }
     return nullptr;
   }
@@ -62,7 +62,7 @@ class CompleteTest : public BoardTest {
     }));
   }
 
-  static bool Shown(const platform::Ref<platform::Button>& control) { return control->gameObject().activeSelf(); }
+  static bool Shown(const engine::Ref<engine::Button>& control) { return control->gameObject().activeSelf(); }
   static std::string Reward(int coins) { return "+" + std::to_string(coins); }
 };
 
@@ -145,7 +145,7 @@ TEST_F(CompleteTest, GivenTheMultiplyingVideoWatched_ThenTheCoinsFlyAndTheReward
   EXPECT_TRUE(Shown(screen.cliamedButton));
   EXPECT_EQ(screen.target_num, 3 * base);
   ASSERT_EQ(screen.gems.size(), 10u);
-  const platform::Transform* holder = FindChild(screen.gameObject(), "gems");
+  const engine::Transform* holder = FindChild(screen.gameObject(), "gems");
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(holder->position(), screen.cliamButton->transform().position());
 
@@ -162,7 +162,7 @@ TEST_F(CompleteTest, GivenTheMultiplyingVideoWatched_ThenTheCoinsFlyAndTheReward
   EXPECT_EQ(screen.addCoinNumText->text(), Reward(3 * base));
   EXPECT_TRUE(screen.gems.empty());
   EXPECT_EQ(FindChild(screen.gameObject(), "gems"), nullptr);
-  EXPECT_EQ(screen.gemTransform->transform().localScale(), platform::Vector3(1.0f));
+  EXPECT_EQ(screen.gemTransform->transform().localScale(), engine::Vector3(1.0f));
   EXPECT_GT(Heard("Audios/gem"), 0);
 
   TapContinue(screen);

@@ -1,7 +1,7 @@
 // The in-game HUD in the running game scene: its layout per level index, the tap hint's timing,
 // the closing taps' effect on the finger loop, and the attention loops of the undo control.
 #include "board/BoardFixture.h"
-#include "platform/tween/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -16,10 +16,10 @@ class HudTest : public BoardTest {
 
   static GameRoot& Hud() { return *UIManager::Instance()->gameRoot; }
   template <class Widget>
-  static bool Shown(const platform::Ref<Widget>& widget) {
+  static bool Shown(const engine::Ref<Widget>& widget) {
     return widget->gameObject().activeSelf();
   }
-  static bool Shown(const platform::Ref<platform::GameObject>& object) { return object->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
   // The finger loop runs: its burst and finger are shown and the loop is going.
   static bool FingerLoops() { return Shown(Hud().guidePressEffect) && Hud().guideSeq.IsActive(); }
 };
@@ -114,12 +114,12 @@ TEST_F(HudTest, GivenThreeTaps_ThenTheFingerComesBackAfterTheFirstTwoOnly) {
 TEST_F(HudTest, GivenUndoAttentionAskedTwice_ThenOneLoopRunsUntilTheControlIsUnusable) {
   Start();
   GameRoot& hud = Hud();
-  platform::Transform& undo = hud.undoButton->transform();
+  engine::Transform& undo = hud.undoButton->transform();
   hud.UpdateUndoButton(true, true);
   app.RunSeconds(0.2);
   hud.UpdateUndoButton(true, true);
-  EXPECT_EQ(platform::tween::KillTweensOf(undo), 1);
-  EXPECT_EQ(platform::tween::KillTweensOf(*hud.undoButtonCover), 1);
+  EXPECT_EQ(engine::tween::KillTweensOf(undo), 1);
+  EXPECT_EQ(engine::tween::KillTweensOf(*hud.undoButtonCover), 1);
 
   hud.UpdateUndoButton(true, true);
   app.RunSeconds(0.45);
@@ -127,10 +127,10 @@ TEST_F(HudTest, GivenUndoAttentionAskedTwice_ThenOneLoopRunsUntilTheControlIsUnu
   EXPECT_TRUE(Shown(hud.undoButtonCover));
   hud.UpdateUndoButton(false, true);
   EXPECT_FALSE(hud.undoButton->interactable());
-  EXPECT_EQ(undo.localScale(), platform::Vector3(1.0f));
+  EXPECT_EQ(undo.localScale(), engine::Vector3(1.0f));
   EXPECT_FALSE(Shown(hud.undoButtonCover));
-  EXPECT_EQ(hud.undoButtonCover->color(), (platform::Color{1, 1, 1, 1}));
-  EXPECT_EQ(platform::tween::KillTweensOf(undo) + platform::tween::KillTweensOf(*hud.undoButtonCover), 0);
+  EXPECT_EQ(hud.undoButtonCover->color(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(engine::tween::KillTweensOf(undo) + engine::tween::KillTweensOf(*hud.undoButtonCover), 0);
 }
 
 }  // namespace

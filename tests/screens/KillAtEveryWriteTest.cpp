@@ -9,8 +9,8 @@
 #include "data/BoardSolver.h"
 #include "data/ProgressSchedule.h"
 #include "host/HostCallbacks.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -22,7 +22,7 @@ constexpr int kTypes = 41;
 // A memory store that remembers, for every write, what was durable just before it: the state a
 // kill at that moment leaves. A write outside a group is durable when it returns; the writes of a
 // group only when its outermost group ends.
-class RecordingStore final : public platform::KeyValueStore {
+class RecordingStore final : public engine::KeyValueStore {
  public:
   int GetInt(std::string_view key, int defaultValue) const override { return live_.GetInt(key, defaultValue); }
   std::string GetString(std::string_view key, std::string_view defaultValue) const override {
@@ -54,19 +54,19 @@ class RecordingStore final : public platform::KeyValueStore {
     if (depth_ == 0) durable_ = live_.Entries();
   }
 
-  platform::MemoryStore live_;
+  engine::MemoryStore live_;
   ValueMap durable_;
   int depth_ = 0;
   std::vector<ValueMap> beforeEachWrite_;
 };
 
-int IntIn(const platform::KeyValueStore::ValueMap& values, const std::string& key, int defaultValue) {
+int IntIn(const engine::KeyValueStore::ValueMap& values, const std::string& key, int defaultValue) {
   const auto found = values.find(key);
   const int* number = found != values.end() ? std::get_if<int>(&found->second) : nullptr;
   return number != nullptr ? *number : defaultValue;
 }
 
-int UnlockedIn(const platform::KeyValueStore::ValueMap& values) {
+int UnlockedIn(const engine::KeyValueStore::ValueMap& values) {
   int unlocked = 0;
   for (int type = 0; type < kTypes; ++type) unlocked += IntIn(values, "type_unlocked_" + std::to_string(type), 0) == 1;
   return unlocked;
@@ -126,13 +126,13 @@ TEST_F(KillAtEveryWriteTest, GivenAKillBeforeAnyWrite_ThenTheNextStartLosesNothi
     videoAt[recording->GetInt("level_num", 0)] = extra;
   }
   ASSERT_EQ(recording->GetInt("level_num", 0), kLevels);
-  const std::vector<platform::KeyValueStore::ValueMap> kills = recording->beforeEachWrite();
+  const std::vector<engine::KeyValueStore::ValueMap> kills = recording->beforeEachWrite();
   ASSERT_GT(kills.size(), 100u);
 
   for (std::size_t k = 0; k < kills.size(); ++k) {
-    const platform::KeyValueStore::ValueMap& left = kills[k];
+    const engine::KeyValueStore::ValueMap& left = kills[k];
     SCOPED_TRACE(testing::Message() << "killed before write " << k + 1 << " of " << kills.size());
-    store = std::make_shared<platform::MemoryStore>();
+    store = std::make_shared<engine::MemoryStore>();
     for (const auto& [key, value] : left) {
       if (const int* number = std::get_if<int>(&value)) {
         store->SetInt(key, *number);

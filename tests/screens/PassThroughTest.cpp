@@ -1,9 +1,9 @@
 // The pointer pass-through: what an element laid over others hands on to them, in which order,
 // and that it never sends itself a second copy.
-#include "platform/input/InputFixture.h"
+#include "engine/input/InputFixture.h"
 #include "screens/Test.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 // Writes "label.submit" for each submit it receives.
@@ -66,4 +66,4 @@ TEST(PassThroughTest, GivenADragStartingOverTwoElements_ThenTheDragFollowsThemTo
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

@@ -10,10 +10,10 @@
 #include "GameStart.h"
 #include "board/BoardFixture.h"
 #include "host/EventRecorder.h"
-#include "platform/input/Input.h"
-#include "platform/store/SqliteStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "presentation/AnimationValue.h"
 #include "screens/UIManager.h"
 
@@ -22,34 +22,34 @@ namespace {
 
 // The active button named `name` that lies last in draw order under the interface root, or
 // nullptr.
-const platform::RectTransform* ActiveControl(const platform::Transform& node, const std::string& name) {
+const engine::RectTransform* ActiveControl(const engine::Transform& node, const std::string& name) {
   if (!node.gameObject().activeInHierarchy()) return nullptr;
   for (int child = node.childCount() - 1; child >= 0; --child) {
-    if (const platform::RectTransform* found = ActiveControl(*node.GetChild(child), name)) return found;
+    if (const engine::RectTransform* found = ActiveControl(*node.GetChild(child), name)) return found;
   }
-  const platform::GameObject& object = node.gameObject();
-  if (object.name() != name || object.GetComponent<platform::Button>() == nullptr) return nullptr;
-  return object.GetComponent<platform::RectTransform>();
+  const engine::GameObject& object = node.gameObject();
+  if (object.name() != name || object.GetComponent<engine::Button>() == nullptr) return nullptr;
+  return object.GetComponent<engine::RectTransform>();
 }
 
 // Presses and releases the pointer on the middle of that control, as a player's tap, and runs the
 // frame that delivers it.
-void Click(platform::HeadlessApp& app, const std::string& name) {
-  const platform::RectTransform* control = ActiveControl(UIManager::Instance()->transform(), name);
+void Click(engine::HeadlessApp& app, const std::string& name) {
+  const engine::RectTransform* control = ActiveControl(UIManager::Instance()->transform(), name);
   ASSERT_NE(control, nullptr) << "no active control named " << name;
-  const platform::Vector2 middle = control->WorldRect().center();
-  platform::Input::Current().PointerDown(middle.x, middle.y);
-  platform::Input::Current().PointerUp(middle.x, middle.y);
+  const engine::Vector2 middle = control->WorldRect().center();
+  engine::Input::Current().PointerDown(middle.x, middle.y);
+  engine::Input::Current().PointerUp(middle.x, middle.y);
   app.RunFrames(1);
 }
 
 // Long enough for every drop-in and drop-out to end.
-void Settle(platform::HeadlessApp& app) { app.RunSeconds(AnimationValue::Instance()->ui_pop_time + 0.05); }
+void Settle(engine::HeadlessApp& app) { app.RunSeconds(AnimationValue::Instance()->ui_pop_time + 0.05); }
 
 // The small popups that are shown, by field name.
 std::vector<std::string> ShownPopups() {
   const UIManager& screens = *UIManager::Instance();
-  const std::map<std::string, const platform::Component*> all = {
+  const std::map<std::string, const engine::Component*> all = {
       {"exitPopRoot", screens.exitPopRoot.Get()},         {"ratePopRoot", screens.ratePopRoot.Get()},
       {"preRatePopRoot", screens.preRatePopRoot.Get()},   {"feedbackPopRoot", screens.feedbackPopRoot.Get()},
       {"notReadyPopRoot", screens.notReadyPopRoot.Get()},
@@ -98,7 +98,7 @@ TEST_F(PopupsTest, GivenAPopup_WhenAnswered_ThenItLeadsOnAndOnlyRatingStoresTheF
   };
   for (const Case& tested : cases) {
     SCOPED_TRACE(tested.flow);
-    store = std::make_shared<platform::MemoryStore>();
+    store = std::make_shared<engine::MemoryStore>();
     GameData::Instance().SetStore(store);
     Rebuild();
     const int ratingsBefore = CallsOf("internalRating");
@@ -122,17 +122,17 @@ TEST_F(PopupsTest, GivenAPopup_WhenAnswered_ThenItLeadsOnAndOnlyRatingStoresTheF
 
 // One run of the game on `store` at level index `level`: the back key offers the exit popup and
 // its confirm control is pressed. Returns the first-exit events logged.
-std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<platform::KeyValueStore>& store, int level) {
+std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<engine::KeyValueStore>& store, int level) {
   EventRecorder recorder(FlurryManager::LEVEL);
   std::vector<EventRecorder::Event> firstExits;
   {
     store->SetInt("level_num", level);
     store->SetInt("has_rate", 1);
     for (const int type : {3, 0, 6, 1}) store->SetInt("type_unlocked_" + std::to_string(type), 1);
-    platform::HeadlessApp app;
+    engine::HeadlessApp app;
     flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
     app.RunFrames(1);
-    platform::Input::Current().KeyDown(platform::Key::Escape);
+    engine::Input::Current().KeyDown(engine::Key::Escape);
     app.RunFrames(1);
     Settle(app);
     Click(app, "exitButton");
@@ -168,9 +168,9 @@ TEST(ExitPopupTest, GivenAFreshStore_WhenTheExitIsConfirmedInTwoRuns_ThenOnlyThe
                                          ("flipcase-exit-" + std::to_string(getpid()) + "-" + std::to_string(tested.level));
     std::filesystem::remove_all(folder);
     const std::filesystem::path file = folder / "progress.db";
-    EXPECT_EQ(ConfirmExitInOneRun(platform::SqliteStore::Open(file), tested.level), tested.firstRun);
-    EXPECT_EQ(ConfirmExitInOneRun(platform::SqliteStore::Open(file), tested.level), std::vector<EventRecorder::Event>{});
-    EXPECT_EQ(platform::SqliteStore::Open(file)->GetInt("First_Exit", -1), tested.storedFirstExit);
+    EXPECT_EQ(ConfirmExitInOneRun(engine::SqliteStore::Open(file), tested.level), tested.firstRun);
+    EXPECT_EQ(ConfirmExitInOneRun(engine::SqliteStore::Open(file), tested.level), std::vector<EventRecorder::Event>{});
+    EXPECT_EQ(engine::SqliteStore::Open(file)->GetInt("First_Exit", -1), tested.storedFirstExit);
     std::filesystem::remove_all(folder);
   }
 }

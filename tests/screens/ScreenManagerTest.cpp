@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "platform/input/Input.h"
-#include "platform/tween/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
 #include "screens/UIManager.h"
 
@@ -25,7 +25,7 @@ class ScreenManagerTest : public BoardTest {
 
   // The back key goes down in the next frame.
   void BackKey() {
-    platform::Input::Current().KeyDown(platform::Key::Escape);
+    engine::Input::Current().KeyDown(engine::Key::Escape);
     app.RunFrames(1);
   }
   // Long enough for every drop and slide to end.
@@ -34,7 +34,7 @@ class ScreenManagerTest : public BoardTest {
   // The screens that are shown, by field name.
   static std::vector<std::string> ShownScreens() {
     const UIManager& screens = Screens();
-    const std::map<std::string, const platform::Component*> all = {
+    const std::map<std::string, const engine::Component*> all = {
         {"completeRoot", screens.completeRoot.Get()},   {"settingsRoot", screens.settingsRoot.Get()},
         {"handbookRoot", screens.handbookRoot.Get()},   {"exitPopRoot", screens.exitPopRoot.Get()},
         {"ratePopRoot", screens.ratePopRoot.Get()},     {"preRatePopRoot", screens.preRatePopRoot.Get()},
@@ -127,20 +127,20 @@ TEST_F(ScreenManagerTest, GivenAScreenClosing_WhenOpenedAgain_ThenItComesInAgain
     EXPECT_FLOAT_EQ(tested.place(), tested.resting);
   }
   EXPECT_FALSE(settings.isMove);
-  EXPECT_EQ(exit.cover->color(), (platform::Color{1, 1, 1, 1}));
+  EXPECT_EQ(exit.cover->color(), (engine::Color{1, 1, 1, 1}));
 }
 
 // GIVEN a refused control WHEN the shake is asked for twice within 0.2 s THEN both shakes run at
 // once on it, and it ends at rest.
 TEST_F(ScreenManagerTest, GivenTwoRefusalsWithinTheShake_ThenTwoShakesRunAtOnce) {
-  platform::Transform& control = Screens().gameRoot->undoButton->transform();
+  engine::Transform& control = Screens().gameRoot->undoButton->transform();
   Screens().ButtonWrong(control);
   app.RunSeconds(0.1);
   Screens().ButtonWrong(control);
   app.RunSeconds(0.05);
-  EXPECT_NE(control.localEulerAngles(), platform::Vector3(0.0f));
-  EXPECT_EQ(platform::tween::CompleteTweensOf(control), 2);
-  const platform::Vector3 rest = control.localEulerAngles();
+  EXPECT_NE(control.localEulerAngles(), engine::Vector3(0.0f));
+  EXPECT_EQ(engine::tween::CompleteTweensOf(control), 2);
+  const engine::Vector3 rest = control.localEulerAngles();
   EXPECT_NEAR(glm::length(rest - glm::round(rest / 360.0f) * 360.0f), 0.0f, 1e-3f);
 }
 

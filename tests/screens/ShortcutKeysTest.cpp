@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "board/BoardFixture.h"
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -30,8 +30,8 @@ class ShortcutKeysTest : public BoardTest {
     return board;
   }
   // The key goes down and is read in the next frame.
-  void Key(platform::Key key, platform::KeyModifiers modifiers) {
-    platform::Input::Current().KeyDown(key, modifiers);
+  void Key(engine::Key key, engine::KeyModifiers modifiers) {
+    engine::Input::Current().KeyDown(key, modifiers);
     app.RunFrames(1);
   }
 
@@ -45,8 +45,8 @@ class ShortcutKeysTest : public BoardTest {
 struct KeyCase {
   const char* given;
   std::function<void(UIManager&)> setUp;
-  platform::Key key;
-  platform::KeyModifiers modifiers;
+  engine::Key key;
+  engine::KeyModifiers modifiers;
   std::size_t movesLeft;  // of the two
 };
 
@@ -56,16 +56,16 @@ struct KeyCase {
 TEST_F(ShortcutKeysTest, GivenTwoMoves_WhenAShortcutGoesDown_ThenItActsOnlyWhereAPressWould) {
   const auto nothing = [](UIManager&) {};
   const KeyCase cases[] = {
-      {"the HUD alone: Ctrl+Z", nothing, platform::Key::Z, {.control = true}, 1},
-      {"the HUD alone: R", nothing, platform::Key::R, {}, 0},
-      {"the HUD alone: Z without Control", nothing, platform::Key::Z, {}, 2},
-      {"the HUD alone: Ctrl+R", nothing, platform::Key::R, {.control = true}, 2},
+      {"the HUD alone: Ctrl+Z", nothing, engine::Key::Z, {.control = true}, 1},
+      {"the HUD alone: R", nothing, engine::Key::R, {}, 0},
+      {"the HUD alone: Z without Control", nothing, engine::Key::Z, {}, 2},
+      {"the HUD alone: Ctrl+R", nothing, engine::Key::R, {.control = true}, 2},
       {"an undo control that is not interactable",
-       [](UIManager& screens) { screens.gameRoot->UpdateUndoButton(false, false); }, platform::Key::Z, {.control = true}, 2},
-      {"the HUD hidden", [](UIManager& screens) { screens.gameRoot->gameObject().SetActive(false); }, platform::Key::R, {}, 2},
-      {"the exit popup over the HUD: Ctrl+Z", [](UIManager& screens) { screens.Exit(); }, platform::Key::Z, {.control = true}, 2},
-      {"the exit popup over the HUD: R", [](UIManager& screens) { screens.Exit(); }, platform::Key::R, {}, 2},
-      {"settings over the HUD", [](UIManager& screens) { screens.ShowSettingsRoot(); }, platform::Key::R, {}, 2},
+       [](UIManager& screens) { screens.gameRoot->UpdateUndoButton(false, false); }, engine::Key::Z, {.control = true}, 2},
+      {"the HUD hidden", [](UIManager& screens) { screens.gameRoot->gameObject().SetActive(false); }, engine::Key::R, {}, 2},
+      {"the exit popup over the HUD: Ctrl+Z", [](UIManager& screens) { screens.Exit(); }, engine::Key::Z, {.control = true}, 2},
+      {"the exit popup over the HUD: R", [](UIManager& screens) { screens.Exit(); }, engine::Key::R, {}, 2},
+      {"settings over the HUD", [](UIManager& screens) { screens.ShowSettingsRoot(); }, engine::Key::R, {}, 2},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.given);

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "screens/SpriteFrameAnimation.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 // An image with a frame animation of four frames at 5 frames per second, each frame a sprite of
@@ -135,4 +135,4 @@ TEST(SpriteFrameAnimationTest, GivenAnAnimationFirstShown_WhenItStarts_ThenAutoP
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

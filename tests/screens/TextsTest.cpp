@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "platform/media/AnimationClip.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "screens/CompleteRoot.h"
 #include "screens/UIManager.h"
 
@@ -26,11 +26,11 @@ struct ShownText {
 };
 
 // Every text under `node`, shown or not, that is on a control or a title when `naming` already is.
-void CollectTexts(const platform::Transform& node, const std::string& path, bool naming, std::vector<ShownText>& texts) {
-  const platform::GameObject& object = node.gameObject();
+void CollectTexts(const engine::Transform& node, const std::string& path, bool naming, std::vector<ShownText>& texts) {
+  const engine::GameObject& object = node.gameObject();
   const std::string here = path + "/" + object.name();
-  naming = naming || object.name() == "title" || object.GetComponent<platform::Button>() != nullptr;
-  if (const auto* text = object.GetComponent<platform::Text>()) texts.push_back({here, text->text(), naming});
+  naming = naming || object.name() == "title" || object.GetComponent<engine::Button>() != nullptr;
+  if (const auto* text = object.GetComponent<engine::Text>()) texts.push_back({here, text->text(), naming});
   for (int child = 0; child < node.childCount(); ++child) CollectTexts(*node.GetChild(child), here, naming, texts);
 }
 
@@ -64,7 +64,7 @@ TEST_F(TextsTest, GivenTheInterface_ThenEveryTextFollowsTheHouseCapitals) {
   }
 }
 
-float Lightness(platform::Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
+float Lightness(engine::Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
 
 // GIVEN the game scene WHEN the captions laid over the board (the tip's line, the tap prompt's
 // words) are read THEN each has an outline at least 2 design units wide whose lightness is far from
@@ -72,11 +72,11 @@ float Lightness(platform::Color color) { return 0.299f * color.r + 0.587f * colo
 TEST_F(TextsTest, GivenTheCaptionsOverTheBoard_ThenEachHasAContrastingOutline) {
   Start();
   const GameRoot& hud = *UIManager::Instance()->gameRoot;
-  for (platform::Image* image : {hud.tipImage.Get(), hud.pressImage.Get()}) {
+  for (engine::Image* image : {hud.tipImage.Get(), hud.pressImage.Get()}) {
     ASSERT_NE(image, nullptr);
-    const platform::Transform* caption = platform::AnimationClip::Find(image->transform(), "caption");
+    const engine::Transform* caption = engine::AnimationClip::Find(image->transform(), "caption");
     ASSERT_NE(caption, nullptr) << image->gameObject().name();
-    const auto* text = caption->gameObject().GetComponent<platform::Text>();
+    const auto* text = caption->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(text, nullptr) << image->gameObject().name();
     EXPECT_GE(text->outline().width, 2.0f) << text->text();
     EXPECT_GE(std::abs(Lightness(text->outline().color) - Lightness(text->color())), 0.5f) << text->text();

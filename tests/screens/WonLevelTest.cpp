@@ -5,7 +5,7 @@
 
 #include "board/BoardFixture.h"
 #include "host/HostCallbacks.h"
-#include "platform/input/Input.h"
+#include "engine/input/Input.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -65,7 +65,7 @@ TEST_F(WonLevelTest, GivenAWonLevel_WhenKilledAtAnyMomentBeforeContinue_ThenTheN
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.name);
-    store = std::make_shared<platform::MemoryStore>();
+    store = std::make_shared<engine::MemoryStore>();
     GameData::Instance().SetStore(store);
     host = std::make_shared<SimHost>();
     Platform::SetHost(host);

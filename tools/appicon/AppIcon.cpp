@@ -19,7 +19,7 @@ namespace {
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256, 512};
 
 // Writes `picture` (bottom row first) as a PNG (top row first).
-bool WritePng(const std::filesystem::path& file, const platform::Picture& picture) {
+bool WritePng(const std::filesystem::path& file, const engine::Picture& picture) {
   return stbi_write_png(file.c_str(), picture.width, picture.height, 4, TopRowFirst(picture).data(), picture.width * 4) != 0;
 }
 

@@ -49,25 +49,25 @@ struct Sheet {
   }
 };
 
-const std::uint8_t* Texel(const platform::Picture& picture, int x, int y) {
+const std::uint8_t* Texel(const engine::Picture& picture, int x, int y) {
   return &picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4];
 }
 
 // Where a sprite's lower-left pixel sits in its atlas picture.
-void Origin(const platform::SpriteAtlas& atlas, const platform::Sprite& sprite, int* x, int* y) {
+void Origin(const engine::SpriteAtlas& atlas, const engine::Sprite& sprite, int* x, int* y) {
   *x = static_cast<int>(sprite.uv.x * static_cast<float>(atlas.picture().width) + 0.5f);
   *y = static_cast<int>(sprite.uv.y * static_cast<float>(atlas.picture().height) + 0.5f);
 }
 
-Sheet ContactSheet(const platform::SpriteAtlas& atlas) {
-  const platform::Picture& picture = atlas.picture();
+Sheet ContactSheet(const engine::SpriteAtlas& atlas) {
+  const engine::Picture& picture = atlas.picture();
   Sheet sheet(picture.width, picture.height);
   sheet.Checkerboard(8);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) sheet.Over(x, y, Texel(picture, x, y));
   }
   const std::uint8_t outline[4] = {230, 40, 160, 160};
-  for (const platform::Sprite& sprite : atlas.sprites()) {
+  for (const engine::Sprite& sprite : atlas.sprites()) {
     int x0 = 0;
     int y0 = 0;
     Origin(atlas, sprite, &x0, &y0);
@@ -94,22 +94,22 @@ int SliceSource(int at, int size, int native, int low, int high) {
 }
 
 // Every sprite with a border, nine-sliced at its native size, twice as wide, and wider and taller.
-Sheet SlicedSheet(const platform::SpriteAtlas& atlas) {
+Sheet SlicedSheet(const engine::SpriteAtlas& atlas) {
   constexpr int kMargin = 16;
-  std::vector<const platform::Sprite*> sliced;
-  for (const platform::Sprite& sprite : atlas.sprites()) {
-    if (sprite.border != platform::Vector4(0.0f)) sliced.push_back(&sprite);
+  std::vector<const engine::Sprite*> sliced;
+  for (const engine::Sprite& sprite : atlas.sprites()) {
+    if (sprite.border != engine::Vector4(0.0f)) sliced.push_back(&sprite);
   }
   int height = kMargin;
   int width = 0;
-  for (const platform::Sprite* sprite : sliced) {
+  for (const engine::Sprite* sprite : sliced) {
     height += static_cast<int>(sprite->size.y * 1.6f) + kMargin;
     width = std::max(width, static_cast<int>(sprite->size.x * 4.5f) + 4 * kMargin);
   }
   Sheet sheet(width, height);
   sheet.Checkerboard(8);
   int top = height - kMargin;
-  for (const platform::Sprite* sprite : sliced) {
+  for (const engine::Sprite* sprite : sliced) {
     int x0 = 0;
     int y0 = 0;
     Origin(atlas, *sprite, &x0, &y0);
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   for (const auto* atlas : {interface.get(), handbook.get()}) {
     std::printf("%s: %d × %d pixels, %zu sprites\n", atlas->name().c_str(), atlas->picture().width, atlas->picture().height,
                 atlas->sprites().size());
-    for (const platform::Sprite& sprite : atlas->sprites()) {
+    for (const engine::Sprite& sprite : atlas->sprites()) {
       int x = 0;
       int y = 0;
       Origin(*atlas, sprite, &x, &y);

@@ -33,13 +33,13 @@ struct Sheet {
       : width(w), height(h), rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3, shade) {}
 
   // Lays `color` over the pixel at (x, y), y counted from the top, covering `alpha` of it.
-  void Over(int x, int y, platform::Color color, float alpha) {
+  void Over(int x, int y, engine::Color color, float alpha) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     std::uint8_t* pixel =
         &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
     const float channels[3] = {color.r, color.g, color.b};
     for (int c = 0; c < 3; ++c) {
-      const float value = static_cast<float>(platform::ChannelByte(channels[c])) * alpha +
+      const float value = static_cast<float>(engine::ChannelByte(channels[c])) * alpha +
                           static_cast<float>(pixel[c]) * (1.0f - alpha);
       pixel[c] = static_cast<std::uint8_t>(value + 0.5f);
     }
@@ -69,7 +69,7 @@ class Lettering {
   }
 
   // Writes `text` (plain ASCII) with its top at `top`, centred on `centre`.
-  void Write(Sheet& sheet, const std::string& text, int centre, int top, platform::Color color) const {
+  void Write(Sheet& sheet, const std::string& text, int centre, int top, engine::Color color) const {
     float x = static_cast<float>(centre - Width(text) / 2);
     for (const char letter : text) {
       const int codepoint = static_cast<unsigned char>(letter);
@@ -100,10 +100,10 @@ class Lettering {
 };
 
 // Lays a picture (bottom row first) with its top-left corner at (left, top).
-void Place(Sheet& sheet, const std::vector<platform::Color>& picture, int size, int left, int top) {
+void Place(Sheet& sheet, const std::vector<engine::Color>& picture, int size, int left, int top) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const platform::Color& c =
+      const engine::Color& c =
           picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)];
       if (c.a > 0.0f) sheet.Over(left + x, top + size - 1 - y, c, c.a);
     }

@@ -21,7 +21,7 @@ void PutLittleEndian(std::ofstream& file, std::uint32_t value, int bytes) {
 }
 
 // A canonical RIFF/WAVE file: a "fmt " chunk for PCM and one "data" chunk.
-bool WriteWav(const std::filesystem::path& path, const platform::AudioClip& clip) {
+bool WriteWav(const std::filesystem::path& path, const engine::AudioClip& clip) {
   std::ofstream file(path, std::ios::binary);
   if (!file) return false;
   const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
@@ -42,7 +42,7 @@ bool WriteWav(const std::filesystem::path& path, const platform::AudioClip& clip
   return static_cast<bool>(file);
 }
 
-double PeakDecibels(const platform::AudioClip& clip) {
+double PeakDecibels(const engine::AudioClip& clip) {
   int peak = 0;
   for (const std::int16_t sample : clip.samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
   return peak > 0 ? 20.0 * std::log10(peak / 32767.0) : -200.0;

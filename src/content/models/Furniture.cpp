@@ -66,7 +66,7 @@ constexpr std::array<FurnitureType, kFurnitureTypes> kTypes{{
 
 }  // namespace
 
-std::shared_ptr<platform::Mesh> FurnitureMesh(int type) {
+std::shared_ptr<engine::Mesh> FurnitureMesh(int type) {
   const FurnitureType& entry = kTypes.at(static_cast<std::size_t>(type));
   MeshBuilder builder;
   entry.build(builder, entry.main);
@@ -82,7 +82,7 @@ Color Shade(Color color, float factor) {
           color.a};
 }
 
-Color Pale(Color color, float t) { return platform::Lerp(color, platform::kWhite, t); }
+Color Pale(Color color, float t) { return engine::Lerp(color, engine::kWhite, t); }
 
 void Legs(MeshBuilder& b, float x, float z, float height, float size, Color color) {
   for (const float sx : {-1.0f, 1.0f}) {

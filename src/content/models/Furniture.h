@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/core/Color.h"
-#include "platform/media/Mesh.h"
+#include "engine/core/Color.h"
+#include "engine/media/Mesh.h"
 
 namespace models {
 
@@ -13,9 +13,9 @@ namespace models {
 inline constexpr int kFurnitureTypes = 41;
 
 // The model of item `type` (0 … 40), built afresh.
-std::shared_ptr<platform::Mesh> FurnitureMesh(int type);
+std::shared_ptr<engine::Mesh> FurnitureMesh(int type);
 
 // The main colour of item `type`: the colour that tells it apart at a glance.
-platform::Color FurnitureColor(int type);
+engine::Color FurnitureColor(int type);
 
 }  // namespace models

@@ -7,8 +7,8 @@
 
 namespace models::furniture {
 
-using platform::Color;
-using platform::Vector3;
+using engine::Color;
+using engine::Vector3;
 
 // Every item's top: the height it adds to a stack.
 inline constexpr float kTop = 0.3f;

@@ -12,9 +12,9 @@ namespace models {
 
 namespace {
 
-using platform::Color;
-using platform::Vector2;
-using platform::Vector3;
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
 
 // The game scene's directional light (turned 55° down and 30° to the left, intensity 0.62) and
 // its ambient colour, so that pictures are lit as the items are on the board.
@@ -62,7 +62,7 @@ struct Samples {
 // Renders `mesh` as PictureOf says and hands every pixel the item covers, with its colour and
 // the share of it covered, to `put(x, y, color, coverage)`.
 template <class Put>
-void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictureView, Samples& kept, Put put) {
+void Render(const engine::Mesh& mesh, int size, int samples, PictureView pictureView, Samples& kept, Put put) {
   const View view(pictureView);
   // Fit the projected box to the picture, a pixel clear on every side.
   Vector2 low(1e9f);
@@ -118,11 +118,11 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
     const float area = (corner[1].x - corner[0].x) * (corner[2].y - corner[0].y) -
                        (corner[1].y - corner[0].y) * (corner[2].x - corner[0].x);
     if (area >= 0.0f) continue;
-    const Vector3 normal = view.Turn(platform::Mesh::FaceNormal(vertices[static_cast<std::size_t>(triangles[t])],
+    const Vector3 normal = view.Turn(engine::Mesh::FaceNormal(vertices[static_cast<std::size_t>(triangles[t])],
                                                                 vertices[static_cast<std::size_t>(triangles[t + 1])],
                                                                 vertices[static_cast<std::size_t>(triangles[t + 2])]));
     const auto index = static_cast<std::int32_t>(shades.size());
-    shades.push_back(Lit(colors.empty() ? platform::kWhite : colors[static_cast<std::size_t>(triangles[t])], normal));
+    shades.push_back(Lit(colors.empty() ? engine::kWhite : colors[static_cast<std::size_t>(triangles[t])], normal));
     // The depth across the triangle's plane, and its rows filled span by span.
     const float dzdx = ((corner[1].z - corner[0].z) * (corner[2].y - corner[0].y) -
                         (corner[2].z - corner[0].z) * (corner[1].y - corner[0].y)) /
@@ -183,8 +183,8 @@ void Render(const platform::Mesh& mesh, int size, int samples, PictureView pictu
 
 }  // namespace
 
-std::vector<Color> PictureOf(const platform::Mesh& mesh, int size, int samples, PictureView view) {
-  std::vector<Color> picture(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), platform::kClear);
+std::vector<Color> PictureOf(const engine::Mesh& mesh, int size, int samples, PictureView view) {
+  std::vector<Color> picture(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), engine::kClear);
   Samples kept;
   Render(mesh, size, samples, view, kept, [&](int x, int y, Color color, float coverage) {
     picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = {
@@ -193,9 +193,9 @@ std::vector<Color> PictureOf(const platform::Mesh& mesh, int size, int samples, 
   return picture;
 }
 
-ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<platform::Mesh>> meshes) {
+ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<engine::Mesh>> meshes) {
   constexpr int kSamples = 2;
-  return [meshes = std::move(meshes), kept = std::make_shared<Samples>()](int type, paint::Canvas& canvas) {
+  return [meshes = std::move(meshes), kept = std::make_shared<Samples>()](int type, paint::Surface& canvas) {
     Render(*meshes.at(static_cast<std::size_t>(type)), std::min(canvas.width(), canvas.height()), kSamples, {}, *kept,
            [&canvas](int x, int y, Color color, float coverage) { canvas.Cover(x, y, color, coverage); });
   };

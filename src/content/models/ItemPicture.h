@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "content/sprites/Canvas.h"
+#include "content/sprites/Surface.h"
 #include "content/sprites/Sprites.h"
-#include "platform/core/Color.h"
-#include "platform/media/Mesh.h"
+#include "engine/core/Color.h"
+#include "engine/media/Mesh.h"
 
 namespace models {
 
@@ -23,11 +23,11 @@ struct PictureView {
 // A square picture `size` pixels across of `mesh`, an item inside its 0.9 × 0.3 × 0.9 box, which
 // is fitted to the picture, so that every item is drawn at the same scale; `samples` × `samples`
 // samples a pixel. Straight-alpha colours, bottom row first.
-std::vector<platform::Color> PictureOf(const platform::Mesh& mesh, int size, int samples, PictureView view = {});
+std::vector<engine::Color> PictureOf(const engine::Mesh& mesh, int size, int samples, PictureView view = {});
 
 // A painter of the items' pictures as the handbook shows them, onto square canvases, type t drawn
 // from `meshes[t]` (the models the templates carry, so that they are built once); it keeps its
 // samples from one picture to the next.
-ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<platform::Mesh>> meshes);
+ItemPainter ItemPicturePainter(std::vector<std::shared_ptr<engine::Mesh>> meshes);
 
 }  // namespace models

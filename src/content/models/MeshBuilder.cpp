@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-using platform::Color;
-using platform::Vector3;
+using engine::Color;
+using engine::Vector3;
 
 void MeshBuilder::AddPolygon(const std::vector<Vector3>& corners, Vector3 outward, Color color) {
   if (corners.size() < 3) return;
-  const bool reversed = glm::dot(platform::Mesh::FaceNormal(corners[0], corners[1], corners[2]), outward) < 0.0f;
+  const bool reversed = glm::dot(engine::Mesh::FaceNormal(corners[0], corners[1], corners[2]), outward) < 0.0f;
   const int first = static_cast<int>(vertices_.size());
   for (std::size_t index = 0; index < corners.size(); ++index) {
     vertices_.push_back(reversed ? corners[corners.size() - 1 - index] : corners[index]);
@@ -36,8 +36,8 @@ void MeshBuilder::AddPrismZ(Vector3 centre, float radius, float depth, int sides
   AddPrismAlong(centre, {0, 0, 1}, radius, depth, sides, color);
 }
 
-std::shared_ptr<platform::Mesh> MeshBuilder::Build(std::string name) const {
-  auto mesh = std::make_shared<platform::Mesh>(std::move(name));
+std::shared_ptr<engine::Mesh> MeshBuilder::Build(std::string name) const {
+  auto mesh = std::make_shared<engine::Mesh>(std::move(name));
   mesh->SetVertices(vertices_);
   mesh->SetTriangles(triangles_);
   mesh->SetColors(colors_);
@@ -151,37 +151,37 @@ void MeshBuilder::AddPrismAlong(Vector3 centre, Vector3 axis, float radius, floa
 namespace {
 
 // The middle of an outline's corners, a point inside any convex outline.
-platform::Vector2 Middle(const std::vector<platform::Vector2>& outline) {
-  platform::Vector2 sum(0.0f);
-  for (const platform::Vector2& corner : outline) sum += corner;
+engine::Vector2 Middle(const std::vector<engine::Vector2>& outline) {
+  engine::Vector2 sum(0.0f);
+  for (const engine::Vector2& corner : outline) sum += corner;
   return sum / static_cast<float>(outline.size());
 }
 
 // The side face of an outline's edge from corner k to the next, from `bottom` to `top`.
-std::vector<Vector3> EdgeFace(const std::vector<platform::Vector2>& outline, std::size_t k, float bottom, float top) {
-  const platform::Vector2 a = outline[k];
-  const platform::Vector2 b = outline[(k + 1) % outline.size()];
+std::vector<Vector3> EdgeFace(const std::vector<engine::Vector2>& outline, std::size_t k, float bottom, float top) {
+  const engine::Vector2 a = outline[k];
+  const engine::Vector2 b = outline[(k + 1) % outline.size()];
   return {{a.x, bottom, a.y}, {b.x, bottom, b.y}, {b.x, top, b.y}, {a.x, top, a.y}};
 }
 
 // Horizontal, from the middle of an outline toward the middle of its edge k.
-Vector3 EdgeOutward(const std::vector<platform::Vector2>& outline, std::size_t k, platform::Vector2 middle) {
-  const platform::Vector2 edge = (outline[k] + outline[(k + 1) % outline.size()]) / 2.0f - middle;
+Vector3 EdgeOutward(const std::vector<engine::Vector2>& outline, std::size_t k, engine::Vector2 middle) {
+  const engine::Vector2 edge = (outline[k] + outline[(k + 1) % outline.size()]) / 2.0f - middle;
   return {edge.x, 0.0f, edge.y};
 }
 
 }  // namespace
 
-void MeshBuilder::AddExtrusion(const std::vector<platform::Vector2>& outline, float bottom, float top, Color sides,
+void MeshBuilder::AddExtrusion(const std::vector<engine::Vector2>& outline, float bottom, float top, Color sides,
                                Color lid) {
   std::vector<Vector3> base;
-  for (const platform::Vector2& corner : outline) base.emplace_back(corner.x, bottom, corner.y);
+  for (const engine::Vector2& corner : outline) base.emplace_back(corner.x, bottom, corner.y);
   AddSweep(base, {0.0f, top - bottom, 0.0f}, sides, sides, lid);
 }
 
-void MeshBuilder::AddWall(const std::vector<platform::Vector2>& outer, const std::vector<platform::Vector2>& inner,
+void MeshBuilder::AddWall(const std::vector<engine::Vector2>& outer, const std::vector<engine::Vector2>& inner,
                           float bottom, float top, Color outside, Color inside, Color ring) {
-  const platform::Vector2 middle = Middle(outer);
+  const engine::Vector2 middle = Middle(outer);
   for (std::size_t k = 0; k < outer.size() && k < inner.size(); ++k) {
     const std::size_t next = (k + 1) % outer.size();
     AddPolygon(EdgeFace(outer, k, bottom, top), EdgeOutward(outer, k, middle), outside);

@@ -8,27 +8,27 @@
 
 #include "content/models/Furniture.h"
 #include "content/models/MeshBuilder.h"
-#include "platform/media/MeshFilter.h"
-#include "platform/media/MeshRenderer.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 
 namespace models {
 
 namespace {
 
-using platform::Color;
-using platform::Vector3;
+using engine::Color;
+using engine::Vector3;
 
 Color Scaled(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
-Color Toward(Color color, Color other, float t) { return platform::Lerp(color, other, t); }
+Color Toward(Color color, Color other, float t) { return engine::Lerp(color, other, t); }
 
 }  // namespace
 
 Color ItemColor(int type) { return FurnitureColor(type); }
 
-std::shared_ptr<platform::Mesh> ItemMesh(int type) { return FurnitureMesh(type); }
+std::shared_ptr<engine::Mesh> ItemMesh(int type) { return FurnitureMesh(type); }
 
-std::vector<std::shared_ptr<platform::Mesh>> ItemMeshes() {
-  std::vector<std::shared_ptr<platform::Mesh>> meshes;
+std::vector<std::shared_ptr<engine::Mesh>> ItemMeshes() {
+  std::vector<std::shared_ptr<engine::Mesh>> meshes;
   meshes.reserve(kFurnitureTypes);
   for (int type = 0; type < kFurnitureTypes; ++type) meshes.push_back(ItemMesh(type));
   return meshes;
@@ -38,26 +38,26 @@ namespace {
 
 // A rectangle of half-sizes (x, z) in the xz plane with its corners cut by `chamfer`, corners in
 // order round it starting on the +z side: the rounded look of a shell, a slab or a car's body.
-std::vector<platform::Vector2> Chamfered(float halfX, float halfZ, float chamfer, platform::Vector2 centre = {0, 0}) {
+std::vector<engine::Vector2> Chamfered(float halfX, float halfZ, float chamfer, engine::Vector2 centre = {0, 0}) {
   const float x = halfX;
   const float z = halfZ;
   const float c = chamfer;
-  std::vector<platform::Vector2> outline{{x - c, z}, {x, z - c}, {x, -z + c}, {x - c, -z},
+  std::vector<engine::Vector2> outline{{x - c, z}, {x, z - c}, {x, -z + c}, {x - c, -z},
                                          {-x + c, -z}, {-x, -z + c}, {-x, z - c}, {-x + c, z}};
-  for (platform::Vector2& corner : outline) corner += centre;
+  for (engine::Vector2& corner : outline) corner += centre;
   return outline;
 }
 
 // The outline `inset` inside a chamfered one, its walls of even thickness all round.
-std::vector<platform::Vector2> ChamferedInside(float halfX, float halfZ, float chamfer, float inset) {
+std::vector<engine::Vector2> ChamferedInside(float halfX, float halfZ, float chamfer, float inset) {
   constexpr float kTanEighth = 0.41421356f;
   return Chamfered(halfX - inset, halfZ - inset, std::max(chamfer - inset * kTanEighth, 0.0f));
 }
 
 // A regular polygon of `corners` in the xz plane round the origin.
-std::vector<platform::Vector2> Round(float radius, int corners, float turn = 0.0f) {
+std::vector<engine::Vector2> Round(float radius, int corners, float turn = 0.0f) {
   constexpr float kTurn = 6.2831853f;
-  std::vector<platform::Vector2> outline;
+  std::vector<engine::Vector2> outline;
   for (int k = 0; k < corners; ++k) {
     const float angle = turn + kTurn * static_cast<float>(k) / static_cast<float>(corners);
     outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
@@ -67,7 +67,7 @@ std::vector<platform::Vector2> Round(float radius, int corners, float turn = 0.0
 
 }  // namespace
 
-std::shared_ptr<platform::Mesh> SuitcaseHalfMesh() {
+std::shared_ptr<engine::Mesh> SuitcaseHalfMesh() {
   constexpr Color kShell{0.93f, 0.42f, 0.33f, 1.0f};
   constexpr Color kSeam{0.27f, 0.28f, 0.38f, 1.0f};
   constexpr Color kLiningFloor{0.99f, 0.91f, 0.77f, 1.0f};
@@ -81,7 +81,7 @@ std::shared_ptr<platform::Mesh> SuitcaseHalfMesh() {
   const float half = kSuitcaseWidth / 2.0f;
   const auto outer = Chamfered(half, half, kChamfer);
   const auto inner = ChamferedInside(half, half, kChamfer, kWall);
-  const Color shellLight = Toward(kShell, platform::kWhite, 0.18f);
+  const Color shellLight = Toward(kShell, engine::kWhite, 0.18f);
   MeshBuilder builder;
   // Ribs along z under the floor, and the floor slab with the lining on top.
   builder.AddExtrusion(ChamferedInside(half, half, kChamfer, 0.03f), 0.012f, kBase, Scaled(kShell, 0.85f),
@@ -97,7 +97,7 @@ std::shared_ptr<platform::Mesh> SuitcaseHalfMesh() {
   builder.AddWall(Chamfered(half + 0.006f, half + 0.006f, kChamfer), ChamferedInside(half, half, kChamfer, 0.01f),
                   0.27f, 0.3f, shellLight, shellLight, shellLight);
   builder.AddWall(Chamfered(half + 0.008f, half + 0.008f, kChamfer), inner, seamFrom, kSuitcaseRim, kSeam,
-                  kLiningWall, Toward(kShell, platform::kWhite, 0.3f));
+                  kLiningWall, Toward(kShell, engine::kWhite, 0.3f));
   // On both long sides, half of a grip and half of two brass clasps, reaching the rim: shut, the
   // lid's halves meet them across the seam whichever way it was turned over.
   for (const float side : {-1.0f, 1.0f}) {
@@ -108,7 +108,7 @@ std::shared_ptr<platform::Mesh> SuitcaseHalfMesh() {
     }
     const auto [gripNear, gripFar] = along(half + 0.045f, half + 0.085f);
     builder.AddBox({-0.15f, seamFrom - 0.03f, gripNear}, {0.15f, kSuitcaseRim, gripFar}, kHandle,
-                   Toward(kHandle, platform::kWhite, 0.15f));
+                   Toward(kHandle, engine::kWhite, 0.15f));
     const auto [claspNear, claspFar] = along(half + 0.008f, half + 0.022f);
     for (const float x : {-0.33f, 0.27f}) {
       builder.AddBox({x, seamFrom - 0.06f, claspNear}, {x + 0.06f, kSuitcaseRim, claspFar}, kBrass);
@@ -117,7 +117,7 @@ std::shared_ptr<platform::Mesh> SuitcaseHalfMesh() {
   return builder.Build("SuitcaseHalf");
 }
 
-std::shared_ptr<platform::Mesh> TileMesh() {
+std::shared_ptr<engine::Mesh> TileMesh() {
   constexpr Color kEdge{0.8f, 0.77f, 0.74f, 1.0f};
   constexpr Color kCell{0.99f, 0.98f, 0.95f, 1.0f};
   MeshBuilder builder;
@@ -126,7 +126,7 @@ std::shared_ptr<platform::Mesh> TileMesh() {
   return builder.Build("Tile");
 }
 
-std::shared_ptr<platform::Mesh> TagMesh() {
+std::shared_ptr<engine::Mesh> TagMesh() {
   constexpr Color kRed{0.95f, 0.24f, 0.34f, 1.0f};
   constexpr int kSpikes = 10;
   constexpr float kInner = 0.1f;
@@ -135,19 +135,19 @@ std::shared_ptr<platform::Mesh> TagMesh() {
   MeshBuilder builder;
   // A star-edged rosette, a white face and a red exclamation mark on it, read from above.
   const auto core = Round(kInner, kSpikes);
-  const Color top = Toward(kRed, platform::kWhite, 0.2f);
+  const Color top = Toward(kRed, engine::kWhite, 0.2f);
   builder.AddExtrusion(core, 0.0f, kThick, kRed, top);
   const auto tips = Round(kOuter, kSpikes, 3.14159265f / kSpikes);
   for (std::size_t k = 0; k < core.size(); ++k) {
     builder.AddExtrusion({core[k], tips[k], core[(k + 1) % core.size()]}, 0.0f, kThick, kRed, top);
   }
-  builder.AddExtrusion(Round(0.072f, 16), kThick, kThick + 0.01f, platform::kWhite, platform::kWhite);
+  builder.AddExtrusion(Round(0.072f, 16), kThick, kThick + 0.01f, engine::kWhite, engine::kWhite);
   builder.AddBox({-0.012f, kThick + 0.01f, -0.008f}, {0.012f, kThick + 0.016f, 0.045f}, kRed);
   builder.AddBox({-0.012f, kThick + 0.01f, -0.04f}, {0.012f, kThick + 0.016f, -0.018f}, kRed);
   return builder.Build("Tag");
 }
 
-std::shared_ptr<platform::Mesh> CarMesh() {
+std::shared_ptr<engine::Mesh> CarMesh() {
   constexpr Color kPaint{0.99f, 0.76f, 0.22f, 1.0f};
   constexpr Color kRoof{0.98f, 0.97f, 0.93f, 1.0f};
   constexpr Color kTyre{0.2f, 0.2f, 0.24f, 1.0f};
@@ -157,7 +157,7 @@ std::shared_ptr<platform::Mesh> CarMesh() {
   constexpr Color kBumper{0.5f, 0.52f, 0.58f, 1.0f};
   constexpr Color kLamp{1.0f, 0.98f, 0.8f, 1.0f};
   constexpr Color kTailLamp{0.95f, 0.25f, 0.25f, 1.0f};
-  const Color paintLight = Toward(kPaint, platform::kWhite, 0.2f);
+  const Color paintLight = Toward(kPaint, engine::kWhite, 0.2f);
   const Color paintDark = Scaled(kPaint, 0.8f);
   MeshBuilder builder;
   // The chassis, its wooden load bed (0.5 high, centred on the origin, inside low sides), and ahead
@@ -182,8 +182,8 @@ std::shared_ptr<platform::Mesh> CarMesh() {
     builder.AddBox({side > 0 ? 0.66f : -0.74f, 0.96f, 1.1f}, {side > 0 ? 0.74f : -0.66f, 1.04f, 1.16f}, paintDark);
   }
   builder.AddBox({-0.22f, 0.52f, 1.61f}, {0.22f, 0.7f, 1.62f}, kBumper);
-  builder.AddBox({-0.66f, 0.24f, 1.6f}, {0.66f, 0.38f, 1.72f}, kBumper, Toward(kBumper, platform::kWhite, 0.2f));
-  builder.AddBox({-0.66f, 0.24f, -0.82f}, {0.66f, 0.38f, -0.7f}, kBumper, Toward(kBumper, platform::kWhite, 0.2f));
+  builder.AddBox({-0.66f, 0.24f, 1.6f}, {0.66f, 0.38f, 1.72f}, kBumper, Toward(kBumper, engine::kWhite, 0.2f));
+  builder.AddBox({-0.66f, 0.24f, -0.82f}, {0.66f, 0.38f, -0.7f}, kBumper, Toward(kBumper, engine::kWhite, 0.2f));
   builder.AddPrismZ({0.4f, 0.3f, -0.84f}, 0.045f, 0.12f, 8, kBumper);
   // Chunky wheels with bright hubs.
   for (const float x : {-0.6f, 0.6f}) {
@@ -195,22 +195,22 @@ std::shared_ptr<platform::Mesh> CarMesh() {
   return builder.Build("Car");
 }
 
-std::shared_ptr<platform::Mesh> FloorMesh() {
+std::shared_ptr<engine::Mesh> FloorMesh() {
   MeshBuilder builder;
   builder.AddPolygon({{-40.0f, 0.0f, -40.0f}, {-40.0f, 0.0f, 40.0f}, {40.0f, 0.0f, 40.0f}, {40.0f, 0.0f, -40.0f}},
-                     {0, 1, 0}, platform::kWhite);
+                     {0, 1, 0}, engine::kWhite);
   return builder.Build("Floor");
 }
 
-std::shared_ptr<platform::Material> ModelMaterial() {
-  static const auto material = std::make_shared<platform::Material>("Model");
+std::shared_ptr<engine::Material> ModelMaterial() {
+  static const auto material = std::make_shared<engine::Material>("Model");
   return material;
 }
 
-void AttachModel(platform::GameObject& object, std::shared_ptr<platform::Mesh> mesh,
-                 std::shared_ptr<platform::Material> material) {
-  object.AddComponent<platform::MeshFilter>(std::move(mesh));
-  object.AddComponent<platform::MeshRenderer>(std::move(material));
+void AttachModel(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                 std::shared_ptr<engine::Material> material) {
+  object.AddComponent<engine::MeshFilter>(std::move(mesh));
+  object.AddComponent<engine::MeshRenderer>(std::move(material));
 }
 
 }  // namespace models

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Color.h"
-#include "platform/core/GameObject.h"
-#include "platform/media/Material.h"
-#include "platform/media/Mesh.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Material.h"
+#include "engine/media/Mesh.h"
 
 namespace models {
 
@@ -20,30 +20,30 @@ inline constexpr float kSuitcaseRim = 0.48f;
 inline constexpr float kSuitcaseWidth = 0.94f;
 
 // The main colour of each item type, distinct from every other type's.
-platform::Color ItemColor(int type);
+engine::Color ItemColor(int type);
 
 // The furniture model of item `type` (Furniture.h), inside 0.9 × 0.3 × 0.9.
-std::shared_ptr<platform::Mesh> ItemMesh(int type);
+std::shared_ptr<engine::Mesh> ItemMesh(int type);
 // Every item type's model, by type, for content that uses them all (the templates and the
 // handbook's pictures share one set).
-std::vector<std::shared_ptr<platform::Mesh>> ItemMeshes();
-std::shared_ptr<platform::Mesh> SuitcaseHalfMesh();
+std::vector<std::shared_ptr<engine::Mesh>> ItemMeshes();
+std::shared_ptr<engine::Mesh> SuitcaseHalfMesh();
 // The floor cell under a tile, its top at height 0.
-std::shared_ptr<platform::Mesh> TileMesh();
-std::shared_ptr<platform::Mesh> TagMesh();
+std::shared_ptr<engine::Mesh> TileMesh();
+std::shared_ptr<engine::Mesh> TagMesh();
 // A little pick-up truck facing +z, its origin on the ground under the middle of its load bed: the
 // bed, kCarBed high, holds the packed suitcase. Its wheels are kWheelRadius across the middle.
 inline constexpr float kCarBed = 0.5f;
 inline constexpr float kWheelRadius = 0.25f;
-std::shared_ptr<platform::Mesh> CarMesh();
+std::shared_ptr<engine::Mesh> CarMesh();
 // A square of floor, 80 units across, its top at height 0.
-std::shared_ptr<platform::Mesh> FloorMesh();
+std::shared_ptr<engine::Mesh> FloorMesh();
 
 // The one white material the models share, so that they draw in one batch.
-std::shared_ptr<platform::Material> ModelMaterial();
+std::shared_ptr<engine::Material> ModelMaterial();
 
 // Gives `object` a mesh filter with `mesh` and a mesh renderer with `material`.
-void AttachModel(platform::GameObject& object, std::shared_ptr<platform::Mesh> mesh,
-                 std::shared_ptr<platform::Material> material);
+void AttachModel(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                 std::shared_ptr<engine::Material> material);
 
 }  // namespace models

@@ -287,8 +287,8 @@ constexpr std::array<Recipe, 14> kRecipes = {{
 
 }  // namespace
 
-std::vector<std::shared_ptr<platform::AudioClip>> BuildSounds() {
-  std::vector<std::shared_ptr<platform::AudioClip>> clips;
+std::vector<std::shared_ptr<engine::AudioClip>> BuildSounds() {
+  std::vector<std::shared_ptr<engine::AudioClip>> clips;
   clips.reserve(kRecipes.size());
   for (const Recipe& recipe : kRecipes) {
     clips.push_back(synth::Finish(std::string(recipe.path), recipe.build(), recipe.peakDecibels));

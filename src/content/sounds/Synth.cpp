@@ -57,7 +57,7 @@ Bell::Bell(float hz, float ratio, float brightness, float attack, float decay) :
   }
 }
 
-std::shared_ptr<platform::AudioClip> Finish(std::string name, Signal signal, float peakDecibels) {
+std::shared_ptr<engine::AudioClip> Finish(std::string name, Signal signal, float peakDecibels) {
   std::vector<float>& samples = signal.samples();
   const std::size_t fadeIn = std::min(samples.size(), Signal::SampleAt(kFadeInSeconds));
   const std::size_t fadeOut = std::min(samples.size(), Signal::SampleAt(kFadeOutSeconds));
@@ -77,7 +77,7 @@ std::shared_ptr<platform::AudioClip> Finish(std::string name, Signal signal, flo
     const float value = std::clamp(samples[i] * scale, -1.0f, 1.0f) * 32767.0f;
     pcm[i] = static_cast<std::int16_t>(value + (value < 0.0f ? -0.5f : 0.5f));
   }
-  return std::make_shared<platform::AudioClip>(std::move(name), std::move(pcm), kSampleRate);
+  return std::make_shared<engine::AudioClip>(std::move(name), std::move(pcm), kSampleRate);
 }
 
 }  // namespace synth

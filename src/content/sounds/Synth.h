@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/AudioClip.h"
+#include "engine/media/AudioClip.h"
 
 namespace synth {
 
@@ -267,6 +267,6 @@ class Bell {
 
 // The finished clip: the first 3 ms faded in and the last 15 ms faded out (no clicks at the ends),
 // scaled so that its loudest sample sits at `peakDecibels` below full scale, as 16-bit PCM.
-std::shared_ptr<platform::AudioClip> Finish(std::string name, Signal signal, float peakDecibels);
+std::shared_ptr<engine::AudioClip> Finish(std::string name, Signal signal, float peakDecibels);
 
 }  // namespace synth

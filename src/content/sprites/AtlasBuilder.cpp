@@ -44,7 +44,7 @@ std::vector<Place> PackShelves(const std::vector<SpriteRecipe>& recipes, int wid
 
 // Copies the sprite's bytes into its place and repeats its outermost rows and columns outward
 // across the padding.
-void PutInPlace(platform::Picture& picture, const std::vector<std::uint8_t>& bytes, int width, int height, Place place) {
+void PutInPlace(engine::Picture& picture, const std::vector<std::uint8_t>& bytes, int width, int height, Place place) {
   const auto rowBytes = static_cast<std::size_t>(width) * 4;
   const auto at = [&](int x, int y) {
     return &picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4];
@@ -62,7 +62,7 @@ void PutInPlace(platform::Picture& picture, const std::vector<std::uint8_t>& byt
 
 }  // namespace
 
-std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
+std::shared_ptr<engine::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
                                                   const std::vector<SpriteCopy>& copies, int width) {
   // Each copy takes a place of its own, of its original's size, and its original's painted bytes.
   const std::size_t painted = recipes.size();
@@ -81,8 +81,8 @@ std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<
   std::vector<std::vector<std::uint8_t>> kept(painted);  // the bytes of the originals, for their copies
   int height = 0;
   const std::vector<Place> places = PackShelves(recipes, width, &height);
-  platform::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
-  std::vector<platform::Sprite> sprites;
+  engine::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
+  std::vector<engine::Sprite> sprites;
   sprites.reserve(recipes.size());
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
@@ -93,7 +93,7 @@ std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<
       const std::vector<std::uint8_t>& bytes = kept[originals[i - painted]];
       if (!bytes.empty()) PutInPlace(picture, bytes, recipe.width, recipe.height, place);
     } else if (recipe.paint) {
-      Canvas canvas(recipe.width, recipe.height);
+      Surface canvas(recipe.width, recipe.height);
       recipe.paint(canvas);
       std::vector<std::uint8_t> bytes = canvas.ToBytes();
       PutInPlace(picture, bytes, recipe.width, recipe.height, place);
@@ -105,7 +105,7 @@ std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<
     const auto sh = static_cast<float>(recipe.height);
     sprites.push_back({recipe.name, {sw, sh}, recipe.border, {x / w, y / h, (x + sw) / w, (y + sh) / h}});
   }
-  return std::make_shared<platform::SpriteAtlas>(std::move(name), std::move(sprites), std::move(picture));
+  return std::make_shared<engine::SpriteAtlas>(std::move(name), std::move(sprites), std::move(picture));
 }
 
 }  // namespace paint

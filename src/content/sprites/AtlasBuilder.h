@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/sprites/Canvas.h"
-#include "platform/media/SpriteAtlas.h"
+#include "content/sprites/Surface.h"
+#include "engine/media/SpriteAtlas.h"
 
 namespace paint {
 
@@ -17,10 +17,10 @@ struct SpriteRecipe {
   std::string name;
   int width;   // native size, pixels
   int height;
-  platform::Vector4 border{0.0f};  // nine-slice border: left, bottom, right, top (pixels)
+  engine::Vector4 border{0.0f};  // nine-slice border: left, bottom, right, top (pixels)
   // Paints the sprite onto a canvas of its native size; empty for a place kept clear, whose pixels
   // other content paints later.
-  std::function<void(Canvas&)> paint;
+  std::function<void(Surface&)> paint;
 };
 
 // The margin each sprite keeps on every side, filled with its edge pixels (so two sprites are
@@ -36,7 +36,7 @@ struct SpriteCopy {
 // The atlas `name` of every recipe, in the recipes' order, then of every copy (each painted once,
 // with its original), in a picture `width` pixels wide and as high as the shelves need (a multiple
 // of 4).
-std::shared_ptr<platform::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
+std::shared_ptr<engine::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
                                                   const std::vector<SpriteCopy>& copies = {}, int width = 1024);
 
 }  // namespace paint

@@ -172,7 +172,7 @@ Figure Figure::Placed(float scale, Vector2 origin) const {
   return placed;
 }
 
-void Figure::PaintOn(Canvas& canvas) const {
+void Figure::PaintOn(Surface& canvas) const {
   for (const Layer& layer : layers_) {
     const LayerDistance shape(layer);
     const float softness = std::max(layer.softness, 1.0f);

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "content/sprites/Canvas.h"
+#include "content/sprites/Surface.h"
 
 namespace paint {
 
@@ -82,7 +82,7 @@ class Figure {
   Figure Placed(float scale, Vector2 origin) const;
 
   // Paints the figure on `canvas`, a figure unit to a pixel.
-  void PaintOn(Canvas& canvas) const;
+  void PaintOn(Surface& canvas) const;
   // An SVG document `width` × `height` units (its view box) of the figure.
   std::string ToSvg(int width, int height) const;
 

@@ -11,7 +11,7 @@ constexpr Vector2 kMiddle{32.0f, 32.0f};
 
 template <class Glyph>
 SpriteRecipe Icon(std::string name, Glyph glyph) {
-  return {std::move(name), kIconSize, kIconSize, {}, [glyph](Canvas& canvas) { PaintIcon(canvas, glyph); }};
+  return {std::move(name), kIconSize, kIconSize, {}, [glyph](Surface& canvas) { PaintIcon(canvas, glyph); }};
 }
 
 // An arc of an arrow with its head at the `to` end, pointing on round the circle.
@@ -59,7 +59,7 @@ auto Cross(Vector2 centre, float reach, float thickness) {
 template <class Glyph>
 SpriteRecipe HudButton(std::string name, int size, palette::Raised colors, Glyph glyph) {
   const float half = static_cast<float>(size) / 2.0f;
-  return {std::move(name), size, size, {}, [colors, glyph, half](Canvas& canvas) {
+  return {std::move(name), size, size, {}, [colors, glyph, half](Surface& canvas) {
             PaintRaised(canvas, Circle{{half, half + 3.0f}, half - 12.0f}, colors, 5.0f);
             PaintIcon(canvas, Move(glyph, {half - 32.0f, half - 29.0f}));
           }};

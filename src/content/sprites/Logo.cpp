@@ -45,8 +45,8 @@ paint::Figure AppIconFigure() {
   return icon;
 }
 
-platform::Picture PaintAppIcon(int size) {
-  paint::Canvas canvas(size, size);
+engine::Picture PaintAppIcon(int size) {
+  paint::Surface canvas(size, size);
   AppIconFigure().Placed(static_cast<float>(size) / kAppIconUnits, {0.0f, 0.0f}).PaintOn(canvas);
   return {size, size, canvas.ToBytes()};
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/sprites/Figure.h"
-#include "platform/media/SpriteAtlas.h"
+#include "engine/media/SpriteAtlas.h"
 
 // The suitcase: leather body, straps, gold clasps, a handle and a heart, in the 240 × 200 pixels
 // of the sprite "load_logo".
@@ -17,6 +17,6 @@ inline constexpr int kAppIconUnits = 256;
 paint::Figure AppIconFigure();
 
 // The icon `size` pixels square: straight-alpha RGBA bytes, bottom row first.
-platform::Picture PaintAppIcon(int size);
+engine::Picture PaintAppIcon(int size);
 // The icon as an SVG document, kAppIconUnits square.
 std::string AppIconSvg();

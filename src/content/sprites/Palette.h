@@ -2,11 +2,11 @@
 // outlines and a navy shadow. Values are display colours, as a picture file would hold them.
 #pragma once
 
-#include "platform/core/Color.h"
+#include "engine/core/Color.h"
 
 namespace palette {
 
-using platform::Color;
+using engine::Color;
 
 // The three shades of a raised coloured surface: its face from top to bottom, and its darker lip.
 struct Raised {

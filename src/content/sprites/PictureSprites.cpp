@@ -60,7 +60,7 @@ auto Word(std::string_view text, Vector2 centre, float height, float stroke) {
 
 // The guide's hand, pointing up and to the left with its fingertip at `tip`: a white glove with a
 // blue cuff, outlined in ink.
-void PaintHand(Canvas& canvas, Vector2 tip, float scale) {
+void PaintHand(Surface& canvas, Vector2 tip, float scale) {
   const auto place = [&](auto shape) { return Move(Turn(std::move(shape), {0.0f, 0.0f}, 45.0f, scale), tip); };
   const Sampled hand(place(Union(Capsule{{0.0f, -9.0f}, {0.0f, -58.0f}, 9.0f},
                                 RoundedBox{{12.0f, -84.0f}, {22.0f, 26.0f}, 13.0f},
@@ -78,7 +78,7 @@ void PaintHand(Canvas& canvas, Vector2 tip, float scale) {
 }
 
 // The gem: a cut stone, its facets in three shades of blue, with a glint.
-void PaintGem(Canvas& canvas) {
+void PaintGem(Surface& canvas) {
   const Polygon stone({{16.0f, 48.0f}, {40.0f, 48.0f}, {52.0f, 35.0f}, {28.0f, 8.0f}, {4.0f, 35.0f}});
   const Color lightest{0.86f, 0.98f, 1.0f, 1.0f};
   canvas.Shadow(Grow(stone, 2.5f), {0.0f, -2.0f}, 3.0f, palette::kShadow);
@@ -93,7 +93,7 @@ void PaintGem(Canvas& canvas) {
 }
 
 // A five-pointed star in `colors`, with a gloss on its upper left.
-void PaintStar(Canvas& canvas, const palette::Raised& colors) {
+void PaintStar(Surface& canvas, const palette::Raised& colors) {
   const Sampled star(Grow(Star({60.0f, 60.0f}, 5, 50.0f, 22.0f), 4.0f), canvas.width(), canvas.height());
   canvas.Shadow(Grow(star, 4.0f), {0.0f, -3.0f}, 5.0f, palette::kShadow);
   canvas.Fill(Grow(star, 4.0f), colors.lip);
@@ -117,15 +117,15 @@ std::vector<SpriteRecipe> PictureSprites() {
   std::vector<SpriteRecipe> pictures;
 
   // The guide's trail dot, white so that its image colour fades it.
-  pictures.push_back({"game_round", 28, 28, {}, [](Canvas& canvas) {
+  pictures.push_back({"game_round", 28, 28, {}, [](Surface& canvas) {
                         canvas.Shadow(Circle{{14.0f, 14.0f}, 11.5f}, {0.0f, -1.0f}, 3.0f, palette::kShadow);
                         canvas.Fill(Circle{{14.0f, 14.0f}, 11.5f}, palette::kSky);
                         canvas.Fill(Circle{{14.0f, 14.0f}, 9.0f}, palette::kWhite);
                       }});
   // The hand, fingertip at the top left (where the guide lays it out over the tile), and the
   // pressing hand: pushed a little into the screen, a ring around the fingertip.
-  pictures.push_back({"game_hand", 181, 140, {}, [](Canvas& canvas) { PaintHand(canvas, {13.0f, 127.0f}, 1.1f); }});
-  pictures.push_back({"game_hand02", 181, 140, {}, [](Canvas& canvas) {
+  pictures.push_back({"game_hand", 181, 140, {}, [](Surface& canvas) { PaintHand(canvas, {13.0f, 127.0f}, 1.1f); }});
+  pictures.push_back({"game_hand02", 181, 140, {}, [](Surface& canvas) {
                         const Arc ring{{13.0f, 127.0f}, 7.5f, 3.0f, 0.0f, 360.0f};
                         canvas.Fill(Grow(ring, 1.5f), palette::kInk);
                         canvas.Fill(ring, palette::kWhite);
@@ -133,7 +133,7 @@ std::vector<SpriteRecipe> PictureSprites() {
                       }});
 
   // The clunk of a closing tap: a comic burst with its word.
-  pictures.push_back({"game_clunk", 220, 120, {}, [](Canvas& canvas) {
+  pictures.push_back({"game_clunk", 220, 120, {}, [](Surface& canvas) {
                         // Spikes round an ellipse, every other corner a notch, the tips of uneven length.
                         std::vector<float> outer;
                         std::vector<float> inner;
@@ -156,7 +156,7 @@ std::vector<SpriteRecipe> PictureSprites() {
                       }});
 
   // The prompt to tap the packed suitcase shut.
-  pictures.push_back({"game_tap", 200, 100, {}, [](Canvas& canvas) {
+  pictures.push_back({"game_tap", 200, 100, {}, [](Surface& canvas) {
                         PaintRaised(canvas, RoundedBox{{100.0f, 56.0f}, {92.0f, 36.0f}, 36.0f}, palette::kPink, 5.0f);
                         canvas.Fill(RoundedBox{{100.0f, 78.0f}, {72.0f, 7.0f}, 7.0f}, palette::kGloss);
                         const Sampled word(Word("TAP!", {100.0f, 56.0f}, 40.0f, 5.5f), canvas.width(), canvas.height());
@@ -164,7 +164,7 @@ std::vector<SpriteRecipe> PictureSprites() {
                       }});
 
   // The tip of the first levels: swipe a tile and its stack flips over onto the next one.
-  pictures.push_back({"game_tip", 300, 150, {}, [](Canvas& canvas) {
+  pictures.push_back({"game_tip", 300, 150, {}, [](Surface& canvas) {
                         for (const float x : {76.0f, 224.0f}) {
                           const RoundedBox tile{{x, 52.0f}, {50.0f, 36.0f}, 12.0f};
                           PaintRaised(canvas, tile, x < 150.0f ? palette::kGrey : palette::kOrange, 6.0f);
@@ -177,11 +177,11 @@ std::vector<SpriteRecipe> PictureSprites() {
                       }});
 
   pictures.push_back({"tujian_diamond", 56, 56, {}, PaintGem});
-  pictures.push_back({"common_star", 120, 120, {}, [](Canvas& canvas) { PaintStar(canvas, palette::kGold); }});
-  pictures.push_back({"common_star_grey", 120, 120, {}, [](Canvas& canvas) { PaintStar(canvas, palette::kSilver); }});
+  pictures.push_back({"common_star", 120, 120, {}, [](Surface& canvas) { PaintStar(canvas, palette::kGold); }});
+  pictures.push_back({"common_star_grey", 120, 120, {}, [](Surface& canvas) { PaintStar(canvas, palette::kSilver); }});
 
   // The complete screen's badge: a green medal with a white ring and tick.
-  pictures.push_back({"complete_badge", 200, 200, {}, [](Canvas& canvas) {
+  pictures.push_back({"complete_badge", 200, 200, {}, [](Surface& canvas) {
                         const Circle medal{{100.0f, 104.0f}, 86.0f};
                         PaintRaised(canvas, medal, palette::kGreen, 6.0f);
                         canvas.Fill(Minus(Circle{{100.0f, 104.0f}, 80.0f}, Circle{{100.0f, 86.0f}, 84.0f}), palette::kGloss);
@@ -190,7 +190,7 @@ std::vector<SpriteRecipe> PictureSprites() {
                       }});
 
   // The complete screen's ribbon: a pink band over two notched tails; it stretches in width only.
-  pictures.push_back({"complete_ribbon", 440, 120, {110, 0, 110, 0}, [](Canvas& canvas) {
+  pictures.push_back({"complete_ribbon", 440, 120, {110, 0, 110, 0}, [](Surface& canvas) {
                         const RoundedBox band{{220.0f, 72.0f}, {168.0f, 30.0f}, 6.0f};
                         canvas.Shadow(Sampled(Union(band, RibbonTail(-1.0f), RibbonTail(1.0f)), canvas.width(), canvas.height()),
                                       {0.0f, -4.0f}, 6.0f, palette::kShadow);
@@ -203,14 +203,14 @@ std::vector<SpriteRecipe> PictureSprites() {
                       }});
 
   // Soft light rays to turn behind a reward.
-  pictures.push_back({"common_rays", 192, 192, {}, [](Canvas& canvas) {
+  pictures.push_back({"common_rays", 192, 192, {}, [](Surface& canvas) {
                         canvas.Fill(Rays{{96.0f, 96.0f}, 12, 14.0f, 94.0f, 0.0f},
                                     Radial{{96.0f, 96.0f}, 94.0f, Color{1.0f, 0.96f, 0.72f, 0.6f}, Color{1.0f, 0.96f, 0.72f, 0.0f}}, 2.0f);
                       }});
 
   // The ad overlay's spinner, eight frames: a ring of dots, the bright one going round clockwise.
   for (int frame = 0; frame < 8; ++frame) {
-    pictures.push_back({"ad_loading_" + std::to_string(frame), 96, 96, {}, [frame](Canvas& canvas) {
+    pictures.push_back({"ad_loading_" + std::to_string(frame), 96, 96, {}, [frame](Surface& canvas) {
                           for (int dot = 0; dot < 8; ++dot) {
                             const auto age = static_cast<float>((frame - dot + 8) % 8);
                             const float angle = (90.0f - 45.0f * static_cast<float>(dot)) * kDegrees;
@@ -220,6 +220,6 @@ std::vector<SpriteRecipe> PictureSprites() {
                         }});
   }
 
-  pictures.push_back({"load_logo", 240, 200, {}, [](Canvas& canvas) { SuitcaseFigure().PaintOn(canvas); }});
+  pictures.push_back({"load_logo", 240, 200, {}, [](Surface& canvas) { SuitcaseFigure().PaintOn(canvas); }});
   return pictures;
 }

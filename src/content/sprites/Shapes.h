@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 namespace paint {
 
-using platform::Vector2;
+using engine::Vector2;
 
 // A rectangle in pixels, from its lower-left to its upper-right corner.
 struct Bounds {

@@ -18,7 +18,7 @@ const std::vector<paint::SpriteCopy> kSameAs = {
 
 }  // namespace
 
-std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
+std::shared_ptr<engine::SpriteAtlas> BuildInterfaceAtlas() {
   std::vector<paint::SpriteRecipe> recipes = WidgetSprites();
   for (auto* set : {&IconSprites, &PictureSprites}) {
     std::vector<paint::SpriteRecipe> more = set();
@@ -27,11 +27,11 @@ std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas() {
   return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), std::move(recipes), kSameAs);
 }
 
-std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem) {
+std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem) {
   std::vector<paint::SpriteRecipe> recipes;
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
-    std::function<void(paint::Canvas&)> paint;
-    if (paintItem) paint = [&paintItem, type](paint::Canvas& canvas) { paintItem(static_cast<int>(type), canvas); };
+    std::function<void(paint::Surface&)> paint;
+    if (paintItem) paint = [&paintItem, type](paint::Surface& canvas) { paintItem(static_cast<int>(type), canvas); };
     recipes.push_back({"things_" + std::to_string(type), kItemPictureSize, kItemPictureSize, {}, std::move(paint)});
   }
   return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), std::move(recipes));

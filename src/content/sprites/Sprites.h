@@ -4,17 +4,17 @@
 #include <functional>
 #include <memory>
 
-#include "content/sprites/Canvas.h"
-#include "platform/media/SpriteAtlas.h"
+#include "content/sprites/Surface.h"
+#include "engine/media/SpriteAtlas.h"
 
 // The interface atlas "ui_atlas": every sprite the screens show (docs/data.md lists them), painted
 // into one picture.
-std::shared_ptr<platform::SpriteAtlas> BuildInterfaceAtlas();
+std::shared_ptr<engine::SpriteAtlas> BuildInterfaceAtlas();
 
 // Paints the picture of item `type` onto a canvas of the item pictures' size.
-using ItemPainter = std::function<void(int type, paint::Canvas&)>;
+using ItemPainter = std::function<void(int type, paint::Surface&)>;
 
 // The handbook atlas "book_atlas": "things_" + type for every item type, 110 × 110, the pictures of
 // the item models, which `paintItem` paints (the model content's; without it the places are left
 // clear).
-std::shared_ptr<platform::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem = {});
+std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem = {});

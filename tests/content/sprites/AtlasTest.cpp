@@ -13,8 +13,8 @@
 
 namespace {
 
-using platform::Sprite;
-using platform::SpriteAtlas;
+using engine::Sprite;
+using engine::SpriteAtlas;
 
 struct Region {
   int x;
@@ -86,21 +86,21 @@ TEST_F(AtlasTest, GivenTheInterfaceAtlas_WhenBuilt_ThenEverySpriteTheScreensName
     const Sprite* found = interface->GetSprite(sprite.name);
     ASSERT_NE(found, nullptr) << sprite.name;
     if (sprite.width > 0) {
-      EXPECT_EQ(found->size, platform::Vector2(sprite.width, sprite.height)) << sprite.name;
+      EXPECT_EQ(found->size, engine::Vector2(sprite.width, sprite.height)) << sprite.name;
     }
   }
   EXPECT_EQ(handbook->name(), "book_atlas");
   for (int type = 0; type < 41; ++type) {
     const Sprite* found = handbook->GetSprite("things_" + std::to_string(type));
     ASSERT_NE(found, nullptr) << type;
-    EXPECT_EQ(found->size, platform::Vector2(110, 110)) << type;
+    EXPECT_EQ(found->size, engine::Vector2(110, 110)) << type;
   }
 }
 
 TEST_F(AtlasTest, GivenBothAtlases_WhenPacked_ThenEverySpriteHasAPlaceOfItsOwnOfItsSizeInsideThePicture) {
   for (const SpriteAtlas* atlas : {interface, handbook}) {
     SCOPED_TRACE(atlas->name());
-    const platform::Picture& picture = atlas->picture();
+    const engine::Picture& picture = atlas->picture();
     ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
     std::set<std::string> names;
     std::vector<Region> cells;
@@ -172,9 +172,9 @@ TEST_F(AtlasTest, GivenASpriteEdge_WhenFilteredAcrossIt_ThenThePaddingRepeatsThe
 TEST_F(AtlasTest, GivenACopiedSprite_WhenBuilt_ThenItsPlaceHoldsItsOriginalsPixels) {
   int painted = 0;
   const std::vector<paint::SpriteRecipe> recipes = {
-      {"first", 6, 5, {}, [](paint::Canvas& canvas) { canvas.Fill(paint::Circle{{3.0f, 2.5f}, 2.0f}, platform::kWhite); }},
+      {"first", 6, 5, {}, [](paint::Surface& canvas) { canvas.Fill(paint::Circle{{3.0f, 2.5f}, 2.0f}, engine::kWhite); }},
       {"clear", 4, 4, {}, {}},
-      {"counted", 3, 3, {}, [&painted](paint::Canvas&) { ++painted; }},
+      {"counted", 3, 3, {}, [&painted](paint::Surface&) { ++painted; }},
   };
   const auto atlas = paint::BuildAtlas("copies", recipes, {{"again", "first"}, {"twice", "counted"}, {"empty", "clear"}});
   ASSERT_EQ(atlas->sprites().size(), 6u);

@@ -13,7 +13,7 @@ using namespace paint::figure;
 
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-float AlphaAt(const Canvas& canvas, const std::vector<std::uint8_t>& bytes, int x, int y) {
+float AlphaAt(const Surface& canvas, const std::vector<std::uint8_t>& bytes, int x, int y) {
   return bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width()) + static_cast<std::size_t>(x)) * 4 + 3] / 255.0f;
 }
 
@@ -38,7 +38,7 @@ TEST(FigureTest, EachShapeCoversItsAreaGrownByItsLayer) {
     SCOPED_TRACE(c.what);
     Figure figure;
     figure.Add({{c.shape}, Plain(kRed), 2.0f});
-    Canvas canvas(64, 64);
+    Surface canvas(64, 64);
     figure.PaintOn(canvas);
     const std::vector<std::uint8_t> bytes = canvas.ToBytes();
     EXPECT_GT(AlphaAt(canvas, bytes, c.insideX, c.insideY), 0.99f);
@@ -55,9 +55,9 @@ TEST(FigureTest, PlacingMovesAndScalesWhatItPaints) {
   figure.Add({{Box{{12, 12}, {8, 6}, 3}, Disc{{12, 20}, 4}}, {kRed, {0, 0, 1, 1}, 6, 18}});
   figure.Add({{Line{{6, 12}, {18, 12}, 1}, Band{{{12, 12}, {3, 3}, 1}, 1}, Corners{{{10, 4}, {14, 4}, {12, 8}}, 0.5f}},
               Plain({1, 1, 1, 0.8f})});
-  Canvas original(32, 32);
+  Surface original(32, 32);
   figure.PaintOn(original);
-  Canvas moved(32, 32);
+  Surface moved(32, 32);
   figure.Placed(1.0f, {5, 3}).PaintOn(moved);
   const std::vector<std::uint8_t> before = original.ToBytes();
   const std::vector<std::uint8_t> after = moved.ToBytes();
@@ -66,7 +66,7 @@ TEST(FigureTest, PlacingMovesAndScalesWhatItPaints) {
       ASSERT_NEAR(AlphaAt(original, before, x, y), AlphaAt(moved, after, x + 5, y + 3), 1.5f / 255.0f) << x << ", " << y;
     }
   }
-  Canvas twice(64, 64);
+  Surface twice(64, 64);
   figure.Placed(2.0f, {0, 0}).PaintOn(twice);
   const std::vector<std::uint8_t> large = twice.ToBytes();
   float small = 0.0f;
@@ -107,14 +107,14 @@ TEST(FigureTest, TheSvgGivesEachShapeItsElementAtItsGrownSize) {
 // GIVEN the application's icon at each of the usual sizes THEN it is that many pixels square, its
 // corners clear (a rounded tile), and the leather at its middle the same colour at every size.
 TEST(AppIconTest, TheIconIsTheSamePictureAtEverySize) {
-  const platform::Picture reference = PaintAppIcon(kAppIconUnits);
-  const auto pixel = [](const platform::Picture& picture, int x, int y) {
+  const engine::Picture reference = PaintAppIcon(kAppIconUnits);
+  const auto pixel = [](const engine::Picture& picture, int x, int y) {
     return &picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4];
   };
   const std::uint8_t* middle = pixel(reference, kAppIconUnits / 2, kAppIconUnits / 2);
   for (const int size : {16, 32, 48, 64, 128, 512}) {
     SCOPED_TRACE(size);
-    const platform::Picture icon = PaintAppIcon(size);
+    const engine::Picture icon = PaintAppIcon(size);
     ASSERT_EQ(icon.width, size);
     ASSERT_EQ(icon.height, size);
     ASSERT_EQ(icon.rgba.size(), static_cast<std::size_t>(size * size * 4));

@@ -1,0 +1,323 @@
+#include "engine/app/DesktopApp.h"
+
+#define GLFW_INCLUDE_ES3
+#include <GLFW/glfw3.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/app/FrameActivity.h"
+#include "engine/app/OpenAlOutput.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/media/AudioSource.h"
+#include "engine/render/GlesRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;  // the pace while something moves
+// Longest frame step while something moves: a stall (a window being dragged) does not make
+// animations jump further. After a sleep, the frame carries the whole sleep instead, so the
+// game's clocks keep to real time.
+constexpr double kMaxFrameSeconds = 0.1;
+// Waits shorter than this are not worth a sleep.
+constexpr double kShortestWait = 0.001;
+
+std::string LastGlfwError() {
+  const char* description = nullptr;
+  glfwGetError(&description);
+  return description != nullptr ? description : "no reason given";
+}
+
+DesktopApp& AppOf(GLFWwindow* window) { return *static_cast<DesktopApp*>(glfwGetWindowUserPointer(window)); }
+
+// The key a GLFW key stands for, if Input has it. Letters go by what the keyboard layout prints on
+// the key (GLFW's key codes name places on a US keyboard), so that Ctrl+Z is the key marked Z.
+std::optional<Key> KeyOf(int key, int scancode) {
+  if (key == GLFW_KEY_ESCAPE) return Key::Escape;
+  const char* name = glfwGetKeyName(key, scancode);
+  char letter = 0;
+  if (name != nullptr && name[0] != '\0' && name[1] == '\0') {
+    letter = name[0];
+  } else if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) {
+    letter = static_cast<char>('a' + (key - GLFW_KEY_A));
+  }
+  if (letter == 'r' || letter == 'R') return Key::R;
+  if (letter == 'z' || letter == 'Z') return Key::Z;
+  return std::nullopt;
+}
+
+// The monitor that holds most of the window, else the primary one.
+GLFWmonitor* MonitorUnder(GLFWwindow* window) {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  glfwGetWindowPos(window, &x, &y);
+  glfwGetWindowSize(window, &width, &height);
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  GLFWmonitor* best = glfwGetPrimaryMonitor();
+  long bestArea = 0;
+  for (int index = 0; index < count; ++index) {
+    int mx = 0;
+    int my = 0;
+    glfwGetMonitorPos(monitors[index], &mx, &my);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitors[index]);
+    if (mode == nullptr) continue;
+    const long across = std::max(0, std::min(x + width, mx + mode->width) - std::max(x, mx));
+    const long down = std::max(0, std::min(y + height, my + mode->height) - std::max(y, my));
+    if (across * down > bestArea) {
+      bestArea = across * down;
+      best = monitors[index];
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::string& problem) {
+  if (glfwInit() == GLFW_FALSE) {
+    problem = "no display to open a window on (" + LastGlfwError() + "); set DISPLAY, or run under xvfb-run";
+    return nullptr;
+  }
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  GLFWwindow* window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+  if (window == nullptr) {
+    // Where the native API offers no OpenGL ES context, EGL may.
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+  }
+  if (window == nullptr) {
+    problem = "cannot open a window with an OpenGL ES 3.0 context (" + LastGlfwError() + ")";
+    glfwTerminate();
+    return nullptr;
+  }
+  if (settings.minimumWidth > 0 || settings.minimumHeight > 0) {
+    glfwSetWindowSizeLimits(window, settings.minimumWidth > 0 ? settings.minimumWidth : GLFW_DONT_CARE,
+                            settings.minimumHeight > 0 ? settings.minimumHeight : GLFW_DONT_CARE, GLFW_DONT_CARE,
+                            GLFW_DONT_CARE);
+  }
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+  if (settings.cover) {
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    glClearColor(settings.cover->r, settings.cover->g, settings.cover->b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glfwSwapBuffers(window);
+  }
+  try {
+    return std::unique_ptr<DesktopApp>(new DesktopApp(window, settings));
+  } catch (const std::runtime_error& error) {
+    problem = error.what();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return nullptr;
+  }
+}
+
+DesktopApp::DesktopApp(GLFWwindow* window, const Settings& settings) : window_(window), settings_(settings) {
+  renderer_ = std::make_unique<GlesRenderer>(settings.fontFile);
+  DeviceInfo device;
+  glfwGetFramebufferSize(window_, &device.screenWidth, &device.screenHeight);
+  device.kind = DeviceKind::Desktop;
+  engine_ = std::make_unique<Engine>(device);
+  InstallCallbacks();
+}
+
+DesktopApp::~DesktopApp() {
+  // The engine's objects and its sound output go while the context is still there.
+  engine_.reset();
+  renderer_.reset();
+  glfwDestroyWindow(window_);
+  glfwTerminate();
+}
+
+void DesktopApp::InstallCallbacks() {
+  glfwSetWindowUserPointer(window_, this);
+  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* window, int width, int height) {
+    DesktopApp& app = AppOf(window);
+    app.engine_->device().screenWidth = width;
+    app.engine_->device().screenHeight = height;
+    app.redrawPending_ = true;
+  });
+  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* window) { AppOf(window).redrawPending_ = true; });
+  glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
+    if (button == GLFW_MOUSE_BUTTON_LEFT) AppOf(window).FeedPointer(action);
+  });
+  glfwGetCursorPos(window_, &cursorX_, &cursorY_);
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double x, double y) {
+    DesktopApp& app = AppOf(window);
+    app.cursorX_ = x;
+    app.cursorY_ = y;
+    // Only a held button moves the pointer: hovering wakes nothing.
+    if (app.pointerHeld_) app.FeedPointer(-1);
+  });
+  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int scancode, int action, int modifiers) {
+    // A held key's repeats are left out.
+    if (action == GLFW_PRESS) AppOf(window).FeedKey(key, scancode, modifiers);
+  });
+}
+
+void DesktopApp::FeedKey(int key, int scancode, int modifiers) {
+  if (key == GLFW_KEY_F11) {
+    ToggleFullScreen();
+    return;
+  }
+  const std::optional<Key> known = KeyOf(key, scancode);
+  if (!known) return;
+  Input::Current().KeyDown(*known, {.control = (modifiers & GLFW_MOD_CONTROL) != 0});
+  inputPending_ = true;
+}
+
+void DesktopApp::SetIcon(const std::vector<Picture>& sizes) {
+  std::vector<std::vector<std::uint8_t>> pixels;
+  std::vector<GLFWimage> images;
+  for (const Picture& picture : sizes) pixels.push_back(TopRowFirst(picture));
+  for (std::size_t index = 0; index < sizes.size(); ++index) images.push_back({sizes[index].width, sizes[index].height, pixels[index].data()});
+  glfwSetWindowIcon(window_, static_cast<int>(images.size()), images.data());
+}
+
+bool DesktopApp::isFullScreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
+
+void DesktopApp::ToggleFullScreen() {
+  if (isFullScreen()) {
+    glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, GLFW_DONT_CARE);
+  } else {
+    glfwGetWindowPos(window_, &windowedX_, &windowedY_);
+    glfwGetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    GLFWmonitor* monitor = MonitorUnder(window_);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    if (mode == nullptr) return;
+    glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+  }
+  redrawPending_ = true;
+}
+
+void DesktopApp::FeedPointer(int action) {
+  // Where the pointer was when this event happened: the latest motion event's position. Asking
+  // GLFW for the cursor instead asks the display server where it is now, which for a fast flick
+  // handled in one go is already its end, and the press would land there.
+  const double x = cursorX_;
+  const double y = cursorY_;
+  int windowWidth = 1;
+  int windowHeight = 1;
+  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+  const DeviceInfo& device = engine_->device();
+  // Window coordinates from the top-left to framebuffer pixels from the bottom-left.
+  const auto pixelX = static_cast<float>(x * device.screenWidth / std::max(windowWidth, 1));
+  const auto pixelY = static_cast<float>(device.screenHeight - y * device.screenHeight / std::max(windowHeight, 1));
+  Input& input = Input::Current();
+  if (action == GLFW_PRESS) {
+    pointerHeld_ = true;
+    input.PointerDown(pixelX, pixelY);
+  } else if (action == GLFW_RELEASE) {
+    pointerHeld_ = false;
+    input.PointerUp(pixelX, pixelY);
+  } else {
+    input.PointerMove(pixelX, pixelY);
+  }
+  inputPending_ = true;
+}
+
+bool DesktopApp::finished() const { return glfwWindowShouldClose(window_) == GLFW_TRUE || engine_->quitRequested(); }
+
+double DesktopApp::SecondsUntilNeeded() {
+  double wait = SecondsUntilNextFrame(*engine_);
+  if (wakeTimer_) wait = std::min(wait, wakeTimer_());
+  return wait;
+}
+
+void DesktopApp::Run() { RunFor(std::numeric_limits<double>::infinity()); }
+
+void DesktopApp::RunFor(double seconds) {
+  // The engine's clocks stand where the last frame left them, at the real time `last`: between
+  // frames they do not move, so a wait measured on them is a wait from `last`, not from now.
+  double last = glfwGetTime();
+  const double end = last + seconds;
+  bool slept = false;
+  while (!finished() && glfwGetTime() < end) {
+    if (betweenFrames_) betweenFrames_();
+    glfwPollEvents();
+    if (!inputPending_ && !redrawPending_) {
+      const double now = glfwGetTime();
+      const double wait = std::min(last + SecondsUntilNeeded(), end) - now;
+      if (wait > kShortestWait) {
+        // The sound device also wants to hear when its last sound has ended, to pause.
+        const double sleep = std::min(wait, sound_ != nullptr ? sound_->PauseWhenQuiet() : wait);
+        if (std::isinf(sleep)) {
+          glfwWaitEvents();
+        } else {
+          glfwWaitEventsTimeout(sleep);
+        }
+        slept = true;
+        continue;
+      }
+      if (now >= end) break;
+    }
+    const double start = glfwGetTime();
+    const double step = slept ? start - last : std::min(start - last, kMaxFrameSeconds);
+    last = start;
+    slept = false;
+    inputPending_ = false;
+    engine_->RunFrame(step);
+    Draw();
+    OpenSoundOnce();
+    // While something moves, frames come at the display's pace (vsync) or, without one, at 60 a
+    // second; input that arrives meanwhile waits for the next frame, as it would anyway.
+    for (double left = start + kFrameSeconds - glfwGetTime(); left > kShortestWait && !finished();
+         left = start + kFrameSeconds - glfwGetTime()) {
+      glfwWaitEventsTimeout(left);
+    }
+  }
+}
+
+bool DesktopApp::RunFixedFrame(double seconds, const std::filesystem::path& screenshot) {
+  if (betweenFrames_) betweenFrames_();
+  glfwPollEvents();
+  inputPending_ = false;
+  engine_->RunFrame(seconds);
+  const bool saved = Draw(screenshot);
+  OpenSoundOnce();
+  return saved;
+}
+
+bool DesktopApp::Draw(const std::filesystem::path& screenshot) {
+  int width = 0;
+  int height = 0;
+  glfwGetFramebufferSize(window_, &width, &height);
+  redrawPending_ = false;
+  if (width <= 0 || height <= 0) return screenshot.empty();  // minimised
+  renderer_->Render(width, height);
+  bool saved = true;
+  if (!screenshot.empty()) {
+    const std::vector<std::uint8_t> pixels = GlesRenderer::ReadPixels(width, height);
+    saved = stbi_write_png(screenshot.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+    if (!saved) Log::Error("screenshot: cannot write " + screenshot.string());
+  }
+  glfwSwapBuffers(window_);
+  return saved;
+}
+
+void DesktopApp::OpenSoundOnce() {
+  if (soundTried_ || !settings_.sound) return;
+  soundTried_ = true;
+  std::unique_ptr<OpenAlOutput> output = OpenAlOutput::Open();
+  sound_ = output.get();
+  if (output) engine_->Service<Audio>().SetOutput(std::move(output));
+}
+
+}  // namespace engine

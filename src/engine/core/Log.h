@@ -1,0 +1,35 @@
+// The platform log: one process-wide list of lines, kept in memory (the most recent kMaxLines) so
+// tests can read them, and echoed to standard error when a program asks for it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  struct Entry {
+    LogLevel level;
+    std::string text;
+  };
+  static constexpr std::size_t kMaxLines = 10000;
+
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  static void Write(LogLevel level, std::string_view text);
+
+  static std::vector<Entry> Entries();
+  static std::vector<std::string> Lines();  // the texts of Entries()
+  static bool Contains(std::string_view text);  // some line holds `text`
+  static void Clear();
+  // Print every new line to standard error as well (off by default).
+  static void SetEcho(bool echo);
+};
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "engine/render/GlesRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr GLint kAtlasUnit = 0;
+constexpr GLint kFontUnit = 1;
+constexpr GLint kShadowUnit = 2;
+
+// One particle corner as the particle program reads it.
+struct ParticleGpuVertex {
+  float position[3];
+  float corner[2];
+  std::uint8_t color[4];
+};
+
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetMatrix(GLint location, const Matrix4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]); }
+
+// Grows the shared index buffer of quads (0-1-2, 2-3-0) to hold at least `quads`.
+void EnsureQuadIndices(GLuint buffer, std::size_t quads, std::size_t& capacity) {
+  if (quads <= capacity) return;
+  capacity = std::max<std::size_t>(quads, capacity * 2);
+  std::vector<GLuint> indices;
+  indices.reserve(capacity * 6);
+  for (GLuint quad = 0; quad < capacity; ++quad) {
+    const GLuint first = quad * 4;
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+               GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
+    : meshProgram_(kMeshVertexShader, kMeshFragmentShader, "mesh"),
+      shadowedMeshProgram_(kMeshVertexShader, kMeshFragmentShader, "shadowed mesh", "#define SHADOWS\n"),
+      shadowProgram_(kShadowVertexShader, kShadowFragmentShader, "shadow"),
+      particleProgram_(kParticleVertexShader, kParticleFragmentShader, "particle"),
+      interfaceProgram_(kInterfaceVertexShader, kInterfaceFragmentShader, "interface"),
+      font_(Font::Load(fontFile)) {
+  if (font_) {
+    Font* font = font_.get();
+    Text::SetMeasure([font](std::string_view line, float fontSize) { return LineWidth(*font, line, fontSize); });
+  }
+  glGenBuffers(1, &quadIndexBuffer_);
+
+  // Particles and the interface are quads drawn from a vertex buffer each and the shared indices.
+  const auto makeQuadArray = [this](GLuint& array, GLuint& buffer) {
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  };
+  makeQuadArray(particleArray_, particleBuffer_);
+  const auto particleStride = static_cast<GLsizei>(sizeof(ParticleGpuVertex));
+  VertexAttribute(kPositionAttribute, 3, GL_FLOAT, particleStride, offsetof(ParticleGpuVertex, position));
+  VertexAttribute(kUvAttribute, 2, GL_FLOAT, particleStride, offsetof(ParticleGpuVertex, corner));
+  VertexAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, particleStride, offsetof(ParticleGpuVertex, color));
+
+  makeQuadArray(interfaceArray_, interfaceBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(InterfaceVertex));
+  VertexAttribute(kPositionAttribute, 2, GL_FLOAT, stride, offsetof(InterfaceVertex, position));
+  VertexAttribute(kUvAttribute, 2, GL_FLOAT, stride, offsetof(InterfaceVertex, uv));
+  VertexAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, stride, offsetof(InterfaceVertex, color));
+  VertexAttribute(kAmountAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, amount));
+  VertexAttribute(kKindAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, kind));
+  VertexAttribute(kCoverageExponentAttribute, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, coverageExponent));
+  glBindVertexArray(0);
+
+  // Plain rectangles and atlases without pictures sample white.
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenTextures(1, &fontTexture_);
+
+  shadowedMeshProgram_.Use();
+  glUniform1i(shadowedMeshProgram_.Uniform("uShadowMap"), kShadowUnit);
+  interfaceProgram_.Use();
+  glUniform1i(interfaceProgram_.Uniform("uAtlas"), kAtlasUnit);
+  glUniform1i(interfaceProgram_.Uniform("uFont"), kFontUnit);
+}
+
+GlesRenderer::~GlesRenderer() {
+  if (font_) Text::SetMeasure(nullptr);
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteTextures(1, &fontTexture_);
+  glDeleteTextures(1, &shadowTexture_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteTextures(1, &sceneTexture_);
+  glDeleteFramebuffers(1, &sceneFramebuffer_);
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteBuffers(1, &interfaceBuffer_);
+  glDeleteBuffers(1, &quadIndexBuffer_);
+  glDeleteVertexArrays(1, &particleArray_);
+  glDeleteVertexArrays(1, &interfaceArray_);
+}
+
+void GlesRenderer::Render(int width, int height) {
+  drawCalls_ = 0;
+  if (width <= 0 || height <= 0) return;
+  const FramePlan plan = PlanFrame(width, height);
+  const InterfaceMesh interface = BuildInterfaceMesh(InterfaceDrawList(Engine::Current().world()), font_.get());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  // A scene that stood still over the last two frames is drawn from its kept image. The first
+  // frame of standing still draws it once more and keeps it, so frames in motion copy nothing.
+  SceneKey scene(plan);
+  const bool still = scene == lastScene_;
+  lastScene_ = std::move(scene);
+  reusedScene_ = still && sceneKept_ && sceneWidth_ == width && sceneHeight_ == height;
+  if (reusedScene_) {
+    RestoreSceneImage(width, height);
+  } else {
+    // Black where no camera draws; a first camera that clears the whole screen does it anyway.
+    const bool firstClearsAll = !plan.cameras.empty() && plan.cameras[0].clearsColor && plan.cameras[0].x == 0 &&
+                                plan.cameras[0].y == 0 && plan.cameras[0].width == width && plan.cameras[0].height == height;
+    if (!firstClearsAll) {
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const CameraPlan& camera : plan.cameras) {
+      if (!camera.overInterface) DrawCamera(camera, width, height);
+    }
+    sceneKept_ = still;
+    if (still) KeepSceneImage(width, height);
+  }
+  DrawInterface(interface, width, height);
+  for (const CameraPlan& camera : plan.cameras) {
+    if (camera.overInterface) DrawCamera(camera, width, height);
+  }
+  meshes_.Sweep();
+  textures_.Sweep();
+}
+
+void GlesRenderer::DrawCamera(const CameraPlan& camera, int screenWidth, int screenHeight) {
+  if (camera.light.shadowMapSize > 0 && !camera.meshes.empty()) DrawShadowMap(camera);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(camera.x, camera.y, camera.width, camera.height);
+  const bool wholeScreen = camera.x == 0 && camera.y == 0 && camera.width == screenWidth && camera.height == screenHeight;
+  if (!wholeScreen) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(camera.x, camera.y, camera.width, camera.height);
+  }
+  glDepthMask(GL_TRUE);
+  if (camera.clearsColor) {
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  DrawMeshes(camera);
+  DrawParticles(camera);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlesRenderer::EnsureShadowMap(int size) {
+  if (size == shadowSize_) return;
+  if (shadowFramebuffer_ == 0) {
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glGenTextures(1, &shadowTexture_);
+  }
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  // 16-bit depth is plenty for a shadow map fitted to the view, at half the memory of 24.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  shadowSize_ = size;
+}
+
+void GlesRenderer::KeepSceneImage(int width, int height) {
+  if (sceneFramebuffer_ == 0) {
+    glGenFramebuffers(1, &sceneFramebuffer_);
+    glGenTextures(1, &sceneTexture_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  if (width != sceneWidth_ || height != sceneHeight_) {
+    glBindTexture(GL_TEXTURE_2D, sceneTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture_, 0);
+    sceneWidth_ = width;
+    sceneHeight_ = height;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesRenderer::RestoreSceneImage(int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesRenderer::DrawShadowMap(const CameraPlan& camera) {
+  // The map still holds these casters as the light sees them (only particles or colours moved).
+  SceneKey shadow = SceneKey::ShadowOf(camera);
+  if (shadow == lastShadow_ && shadowSize_ == camera.light.shadowMapSize) return;
+  lastShadow_ = std::move(shadow);
+  EnsureShadowMap(camera.light.shadowMapSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  shadowProgram_.Use();
+  SetMatrix(shadowProgram_.Uniform("uShadowViewProjection"), camera.light.shadowViewProjection);
+  const GLint model = shadowProgram_.Uniform("uModel");
+  for (const MeshDraw& draw : camera.meshes) {
+    if (!draw.castsShadow) continue;
+    const GlMeshCache::Entry& mesh = meshes_.Get(draw.mesh);
+    SetMatrix(model, draw.model);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+    ++drawCalls_;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlesRenderer::DrawMeshes(const CameraPlan& camera) {
+  if (camera.meshes.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  // Fronts run clockwise on the screen in our left-handed frame.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  const LightPlan& light = camera.light;
+  // Shadows are a program of their own: a branch would cost the shadow taps on every pixel anyway
+  // on software GL, which runs both ways of a branch.
+  const bool shadows = light.shadowMapSize > 0 && shadowSize_ == light.shadowMapSize;
+  const GlProgram& program = shadows ? shadowedMeshProgram_ : meshProgram_;
+  program.Use();
+  SetMatrix(program.Uniform("uViewProjection"), camera.projection * camera.view);
+  glUniform3f(program.Uniform("uLightDirection"), light.direction.x, light.direction.y, light.direction.z);
+  glUniform3f(program.Uniform("uLightColor"), light.color.r, light.color.g, light.color.b);
+  glUniform3f(program.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b);
+  if (shadows) {
+    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadowSize_));
+    SetMatrix(program.Uniform("uShadowViewProjection"), light.shadowViewProjection);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  }
+  const GLint model = program.Uniform("uModel");
+  const GLint normalMatrix = program.Uniform("uNormalMatrix");
+  const GLint color = program.Uniform("uColor");
+  const Material* material = nullptr;
+  bool first = true;
+  for (const MeshDraw& draw : camera.meshes) {
+    if (first || draw.material != material) {
+      glUniform4f(color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+      material = draw.material;
+      first = false;
+    }
+    const glm::mat3 linear(draw.model);
+    const glm::mat3 normals = glm::transpose(glm::inverse(linear));
+    // A mirroring transform turns the winding over.
+    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    SetMatrix(model, draw.model);
+    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, &normals[0][0]);
+    const GlMeshCache::Entry& mesh = meshes_.Get(draw.mesh);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+    ++drawCalls_;
+  }
+  glFrontFace(GL_CW);
+  glDisable(GL_CULL_FACE);
+}
+
+void GlesRenderer::DrawParticles(const CameraPlan& camera) {
+  if (camera.particles.empty()) return;
+  std::vector<ParticleGpuVertex> vertices;
+  vertices.reserve(camera.particles.size());
+  for (const ParticleVertex& vertex : camera.particles) {
+    vertices.push_back({{vertex.position.x, vertex.position.y, vertex.position.z},
+                        {vertex.corner.x, vertex.corner.y},
+                        {ChannelByte(vertex.color.r), ChannelByte(vertex.color.g), ChannelByte(vertex.color.b), ChannelByte(vertex.color.a)}});
+  }
+  const std::size_t quads = vertices.size() / 4;
+  glBindVertexArray(particleArray_);
+  EnsureQuadIndices(quadIndexBuffer_, quads, quadCapacity_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleGpuVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  particleProgram_.Use();
+  SetMatrix(particleProgram_.Uniform("uViewProjection"), camera.projection * camera.view);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlesRenderer::UploadFont() {
+  if (!font_ || font_->version() == fontVersion_) return;
+  glActiveTexture(GL_TEXTURE0 + kFontUnit);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  std::vector<std::uint8_t> level = font_->picture();
+  GLint index = 0;
+  for (int size = Font::kPictureSize; size >= 1; size /= 2, ++index) {
+    if (index > 0) level = Font::Halve(level, size * 2);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  fontVersion_ = font_->version();
+}
+
+void GlesRenderer::DrawInterface(const InterfaceMesh& mesh, int width, int height) {
+  if (mesh.batches.empty()) return;
+  UploadFont();
+  glBindVertexArray(interfaceArray_);
+  EnsureQuadIndices(quadIndexBuffer_, mesh.vertices.size() / 4, quadCapacity_);
+  glBindBuffer(GL_ARRAY_BUFFER, interfaceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(InterfaceVertex)),
+               mesh.vertices.data(), GL_STREAM_DRAW);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  interfaceProgram_.Use();
+  glUniform2f(interfaceProgram_.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+  glActiveTexture(GL_TEXTURE0 + kFontUnit);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  for (const InterfaceBatch& batch : mesh.batches) {
+    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, batch.atlas ? textures_.Get(batch.atlas) : whiteTexture_);
+    if (batch.clip) {
+      const Rect& clip = *batch.clip;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
+                static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                   Offset(batch.firstQuad * 6 * sizeof(GLuint)));
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+std::vector<std::uint8_t> GlesRenderer::ReadPixels(int width, int height) {
+  const auto rowBytes = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<std::uint8_t> topDown(bottomUp.size());
+  for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row) {
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
+                topDown.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(height) - 1 - row) * rowBytes));
+  }
+  return topDown;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// The GLES3 renderer: draws the running engine's frame into the current framebuffer. For each
+// camera in drawing order it clears to the camera's background (or keeps what is drawn), renders
+// the light's shadow map when shadows are on, draws the meshes the camera shows (flat normals,
+// vertex colour × material colour, directional light, ambient light, shadows) grouped by material,
+// then its particles; the interface follows in one batched pass, then the cameras drawn over the
+// interface (the gift camera). Meshes and textures stay on the GPU until they change or are freed.
+// While the 3-D scene stands still (the same SceneKey two frames running) its image is kept in a
+// texture and only the interface is drawn again over a copy of it; while no shadow caster moves
+// the shadow map is kept.
+// It sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
+// context for its whole life, on the thread that made it.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/Font.h"
+#include "engine/render/GlCaches.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/InterfaceBatch.h"
+
+namespace engine {
+
+class GlesRenderer {
+ public:
+  // Compiles the shaders (throws std::runtime_error when they do not) and reads the interface font
+  // from `fontFile` (without it texts are left out, after a log line).
+  explicit GlesRenderer(const std::filesystem::path& fontFile);
+  ~GlesRenderer();
+  GlesRenderer(const GlesRenderer&) = delete;
+  GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+  // Draws the running engine's current frame on a framebuffer of `width` × `height` pixels.
+  void Render(int width, int height);
+
+  // The framebuffer's pixels, RGBA, rows from the top down.
+  static std::vector<std::uint8_t> ReadPixels(int width, int height);
+
+  // Counts, for tests and benchmarks: mesh uploads so far, draw calls in the last frame.
+  std::uint64_t meshUploads() const { return meshes_.uploads(); }
+  int drawCalls() const { return drawCalls_; }
+  // Whether the last frame reused the kept image of a still 3-D scene.
+  bool reusedScene() const { return reusedScene_; }
+
+ private:
+  void DrawCamera(const CameraPlan& camera, int screenWidth, int screenHeight);
+  void DrawShadowMap(const CameraPlan& camera);
+  void DrawMeshes(const CameraPlan& camera);
+  void DrawParticles(const CameraPlan& camera);
+  void DrawInterface(const InterfaceMesh& mesh, int width, int height);
+  // Makes the shadow map `size` pixels square if it is not.
+  void EnsureShadowMap(int size);
+  void UploadFont();
+  // Copies the framebuffer's colour into the kept scene image (made or resized to fit), or back.
+  void KeepSceneImage(int width, int height);
+  void RestoreSceneImage(int width, int height);
+
+  GlProgram meshProgram_;
+  GlProgram shadowedMeshProgram_;
+  GlProgram shadowProgram_;
+  GlProgram particleProgram_;
+  GlProgram interfaceProgram_;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  std::unique_ptr<Font> font_;
+  GLuint fontTexture_ = 0;
+  std::uint64_t fontVersion_ = 0;
+  GLuint whiteTexture_ = 0;
+  GLuint shadowTexture_ = 0;
+  GLuint shadowFramebuffer_ = 0;
+  int shadowSize_ = 0;
+  GLuint particleArray_ = 0;
+  GLuint particleBuffer_ = 0;
+  GLuint interfaceArray_ = 0;
+  GLuint interfaceBuffer_ = 0;
+  GLuint quadIndexBuffer_ = 0;  // 0-1-2, 2-3-0 for each of quadCapacity_ quads
+  std::size_t quadCapacity_ = 0;
+  int drawCalls_ = 0;
+  SceneKey lastScene_;         // what the 3-D cameras drew in the last frame
+  SceneKey lastShadow_;        // what the shadow map holds
+  GLuint sceneTexture_ = 0;    // the kept image of the still scene, once it has stood still
+  GLuint sceneFramebuffer_ = 0;
+  int sceneWidth_ = 0;         // the kept image's size
+  int sceneHeight_ = 0;
+  bool sceneKept_ = false;     // whether it holds what lastScene_ drew
+  bool reusedScene_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// The resource registry, templates, and the process-wide random generator.
+#include <gtest/gtest.h>
+
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+namespace {
+
+// Notes, when it wakes, how many children its object has: a template's tree must be complete.
+class ChildCounter : public Component {
+ public:
+  int childrenAtWake = -1;
+
+ protected:
+  void OnWake() override { childrenAtWake = transform().childCount(); }
+};
+
+class TextAsset final : public Asset {};
+
+class ResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.engine().resources().Register("Prefabs/Tile", std::make_shared<Template>([](World& world) {
+      GameObject* tile = world.CreateObject("tile");
+      tile->transform().SetLocalPosition({0, 0, 5});
+      tile->AddComponent<ChildCounter>();
+      world.CreateObject("stack root", &tile->transform());
+      return tile;
+    }));
+    app.engine().resources().Register("Tables/levels", std::make_shared<TextAsset>());
+  }
+
+  HeadlessApp app;
+  Resources& resources = app.engine().resources();
+};
+
+TEST_F(ResourcesTest, TemplateBuildsAFreshTreeWhoseComponentsWakeWhenItIsComplete) {
+  const auto tile = resources.Load<Template>("Prefabs/Tile");
+  ASSERT_NE(tile, nullptr);
+  GameObject* first = Instantiate(tile);
+  GameObject* second = Instantiate(tile);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->GetComponent<ChildCounter>()->childrenAtWake, 1);
+  EXPECT_EQ(app.engine().world().RootObjects().size(), 2u);
+}
+
+TEST_F(ResourcesTest, TemplateUnderAParentKeepsItsLocalPlacement) {
+  GameObject* board = app.engine().world().CreateObject("board");
+  board->transform().SetPosition({10, 0, 0});
+  GameObject* tile = Instantiate(resources.Load<Template>("Prefabs/Tile"), &board->transform());
+  EXPECT_EQ(tile->transform().parent(), &board->transform());
+  EXPECT_EQ(tile->transform().position(), Vector3(10, 0, 5));
+}
+
+TEST_F(ResourcesTest, MissingPathOrOtherKindLoadsNothing) {
+  EXPECT_EQ(resources.Load<Template>("Prefabs/Nothing"), nullptr);
+  EXPECT_EQ(resources.Load<Template>("Tables/levels"), nullptr);
+  EXPECT_NE(resources.Load<TextAsset>("Tables/levels"), nullptr);
+  EXPECT_EQ(Instantiate(nullptr), nullptr);
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInTheirRanges) {
+  Random::Seed(42);
+  std::vector<int> first;
+  for (int i = 0; i < 200; ++i) first.push_back(Random::Range(0, 5));
+  Random::Seed(42);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(Random::Range(0, 5), first[static_cast<std::size_t>(i)]);
+
+  // Every value of the half-open range turns up, none outside it.
+  std::vector<int> seen(5, 0);
+  for (int value : first) {
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 5);
+    ++seen[static_cast<std::size_t>(value)];
+  }
+  for (int count : seen) EXPECT_GT(count, 0);
+  EXPECT_EQ(Random::Range(3, 3), 3);
+
+  for (int i = 0; i < 200; ++i) {
+    const float value = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(value, -1.0f);
+    ASSERT_LE(value, 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace engine
