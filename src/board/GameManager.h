@@ -142,6 +142,9 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // Entering level index `n`: its first entry's unlock and rating prompt, its play events, and the
   // mark that it has been entered.
   void EnterLevel(int n);
+  // Whether entering level index `n` now offers the rating prompt: its first entry, a rating
+  // level, and a player who has not rated.
+  bool OffersRating(int n) const;
   void FillGuideIndexList();
   void FillGuideTouchAreaList();
   // Builds and starts the hint over `touchArea`, swiping toward `direction`.

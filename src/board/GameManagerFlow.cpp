@@ -4,6 +4,7 @@
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
 #include "data/LevelReward.h"
+#include "data/ProgressSchedule.h"
 #include "host/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -20,8 +21,6 @@ constexpr int kInterstitialInterruptions = 3;
 // Undo and retry are logged below this level index, wins below the second.
 constexpr int kLevelsWithUndoEvents = 100;
 constexpr int kLevelsWithWinEvents = 300;
-// The tutorial hand starts over at a retry up to this level index.
-constexpr int kLastTutorialLevel = 4;
 
 GameRoot* Hud() {
   UIManager* screens = UIManager::Instance();
@@ -68,7 +67,7 @@ void GameManager::Retry() {
   InterstitialCheck(true);
   if (!touchRecordList.empty()) {
     isRestoring = true;
-    if (level_num <= kLastTutorialLevel) ResetGuide();
+    if (IsTutorialLevel(level_num)) ResetGuide();
   }
   while (!touchRecordList.empty()) {
     const engine::Ref<TouchArea> tile = touchRecordList.back();
@@ -113,10 +112,9 @@ void GameManager::NextLevel() {
   // current one, which the next start ignores.
   data.clearWonLevel();
   level_num = data.getLevelNum();
-  const int m = level_num;
-  const bool offersRating = (m == 4 || m == 24 || m == 99 || m == 199 || m == 499) && !data.getHasRate() &&
-                            data.isFirstEnterLevel(m);
-  if (!offersRating) InterstitialCheck(m >= 5);
+  // A level that offers the rating prompt skips the check and its count; a tutorial level counts
+  // but shows none.
+  if (!OffersRating(level_num)) InterstitialCheck(!IsTutorialLevel(level_num));
   initLevel(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(ResourceManager::Instance().sound_next);
 }

@@ -7,6 +7,7 @@
 #include "board/GameManager.h"
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
+#include "data/ProgressSchedule.h"
 #include "host/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,22 +21,6 @@
 #include "screens/UIManager.h"
 
 namespace {
-
-// Level indices whose first entry offers the rating prompt.
-bool IsRatingLevel(int level) { return level == 4 || level == 24 || level == 99 || level == 199 || level == 499; }
-
-// The guided cells of the tutorial levels, in the order they are to be moved.
-const std::vector<GameManager::Cell>& GuidedCells(int level) {
-  static const std::vector<GameManager::Cell> kGuides[] = {
-      {{0, 2}, {0, 1}},
-      {{1, 2}, {0, 0}, {0, 1}},
-      {{0, 1}, {2, 1}, {2, 0}, {1, 0}},
-      {{1, 2}, {0, 1}, {1, 0}, {2, 1}},
-      {{1, 2}, {0, 1}, {2, 0}, {1, 0}},
-  };
-  static const std::vector<GameManager::Cell> kNone;
-  return level >= 0 && level < 5 ? kGuides[level] : kNone;
-}
 
 // Hangs `object` under the stack root at its origin, unrotated, at unit scale.
 void HangUnder(engine::GameObject& object, engine::Transform* stackRoot) {
@@ -150,10 +135,10 @@ void GameManager::EnterLevel(int n) {
   const engine::KeyValueStore::WriteGroup writes(data.store());
   const bool firstEntry = data.isFirstEnterLevel(n);
   if (firstEntry) {
-    if (n == 0 || n == 1 || n == 2 || n == 5) {
-      data.setTypeNew(data.TypeUnlock(true));
-    } else if (n >= 10 && n % 10 == 0) {
-      data.TypeUnlock(true);
+    switch (ProgressUnlockAt(n)) {
+      case ProgressUnlock::Seen: data.setTypeNew(data.TypeUnlock(true)); break;
+      case ProgressUnlock::Tagged: data.TypeUnlock(true); break;
+      case ProgressUnlock::None: break;
     }
   }
   if (data.getUnlockedTypesList().empty()) {
@@ -163,7 +148,7 @@ void GameManager::EnterLevel(int n) {
                            "; unlocking the first of the unlock order");
     data.setTypeNew(data.TypeUnlock(true));
   }
-  if (IsRatingLevel(n) && !data.getHasRate() && firstEntry) {
+  if (OffersRating(n)) {
     if (UIManager* screens = UIManager::Instance()) screens->PreRate();
   }
   if (n < 300) {
@@ -173,8 +158,16 @@ void GameManager::EnterLevel(int n) {
   data.setFirstEnterLevel(n);
 }
 
+bool GameManager::OffersRating(int n) const {
+  const GameData& data = GameData::Instance();
+  return IsRatingLevel(n) && !data.getHasRate() && data.isFirstEnterLevel(n);
+}
+
 void GameManager::FillGuideIndexList() {
-  guideIndexList = GuidedCells(level_num);
+  guideIndexList.clear();
+  for (const auto& [row, column] : GuidedCells(level_num)) {
+    guideIndexList.emplace_back(static_cast<float>(row), static_cast<float>(column));
+  }
 }
 
 void GameManager::FillGuideTouchAreaList() {
@@ -230,7 +223,7 @@ void GameManager::LayOutTiles(float offset) {
                               resources.cubes.at(static_cast<std::size_t>(type)), "item");
         engine::GameObject* item = tile->cube.Get();
         if (item != nullptr) HangUnder(*item, stackRoot);
-        if (item != nullptr && data.getTypeNew(type) && level_num > 9) {
+        if (item != nullptr && data.getTypeNew(type) && level_num >= kFirstTaggedLevel) {
           if (engine::GameObject* tag = engine::Instantiate(resources.tag)) {
             const engine::Vector3 made = tag->transform().position();
             tag->transform().SetParent(&item->transform(), false);

@@ -108,5 +108,5 @@ void TouchArea::EndPutBack(TouchArea& moving, engine::Ref<engine::GameObject> fl
   if (isGuide) game->isGuidePutBack = false;
   // A hint left from before the undo could lead into a move the tutorial refuses; a retry judges
   // it afresh on its own.
-  if (!isRetry && game->level_num < kTutorialLevels) game->JudgeGuide();
+  if (!isRetry && IsTutorialLevel(game->level_num)) game->JudgeGuide();
 }

@@ -8,6 +8,7 @@
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
 #include "data/GameData.h"
+#include "data/ProgressSchedule.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -22,8 +23,6 @@ using namespace touch_area_parts;
 
 // The height of a closed suitcase: two rims.
 constexpr float kClosedSuitcaseThickness = 2.0f * TouchArea::SUITCASE_THICKNESS;
-// Levels 0 … 4 teach the game and refuse the moves that cannot win.
-constexpr int kTutorialLevels = 5;
 // The car drives up from this far along its forward direction (or further, where the view is so
 // wide that it would show there), in this many seconds.
 constexpr float kCarDistance = 10.0f;
@@ -136,7 +135,7 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
 
   game->TouchRecord(this);
 
-  const bool tutorial = GameData::Instance().getLevelNum() < kTutorialLevels;
+  const bool tutorial = IsTutorialLevel(GameData::Instance().getLevelNum());
   if (suitcases && cubeCount == game->getTouchAreaNum()) {
     PlayCompletion();
   } else if (tutorial && (suitcases || (!is_suitcase && moving.is_suitcase && !moving.is_closed))) {

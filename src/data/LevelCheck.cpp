@@ -109,7 +109,7 @@ std::vector<LevelReport> CheckLevels(const std::vector<LevelGrid>& levels, int t
     const LevelGrid& grid = levels[static_cast<std::size_t>(index)];
     LevelReport report;
     report.index = index;
-    report.tutorial = index < kTutorialLevels;
+    report.tutorial = IsTutorialLevel(index);
     const BoardState board = BoardState::FromLevel(grid, report.tutorial);
     report.tiles = board.TileCount();
     report.suitcases = board.SuitcaseCount();

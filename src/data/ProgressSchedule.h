@@ -1,5 +1,7 @@
-// Which level entries unlock an item type, and which cells the tutorial hand guides: fixed rules of
-// the game that level setup, the guide and the level checker share.
+// What the level index alone decides: which level entries unlock an item type, which levels teach
+// the game with a guiding hand (and the cells it guides), and which levels offer the rating prompt.
+// Fixed rules of the game that level setup, the flow of play, the tile's moves, the guide, the HUD
+// and the level checker share; each is written here once.
 #pragma once
 
 #include <span>
@@ -12,9 +14,13 @@ enum class ProgressUnlock {
   Tagged,  // one type is unlocked and its items wear the new-type tag (every tenth level from 10)
 };
 
+// The first level index whose unlock is tagged; from here on the items of a type not yet seen
+// wear the new-type tag.
+inline constexpr int kFirstTaggedLevel = 10;
+
 constexpr ProgressUnlock ProgressUnlockAt(int levelIndex) {
   if (levelIndex == 0 || levelIndex == 1 || levelIndex == 2 || levelIndex == 5) return ProgressUnlock::Seen;
-  if (levelIndex >= 10 && levelIndex % 10 == 0) return ProgressUnlock::Tagged;
+  if (levelIndex >= kFirstTaggedLevel && levelIndex % 10 == 0) return ProgressUnlock::Tagged;
   return ProgressUnlock::None;
 }
 
@@ -29,11 +35,18 @@ constexpr int TypesUnlockedByProgress(int levelIndex, int typeCount) {
 }
 
 // The levels with a guiding hand: 0 … kTutorialLevels − 1. They also refuse suitcase moves that do
-// not complete the level.
+// not complete the level, show the tap hint's finger sooner and never show an interstitial.
 inline constexpr int kTutorialLevels = 5;
+
+constexpr bool IsTutorialLevel(int levelIndex) { return levelIndex >= 0 && levelIndex < kTutorialLevels; }
 
 // A grid cell: (row, column).
 using GridCell = std::pair<int, int>;
 
 // The cells whose tiles the hand shows, in the order they are to be moved; none from level 5 on.
 std::span<const GridCell> GuidedCells(int levelIndex);
+
+// The levels whose first entry offers the rating prompt to a player who has not rated yet.
+constexpr bool IsRatingLevel(int levelIndex) {
+  return levelIndex == 4 || levelIndex == 24 || levelIndex == 99 || levelIndex == 199 || levelIndex == 499;
+}

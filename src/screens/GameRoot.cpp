@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/ProgressSchedule.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiTweens.h"
@@ -125,11 +126,11 @@ void GameRoot::HintToPress() {
                        if (engine::Image* prompt = pressImage.Get()) {
                          tween::GraphicColor(*prompt, WhiteAlpha(1.0f), 0.5f);
                        }
-                       if (LevelIndex() < 5) PressEffect();
+                       if (IsTutorialLevel(LevelIndex())) PressEffect();
                      })
                      .AppendInterval(2.0f)
                      .AppendCallback([this] {
-                       if (LevelIndex() >= 5) PressEffect();
+                       if (!IsTutorialLevel(LevelIndex())) PressEffect();
                      })
                      .SetTarget(*this);
 }

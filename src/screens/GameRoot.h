@@ -22,7 +22,7 @@ class GameRoot final : public engine::Component {
   // While the packed suitcase is being shut: the undo and reset controls go, since every tap is a
   // closing tap then; StartGame brings them back.
   void HideUndoAndReset();
-  // Shows the tap prompt and, after a pause that grows from level index 5 on, the finger loop.
+  // Shows the tap prompt and, after a pause that grows once the tutorial is over, the finger loop.
   void HintToPress();
   // One accepted closing tap: the hint goes; unless it was the last, the finger comes back 2 s on.
   void Press(bool isComplete);
