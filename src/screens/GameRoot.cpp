@@ -20,6 +20,9 @@ namespace tween = engine::tween;
 
 int LevelIndex() { return GameData::Instance().getLevelNum(); }
 
+// The first level indices show the tip in place of the bottom group.
+constexpr int kLevelsWithTip = 3;
+
 void ShowSprite(engine::Image& image, const char* name) {
   image.SetSprite(ResourceManager::Instance().uiAtlas, name);
 }
@@ -86,14 +89,14 @@ void GameRoot::OnStart() {
 void GameRoot::StartGame() {
   const int level = LevelIndex();
   screens::SetShown(handbookButton, level > 9);
-  screens::SetShown(bottomGroup, level > 2);
+  screens::SetShown(bottomGroup, level >= kLevelsWithTip);
   screens::SetShown(pressImage, false);
   screens::SetShown(cover, false);
   screens::SetShown(undoButton, true);
   screens::SetShown(resetButton, true);
   updateText();
   screens::SetShown(tipImage, false);
-  if (engine::Image* tip = tipImage.Get(); tip != nullptr && level <= 2) {
+  if (engine::Image* tip = tipImage.Get(); tip != nullptr && level < kLevelsWithTip) {
     tip->gameObject().SetActive(true);
     tip->SetColor(WhiteAlpha(0.0f));
     tween::GraphicColor(*tip, WhiteAlpha(1.0f), 0.5f).SetDelay(0.5f);
