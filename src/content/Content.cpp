@@ -143,7 +143,7 @@ std::optional<std::string> FindTableProblem() {
     return std::string("levels.txt: ") + error.what();
   }
   try {
-    ReadTypeOrderTable(TypeOrderTableText(), static_cast<int>(ResourceManager::Cubes_Path.size()));
+    ReadTypeOrderTable(TypeOrderTableText(), kItemTypeCount);
   } catch (const TableError& error) {
     return std::string("type_order.txt: ") + error.what();
   }

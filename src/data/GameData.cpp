@@ -8,7 +8,6 @@
 #include "host/FlurryManager.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
-#include "presentation/ResourceManager.h"
 
 namespace {
 
@@ -33,8 +32,6 @@ std::string NumberedKey(std::string_view prefix, int number) { return std::strin
 int Saturate(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-
-int TypeCount() { return static_cast<int>(ResourceManager::Instance().cubes.size()); }
 
 }  // namespace
 
@@ -66,7 +63,7 @@ int GameData::ReadInRange(std::string_view key, int defaultValue, int lowest, in
 
 void GameData::Init() {
   constexpr int kMost = std::numeric_limits<int>::max();
-  const int typeCount = TypeCount();
+  const int typeCount = kItemTypeCount;
   level_num = ReadInRange(kLevelNumKey, 0, 0, kMost);
   if (level_num > kLastLevelIndex) {
     // Further than the game can show: kept as far as it can.
@@ -97,7 +94,7 @@ void GameData::Init() {
 void GameData::InitLevel(std::string_view textAsset) { level_info = ReadLevelTable(textAsset); }
 
 void GameData::InitOrder(std::string_view textAsset) {
-  TypeOrderTable table = ReadTypeOrderTable(textAsset, TypeCount());
+  TypeOrderTable table = ReadTypeOrderTable(textAsset, kItemTypeCount);
   unlockOrder = std::move(table.unlockOrder);
   displayOrder = std::move(table.displayOrder);
   firstChoiceList = std::move(table.firstChoiceList);

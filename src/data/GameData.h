@@ -32,9 +32,9 @@ class GameData {
   void SetStore(std::shared_ptr<engine::KeyValueStore> store);
   engine::KeyValueStore& store() { return *store_; }
 
-  // Reloads every cached value from the store. The number of item types is the length of the
-  // resource catalogue's `cubes`, so the catalogue is loaded first. A value outside its range (a
-  // negative level or balance, a type that does not exist) is read as absent and said in the log.
+  // Reloads every cached value from the store, for the kItemTypeCount item types of the type-order
+  // table. A value outside its range (a negative level or balance, a type that does not exist) is
+  // read as absent and said in the log.
   void Init();
 
   // Replace the level table and the type-order table with the ones read from `text`. A table that

@@ -47,6 +47,10 @@ std::vector<LevelGrid> ReadLevelTable(std::string_view text);
 // over and over. Throws std::out_of_range for a negative index or a table of 50 levels or fewer.
 const LevelGrid& LevelForIndex(const std::vector<LevelGrid>& levels, int levelIndex);
 
+// How many item types the game has: the shipped type-order table has a line for each, and the
+// resource catalogue an item template for each.
+inline constexpr int kItemTypeCount = 41;
+
 // The type-order table for `typeCount` item types.
 struct TypeOrderTable {
   std::vector<int> unlockOrder;      // [i]: the type unlocked i-th

@@ -1,6 +1,7 @@
 // The resource catalogue: the resource path of every template, sprite atlas, animation controller
 // and sound the game uses, and the assets loaded from them at each start of the game scene. The
-// item type used everywhere is the index into `cubes`, so the number of item types is its length.
+// item type used everywhere is the index into `cubes`, which has one template for each of the
+// kItemTypeCount types.
 // The catalogue shares ownership of what it loaded until the next Load.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/LevelTables.h"
 #include "engine/core/Resources.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"
@@ -45,7 +47,7 @@ class ResourceManager {
   static constexpr std::string_view SoundNext_Path = "Audios/next";
 
   // The item templates; entry i is item type i.
-  static constexpr std::array<std::string_view, 41> Cubes_Path = {
+  static constexpr std::array<std::string_view, kItemTypeCount> Cubes_Path = {
       "Prefabs/Cubes/Chuang03",       "Prefabs/Cubes/Chuang04",     "Prefabs/Cubes/YingErChuang01",
       "Prefabs/Cubes/ShaFa01",        "Prefabs/Cubes/ZuoZi01",      "Prefabs/Cubes/ZhuoZi02",
       "Prefabs/Cubes/ChaJi01",        "Prefabs/Cubes/ShuZuo01",     "Prefabs/Cubes/ShuJia02",

@@ -13,11 +13,10 @@
 
 #include "data/LevelCheck.h"
 #include "data/LevelTables.h"
-#include "presentation/ResourceManager.h"
 
 namespace {
 
-constexpr int kTypeCount = static_cast<int>(ResourceManager::Cubes_Path.size());
+constexpr int kTypeCount = kItemTypeCount;
 
 bool ReadFile(const std::string& path, std::string* text) {
   std::ifstream file(path, std::ios::binary);

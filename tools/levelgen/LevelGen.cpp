@@ -17,11 +17,10 @@
 #include "data/BoardSolver.h"
 #include "data/LevelCheck.h"
 #include "data/ProgressSchedule.h"
-#include "presentation/ResourceManager.h"
 
 namespace {
 
-constexpr int kTypeCount = static_cast<int>(ResourceManager::Cubes_Path.size());
+constexpr int kTypeCount = kItemTypeCount;
 constexpr int kRowsPerLevel = BoardState::kRows;
 
 // What the plan asks of one level.

@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "data/LevelTables.h"
 #include "engine/core/Color.h"
 #include "engine/media/Mesh.h"
 
 namespace models {
 
-// The number of item types there are models for.
-inline constexpr int kFurnitureTypes = 41;
+// The number of item types there are models for: every one.
+inline constexpr int kFurnitureTypes = kItemTypeCount;
 
 // The model of item `type` (0 … 40), built afresh.
 std::shared_ptr<engine::Mesh> FurnitureMesh(int type);
