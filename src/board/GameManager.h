@@ -57,8 +57,14 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void Reset();
   void NextLevel();
   void ResetInterstitial();
+  // The board as the rules of the move see it: which cells hold tiles, suitcase tiles and stacks,
+  // and whether the tutorial's refusals apply.
+  BoardState BoardNow() const;
+  // No swipe moves a stack (the reset control calls for attention); never once complete.
   bool TestDeadLock() const;
-  bool TestAlone();
+  // A suitcase half has given its stack away or the stacks have come apart for good (the undo
+  // control calls for attention); never once complete.
+  bool TestAlone() const;
 
   int level_num = 0;
   LevelGrid indexsArray{};

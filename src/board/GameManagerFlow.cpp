@@ -146,28 +146,23 @@ void GameManager::ResetInterstitial() {
   interstitialIsReady = Platform::hasInterstitialAdsReady();
 }
 
-bool GameManager::TestDeadLock() const {
-  if (isGameComplete) return false;
+BoardState GameManager::BoardNow() const {
+  BoardState board;
+  board.tutorial = IsTutorialLevel(level_num);
   for (const engine::Ref<TouchArea>& tile : touchAreaList) {
-    if (!tile || tile->IsEmpty()) continue;
-    for (const engine::Ref<TouchArea>* link : {&tile->leftArea, &tile->rightArea, &tile->upArea, &tile->downArea}) {
-      if (const TouchArea* neighbour = link->Get(); neighbour != nullptr && !neighbour->IsEmpty()) return false;
-    }
+    if (!tile) continue;
+    const std::uint32_t cell = 1u << tile->Cell();
+    board.tiles |= cell;
+    if (tile->IsSuitcase()) board.suitcases |= cell;
+    if (!tile->IsEmpty()) board.nonEmpty |= cell;
   }
-  return true;
+  return board;
 }
 
-bool GameManager::TestAlone() {
+bool GameManager::TestDeadLock() const { return !isGameComplete && IsStuck(BoardNow()); }
+
+bool GameManager::TestAlone() const {
   // Once the suitcase is packed nothing is left to collect, so the undo control must not call for
-  // attention (an emptied suitcase tile would otherwise count as a region that misses everything).
-  if (isGameComplete) return false;
-  for (const engine::Ref<TouchArea>& suitcase : suitcaseAreaList) {
-    if (!suitcase) continue;
-    std::vector<TouchArea*> region;
-    suitcase->UpdateAccessCount(region);
-    int objects = 0;
-    for (const TouchArea* tile : region) objects += tile->CubeCount();
-    if (objects < getTouchAreaNum()) return true;
-  }
-  return false;
+  // attention (the emptied suitcase tile would otherwise count as a half given away).
+  return !isGameComplete && IsBrokenUp(BoardNow());
 }

@@ -1,7 +1,7 @@
 // One board tile: its place in the grid, its four neighbour links, the stack it carries (objects
 // bottom to top, its height and size) and its undo history (which tiles' stacks it received and
 // how much each added). Each behaviour of the tile lives in its own file: start-up and links
-// here, the reachability walk and neighbour discovery in TouchAreaAccess.cpp, the wobble in
+// here, neighbour discovery in TouchAreaAccess.cpp, the wobble in
 // TouchAreaSwing.cpp, the return of its object to the pools in TouchAreaRecycle.cpp, the pointer
 // handlers and the resolution of a swipe in TouchAreaSwipe.cpp, the stacking move and the jump
 // into the car in TouchAreaStack.cpp, putting a stack back in TouchAreaPutBack.cpp, the packed
@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Tween.h"
+#include "data/BoardSolver.h"
 #include "data/Direction.h"
 
 class TouchArea final : public engine::Component,
@@ -39,6 +40,8 @@ class TouchArea final : public engine::Component,
 
   // (row, column).
   std::pair<float, float> Index() const { return index; }
+  // The tile's cell as the rules of the move number it (BoardState::CellIndex).
+  int Cell() const { return BoardState::CellIndex(static_cast<int>(index.first), static_cast<int>(index.second)); }
   int Type() const { return type; }
   void SetType(int value) { type = value; }
   bool IsSuitcase() const { return is_suitcase; }
@@ -52,9 +55,6 @@ class TouchArea final : public engine::Component,
   // Fills the still-empty links from ray queries on layer 9 toward the four neighbours; true when
   // any ray found a tile.
   bool TestAccessibility();
-  // Appends every tile reachable from this one through non-empty tiles (depth first: left, right,
-  // up, down), this one first; nothing when this tile is empty or already listed.
-  void UpdateAccessCount(std::vector<TouchArea*>& touchAreaList);
   // Returns the tile's own object to its pool, out of sight and without its children.
   void Recycle();
   // Leans the stack toward `direction` and, with the tuning's bump curve, back upright. A wobble
@@ -70,15 +70,18 @@ class TouchArea final : public engine::Component,
   // each drag until the pointer is 40 pixels away, when it becomes a direction and JudgeStack runs.
   void Begin_Drag(engine::Vector2 pointer);
   void Drag(engine::Vector2 pointer);
-  // A move onto the neighbour toward `direction` when there is a non-empty one, else a wobble.
+  // The swipe toward `direction` as the rules of the move judge it on the board: a wobble when it
+  // moves no stack, else the move (StackUp), which the rules say is ordinary, completing or refused.
   void JudgeStack(Direction direction);
   // Marks this tile as moving (empty), unless a refused tutorial move is being taken back.
   void PreStack();
   // The wobble of a refused tutorial move, ending in its automatic undo.
   void SwingWrong();
 
-  // The move: `touchArea`'s stack flips onto this tile's, swiped toward `direction`.
-  void StackUp(TouchArea* touchArea, Direction direction);
+  // The move: `touchArea`'s stack flips onto this tile's, swiped toward `direction`, with the
+  // outcome JudgeStack found: a Won move completes the level, a Refused one (the tutorial's
+  // refusal) wobbles at the end of its flip and is taken back by itself.
+  void StackUp(TouchArea* touchArea, Direction direction, MoveOutcome outcome);
   // The stack effect on top of this tile's stack (`last`: at half its height).
   void PlayStackEffect(bool last);
   // Takes back this tile's latest arrival: the stack flips back home and both tiles' state is

@@ -1,6 +1,4 @@
-// How a tile finds its neighbours in the scene and which tiles it can still reach.
-#include <algorithm>
-
+// How a tile finds its neighbours in the scene.
 #include "board/TouchArea.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,12 +30,4 @@ bool TouchArea::TestAccessibility() {
     if (!*link) *link = hit->collider->gameObject().GetComponent<TouchArea>();
   }
   return found;
-}
-
-void TouchArea::UpdateAccessCount(std::vector<TouchArea*>& touchAreaList) {
-  if (isEmpty || std::find(touchAreaList.begin(), touchAreaList.end(), this) != touchAreaList.end()) return;
-  touchAreaList.push_back(this);
-  for (const engine::Ref<TouchArea>* link : {&leftArea, &rightArea, &upArea, &downArea}) {
-    if (TouchArea* neighbour = link->Get()) neighbour->UpdateAccessCount(touchAreaList);
-  }
 }

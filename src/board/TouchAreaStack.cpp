@@ -8,7 +8,6 @@
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
 #include "data/GameData.h"
-#include "data/ProgressSchedule.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -47,7 +46,7 @@ void PlayEffect(const engine::Ref<engine::ParticleEffect>& effect) {
 
 }  // namespace
 
-void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
+void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome outcome) {
   GameManager* game = GameManager::Instance();
   if (game == nullptr || game->isGuidePutBack) return;
   engine::Transform* receivingRoot = StackRoot();
@@ -135,10 +134,9 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction) {
 
   game->TouchRecord(this);
 
-  const bool tutorial = IsTutorialLevel(GameData::Instance().getLevelNum());
-  if (suitcases && cubeCount == game->getTouchAreaNum()) {
+  if (outcome == MoveOutcome::Won) {
     PlayCompletion();
-  } else if (tutorial && (suitcases || (!is_suitcase && moving.is_suitcase && !moving.is_closed))) {
+  } else if (outcome == MoveOutcome::Refused) {
     game->isGuidePutBack = true;
   } else if (game->getPhoneLevel() > 0) {
     PlayStackEffect(false);

@@ -99,13 +99,16 @@ void TouchArea::JudgeStack(Direction direction) {
       neighbour = downArea.Get();
       break;
   }
-  if (neighbour != nullptr && !neighbour->IsEmpty()) {
-    PreStack();
-    neighbour->StackUp(this, direction);
+  const GameManager* game = GameManager::Instance();
+  const BoardState board = game != nullptr ? game->BoardNow() : BoardState{};
+  const BoardMove move{Cell(), direction};
+  if (neighbour == nullptr || !MovesStack(board, move)) {
+    Swing(direction);
+    PlayShake();
     return;
   }
-  Swing(direction);
-  PlayShake();
+  PreStack();
+  neighbour->StackUp(this, direction, Judge(board, move));
 }
 
 void TouchArea::PreStack() {

@@ -29,6 +29,9 @@ std::uint32_t ConnectedRegion(std::uint32_t start, std::uint32_t within) {
   }
 }
 
+// Whether the cells of `cells` make more than one connected group.
+bool IsSplit(std::uint32_t cells) { return ConnectedRegion(cells & (~cells + 1u), cells) != cells; }
+
 // For each 3 × 3 patch of cells (bit 3·row + column, the centre is bit 4): whether the centre's
 // side neighbours in the patch are connected to each other through the patch without the centre.
 constexpr std::array<bool, 512> kLocallyConnected = [] {
@@ -102,10 +105,15 @@ int BoardState::Neighbour(int cell, Direction direction) {
 int BoardState::TileCount() const { return std::popcount(tiles); }
 int BoardState::SuitcaseCount() const { return std::popcount(suitcases); }
 
-MoveOutcome Judge(const BoardState& board, BoardMove move) {
-  if (move.cell < 0 || move.cell >= BoardState::kCells || !board.IsNonEmpty(move.cell)) return MoveOutcome::Refused;
+bool MovesStack(const BoardState& board, BoardMove move) {
+  if (move.cell < 0 || move.cell >= BoardState::kCells || !board.IsNonEmpty(move.cell)) return false;
   const int target = BoardState::Neighbour(move.cell, move.direction);
-  if (target < 0 || !board.IsNonEmpty(target)) return MoveOutcome::Refused;
+  return target >= 0 && board.IsNonEmpty(target);
+}
+
+MoveOutcome Judge(const BoardState& board, BoardMove move) {
+  if (!MovesStack(board, move)) return MoveOutcome::Refused;
+  const int target = BoardState::Neighbour(move.cell, move.direction);
   const bool movingSuitcase = board.IsSuitcase(move.cell);
   const bool receivingSuitcase = board.IsSuitcase(target);
   if (movingSuitcase && receivingSuitcase && board.nonEmpty == (Bit(move.cell) | Bit(target))) return MoveOutcome::Won;
@@ -130,11 +138,15 @@ std::vector<BoardMove> LegalMoves(const BoardState& board) {
   return moves;
 }
 
+bool IsStuck(const BoardState& board) { return (Around(board.nonEmpty) & board.nonEmpty) == 0; }
+
+bool IsBrokenUp(const BoardState& board) {
+  return board.suitcases != 0 && ((board.suitcases & ~board.nonEmpty) != 0 || IsSplit(board.nonEmpty));
+}
+
 bool IsPlainlyLost(const BoardState& board) {
   const std::uint32_t suitcases = board.suitcases & board.nonEmpty;
-  if ((Around(suitcases) & suitcases) == 0) return true;
-  const std::uint32_t group = ConnectedRegion(board.nonEmpty & (~board.nonEmpty + 1u), board.nonEmpty);
-  return group != board.nonEmpty;
+  return (Around(suitcases) & suitcases) == 0 || IsSplit(board.nonEmpty);
 }
 
 void BoardSolver::Memo::Reset() {

@@ -1,7 +1,7 @@
 // The rules of the move on a plain board value, and a solver for them: whether a board (at the
 // start of a level or in mid-play) can still be won, a winning order of moves, and how hard the
 // level is for a player. Nothing here touches the engine; the level checker and the generator use
-// it, and the game may use it for hints.
+// it, and the board asks it the outcome of every swipe.
 //
 // The rules, as the board plays them: a swipe moves the whole stack of a non-empty tile onto the
 // neighbouring tile in the swipe's direction, which must be a non-empty tile (anything else only
@@ -62,6 +62,10 @@ enum class MoveOutcome {
   Won,      // the completing move
 };
 
+// Whether the swipe moves a stack at all: the tile at `cell` carries one and so does the tile next
+// to it toward `direction`. Any other swipe only wobbles the stack; a swipe that moves one is
+// Judged Moved, Won, or Refused by the tutorial (the board flips it over and takes it back).
+bool MovesStack(const BoardState& board, BoardMove move);
 MoveOutcome Judge(const BoardState& board, BoardMove move);
 // The board after a move that Judge does not refuse.
 BoardState Apply(const BoardState& board, BoardMove move);
@@ -110,6 +114,12 @@ class BoardSolver {
   Memo memo_;
 };
 
+// Whether no swipe moves a stack: no two non-empty tiles side by side.
+bool IsStuck(const BoardState& board);
+// Whether a suitcase tile has given its stack away, or the non-empty tiles have come apart into
+// groups that never meet again: either way the level is lost until moves are taken back. False on
+// a board without suitcase tiles.
+bool IsBrokenUp(const BoardState& board);
 // Whether `board` is lost for certain without search: no two non-empty suitcase tiles side by side
 // (a win turns one onto the other, and tiles never move), or non-empty tiles in more than one
 // connected group (stacks only move between non-empty neighbours, so groups never meet again).

@@ -142,16 +142,10 @@ TEST_F(BoardTest, GivenABoardWithHoles_ThenLinksFollowTheGridAndTheRaysAgree) {
   }
 }
 
-// The walk joins only tiles connected through non-empty tiles: (0, 3) sits apart behind a hole.
-TEST_F(BoardTest, GivenAHole_ThenTheReachabilityWalkStaysInItsRegion) {
+// (0, 3) sits apart behind a hole: the stacks have come apart for good, though some can still move.
+TEST_F(BoardTest, GivenAHole_ThenTheTileBehindItSitsApartFromTheSuitcase) {
   UseLevels("0,1,-1,1\n-1,1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n");
   GameManager& board = Start();
-  std::vector<TouchArea*> region;
-  TileAt(board, 0, 0)->UpdateAccessCount(region);
-  EXPECT_EQ(region, (std::vector<TouchArea*>{TileAt(board, 0, 0), TileAt(board, 0, 1), TileAt(board, 1, 1)}));
-  region.clear();
-  TileAt(board, 0, 3)->UpdateAccessCount(region);
-  EXPECT_EQ(region, (std::vector<TouchArea*>{TileAt(board, 0, 3)}));
   EXPECT_TRUE(board.TestAlone());
   EXPECT_FALSE(board.TestDeadLock());
 }

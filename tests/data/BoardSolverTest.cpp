@@ -72,6 +72,61 @@ TEST(BoardRulesTest, GivenASwipe_WhenJudged_ThenOnlyANonEmptyNeighbourTakesTheSt
   }
 }
 
+// GIVEN a swipe THEN it moves a stack exactly when its tile and the tile it points at both carry
+// one, whatever Judge then says of the move (the tutorial's refusals move one and take it back).
+TEST(BoardRulesTest, GivenASwipe_ThenItMovesAStackOnlyBetweenTwoNonEmptyTiles) {
+  struct Case {
+    const char* name;
+    BoardState board;
+    BoardMove move;
+    bool moves;
+  };
+  const BoardState row = Board({"SSIo"}, true);
+  const Case cases[] = {
+      {"an item onto a suitcase", row, {Cell(0, 2), Direction::Left}, true},
+      {"a suitcase onto a suitcase, refused in the tutorial", row, {Cell(0, 1), Direction::Left}, true},
+      {"an open suitcase onto an item, refused in the tutorial", row, {Cell(0, 1), Direction::Right}, true},
+      {"toward an emptied tile", row, {Cell(0, 2), Direction::Right}, false},
+      {"an emptied tile itself", row, {Cell(0, 3), Direction::Left}, false},
+      {"toward no tile", row, {Cell(0, 2), Direction::Down}, false},
+      {"off the board", row, {Cell(0, 0), Direction::Left}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MovesStack(c.board, c.move), c.moves);
+  }
+}
+
+// GIVEN boards in mid-play THEN a board is stuck when no two stacks stand side by side, broken up
+// when a suitcase half has given its stack away or the stacks have come apart, and plainly lost in
+// both cases and when the halves do not stand side by side.
+TEST(BoardRulesTest, GivenBoardsInMidPlay_ThenStuckBrokenUpAndPlainlyLostAreToldApart) {
+  struct Case {
+    const char* name;
+    BoardState board;
+    bool stuck;
+    bool brokenUp;
+    bool plainlyLost;
+  };
+  BoardState halfGivenAway = Board({"SSI"});
+  halfGivenAway.nonEmpty &= ~(1u << Cell(0, 0));
+  const Case cases[] = {
+      {"a fresh row", Board({"SSII"}), false, false, false},
+      {"a row with a gap", Board({"SSoI"}), false, true, true},
+      {"no two tiles side by side", Board({"S.I", ".S."}), true, true, true},
+      {"a half given away", halfGivenAway, false, true, true},
+      {"the halves apart but joined through furniture", Board({"SIS"}), false, false, true},
+      {"everything in the halves", Board({"SSoo"}), false, false, false},
+      {"a board of furniture alone", Board({"I.I"}), true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsStuck(c.board), c.stuck);
+    EXPECT_EQ(IsBrokenUp(c.board), c.brokenUp);
+    EXPECT_EQ(IsPlainlyLost(c.board), c.plainlyLost);
+  }
+}
+
 TEST(BoardSolverTest, GivenBoardsKnownByHand_WhenSolved_ThenTheAnswerAndTheChancesMatch) {
   struct Case {
     const char* name;
