@@ -37,7 +37,6 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void initLevel(bool isFirstIn);
   void fillTypeList();
   int getTypeNum();
-  int getPhoneLevel() const { return phoneLevel; }
 
   // The flow of play.
   void TouchRecord(TouchArea* touchArea);
@@ -129,7 +128,6 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
 
   // Set in the scene: the light, the floor and the room's colours.
   engine::Ref<engine::DirectionalLight> dLight;
-  int phoneLevel = 0;
   std::shared_ptr<engine::Material> groundMaterial;
   std::vector<engine::Color> groundColors;
   std::vector<engine::Color> cameraColors;
@@ -141,7 +139,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void OnUpdate() override;
 
  private:
-  // Device grade 0 … 3 from the screen and graphics memory, and the light's shadows to match.
+  // Takes the device's grade (DeviceGrade) for the scene and sets the light's shadows to match.
   void GradeDevice();
   // The index into the room colours for `level`.
   int RoomColorIndex(int level) const;

@@ -16,6 +16,7 @@
 #include "engine/media/MediaTweens.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
+#include "presentation/DeviceGrade.h"
 #include "presentation/ObjectManager.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
@@ -65,25 +66,11 @@ void GameManager::OnWake() {
 }
 
 void GameManager::GradeDevice() {
-  const engine::DeviceInfo& device = engine::Engine::Current().device();
-  const int w = device.screenWidth;
-  const int h = device.screenHeight;
-  const int memory = device.graphicsMemoryMB;
-  if (w <= 480 || h <= 800 || memory <= 256) {
-    phoneLevel = 0;
-  } else if (w <= 720 || h <= 1280) {
-    phoneLevel = 1;
-  } else if (w <= 1080 || h <= 1920) {
-    phoneLevel = 2;
-  } else if (memory > 512) {
-    phoneLevel = 3;
-  } else {
-    phoneLevel = 2;
-  }
+  const int grade = DeviceGrade::Take();
   engine::DirectionalLight* light = dLight.Get();
-  if (light == nullptr || device.kind != engine::DeviceKind::Handheld) return;
-  if (phoneLevel == 2) light->SetShadows(engine::LightShadows::Medium);
-  if (phoneLevel < 2) light->SetShadows(engine::LightShadows::Off);
+  if (light == nullptr || engine::Engine::Current().device().kind != engine::DeviceKind::Handheld) return;
+  if (grade == 2) light->SetShadows(engine::LightShadows::Medium);
+  if (grade < 2) light->SetShadows(engine::LightShadows::Off);
 }
 
 int GameManager::RoomColorIndex(int level) const {

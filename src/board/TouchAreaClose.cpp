@@ -10,6 +10,7 @@
 #include "engine/media/Camera.h"
 #include "engine/media/MediaTweens.h"
 #include "presentation/AnimationValue.h"
+#include "presentation/DeviceGrade.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -92,7 +93,7 @@ void TouchArea::TouchToClose() {
   if (engine::Animator* car = game->car.Get()) car->Play(tap.clip);
 
   const engine::Ref<engine::ParticleEffect> effect = game->*tap.effect;
-  const bool effects = game->getPhoneLevel() > 0;
+  const bool effects = DeviceGrade::PlaysEffects();
   const float punch = tap.fieldOfView;
   engine::tween::NewSequence()
       .AppendInterval(kTapEffectDelay)
@@ -126,7 +127,7 @@ void TouchArea::EndShake() {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   if (engine::Animator* car = game->car.Get()) car->Play("Take 004");
-  if (engine::ParticleEffect* start = game->startEffect.Get(); start != nullptr && game->getPhoneLevel() > 0) {
+  if (engine::ParticleEffect* start = game->startEffect.Get(); start != nullptr && DeviceGrade::PlaysEffects()) {
     start->Play();
   }
   touch_area_parts::PlaySound(ResourceManager::Instance().sound_depart);

@@ -12,6 +12,7 @@
 #include "engine/media/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/AnimationValue.h"
+#include "presentation/DeviceGrade.h"
 #include "presentation/ObjectManager.h"
 #include "screens/UIManager.h"
 
@@ -138,7 +139,7 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
     PlayCompletion();
   } else if (outcome == MoveOutcome::Refused) {
     game->isGuidePutBack = true;
-  } else if (game->getPhoneLevel() > 0) {
+  } else if (DeviceGrade::PlaysEffects()) {
     PlayStackEffect(false);
   }
 
@@ -276,7 +277,7 @@ void TouchArea::PlayCompletion() {
       .AppendCallback([] {
         GameManager* board = GameManager::Instance();
         if (board == nullptr) return;
-        if (board->getPhoneLevel() > 0) PlayEffect(board->stopEffect);
+        if (DeviceGrade::PlaysEffects()) PlayEffect(board->stopEffect);
         PlaySound(ResourceManager::Instance().sound_brake);
       })
       .SetTarget(game);
@@ -317,7 +318,7 @@ void TouchArea::Land(int object, int count) {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   if (object == 0) {
-    if (game->getPhoneLevel() > 0) PlayEffect(game->putEffect);
+    if (DeviceGrade::PlaysEffects()) PlayEffect(game->putEffect);
     Vibrate(Vibrate_Level::Vibrate_Light);
     PlaySound(ResourceManager::Instance().sound_drop);
   }

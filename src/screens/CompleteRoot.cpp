@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "board/GameManager.h"
 #include "data/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/media/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/DeviceGrade.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
@@ -112,8 +112,7 @@ void CompleteRoot::Open() {
     tween::Fade(*others, 1.0f, 0.7f).SetDelay(0.3f);
     tween::LocalMove(others->transform(), engine::Axis::Y, 0.0f, 0.7f).SetDelay(0.3f);
   }
-  const GameManager* board = GameManager::Instance();
-  if (engine::ParticleEffect* effect = celebrateEffect.Get(); effect != nullptr && board != nullptr && board->getPhoneLevel() > 0) {
+  if (engine::ParticleEffect* effect = celebrateEffect.Get(); effect != nullptr && DeviceGrade::PlaysEffects()) {
     effect->Play();
   }
   screens::PlayInterfaceSound(ResourceManager::Instance().sound_completed);
