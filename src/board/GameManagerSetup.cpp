@@ -79,6 +79,13 @@ int GameManager::RoomColorIndex(int level) const {
 }
 
 void GameManager::OnStart() {
+  // The complete screen and a skipped level move on through the screen manager, which asks the
+  // board's flow for the next level.
+  if (UIManager* screens = UIManager::Instance()) {
+    screens->boardNextLevel = [board = engine::Ref<GameManager>(this)] {
+      if (GameManager* live = board.Get()) live->NextLevel();
+    };
+  }
   level_num = GameData::Instance().getLevelNum();
   touchAreaList.clear();
   suitcaseAreaList.clear();

@@ -1,7 +1,6 @@
 // The screen manager's operations, its start, the back key and the HUD's shortcut keys.
 #include "screens/UIManager.h"
 
-#include "board/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -82,7 +81,7 @@ BaseRoot* UIManager::TopmostClosable() const {
 }
 
 void UIManager::NextLevel() {
-  if (GameManager* board = GameManager::Instance()) board->NextLevel();
+  if (boardNextLevel) boardNextLevel();
   if (CompleteRoot* complete = completeRoot.Get()) complete->Close();
   if (GameRoot* hud = gameRoot.Get()) hud->StartGame();
 }

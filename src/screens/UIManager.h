@@ -6,6 +6,8 @@
 // drawn on top.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -21,7 +23,7 @@
 class UIManager final : public engine::MonoSingleton<UIManager> {
  public:
   // Moves on to the next level (from the complete screen, or after a skip-level video): the board
-  // builds it, the complete screen closes and the HUD starts it.
+  // builds it (boardNextLevel), the complete screen closes and the HUD starts it.
   void NextLevel();
   // The suitcase is packed: the HUD drops the bottom group and the tip and asks for taps.
   void TapToPress();
@@ -54,6 +56,9 @@ class UIManager final : public engine::MonoSingleton<UIManager> {
   engine::Ref<GiftPopRoot> giftPopRoot;
   engine::Ref<AdRoot> adRoot;
   engine::Ref<engine::RectTransform> rectTransform;  // the interface root, taken at start
+  // The board's part of NextLevel, which the board's flow sets when it starts: the screens know
+  // nothing of the board. Empty until then.
+  std::function<void()> boardNextLevel;
 
  protected:
   void OnWake() override;
