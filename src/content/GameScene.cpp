@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "content/Effects.h"
 #include "content/GameInterface.h"
+#include "content/PlatformCallbacks.h"
 #include "content/SceneValues.h"
 #include "content/models/Models.h"
 #include "host/Platform.h"
@@ -143,8 +144,10 @@ void BuildGameScene() {
   engine::World& world = engine.world();
   const nlohmann::json values = nlohmann::json::parse(SceneValuesText());
 
-  // The host bridge, made by whichever scene comes first and kept from then on.
+  // The host bridge, made by whichever scene comes first and kept from then on, and what the game
+  // does with the host's answers.
   Platform::MakeSureInstance();
+  Platform::SetAnswers(GameAnswers());
 
   engine::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
   auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -1,4 +1,4 @@
-// The host bridge's requests, its lookup and its one-of-a-kind lifetime.
+// The host bridge's requests, its callbacks, its lookup and its one-of-a-kind lifetime.
 #include "host/Platform.h"
 
 #include <string>
@@ -75,4 +75,30 @@ void Platform::FlurryLogEventMap(std::string_view title, std::string_view name, 
 void Platform::HideFakeLoading() {
   engine::Log::Info("Platform HideFaceLoading >_<" + (currentActivity ? currentActivity->Describe() : std::string()));
   if (currentActivity) currentActivity->Call("internalHideFakeLoading", {});
+}
+
+void Platform::VideoAdsReadyCallBack(std::string_view adsType) {
+  engine::Log::Info("Platform VideoAdsReadyCallBack " + std::string(adsType));
+}
+
+void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
+  engine::Log::Info("video ads callback : " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+  if (answers_.videoWatched) answers_.videoWatched(VideoAdsType);
+  VideoAdsType = -1;
+  FlurryManager::Instance().Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_awardvideo",
+                                "Ads_show_success_awardvideo");
+}
+
+void Platform::VideoAdsSkippedCallBack(std::string_view adsType) {
+  engine::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+}
+
+void Platform::InterstitialClosedCallBack(std::string_view) {
+  if (answers_.interstitialClosed) answers_.interstitialClosed();
+  FlurryManager::Instance().Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_interstitial",
+                                "Ads_show_success_interstitial");
+}
+
+void Platform::InterstitialLoadedCallBack(std::string_view) {
+  if (answers_.interstitialLoaded) answers_.interstitialLoaded();
 }

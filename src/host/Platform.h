@@ -4,12 +4,13 @@
 // "Platform". The rewarded-video protocol: a caller sets `VideoAdsType` to the video's purpose and
 // calls ShowVideoAds(); VideoAdsClosedCallBack pays the reward of that purpose and clears it.
 //
-// The requests, the bridge's lifetime and its lookup are in Platform.cpp (library flipcase_host);
-// the callbacks reach into the board and the screens and are in PlatformCallbacks.cpp (library
-// flipcase_bridge).
+// What the game does with the host's answers (a video's reward, the interstitial's pacing) is the
+// game's own: the game scene installs it with SetAnswers (src/content/PlatformCallbacks.cpp), so
+// that the bridge, which every game layer asks, knows none of them.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +23,16 @@ class Platform final : public engine::Component {
   // The host activity the requests go to; the program installs it once at start-up. Without one
   // (the default, and "host none") every host call is skipped and both queries answer false.
   static void SetHost(std::shared_ptr<Host> host) { currentActivity = std::move(host); }
+
+  // What the game does when the host answers. An empty one does nothing; the callbacks' log lines
+  // and analytics events come either way.
+  struct Answers {
+    std::function<void(int purpose)> videoWatched;  // pays the reward of a watched video's purpose
+    std::function<void()> interstitialClosed;
+    std::function<void()> interstitialLoaded;
+  };
+  // The game's answers, from now on; the game scene installs them as it is built.
+  static void SetAnswers(Answers answers) { answers_ = std::move(answers); }
 
   // The bridge: the one already known, else the first in the loaded scenes, else a new object
   // "Platform" kept across scenes. nullptr when no engine runs.
@@ -65,4 +76,5 @@ class Platform final : public engine::Component {
  private:
   static inline engine::Ref<Platform> _instance;
   static inline std::shared_ptr<Host> currentActivity;
+  static inline Answers answers_;
 };

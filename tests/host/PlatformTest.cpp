@@ -131,4 +131,53 @@ TEST_F(PlatformTest, GivenNoBridge_WhenRatingIsRequested_ThenItMakesTheKeptPlatf
   EXPECT_FALSE(engine::Log::Contains("There is already"));
 }
 
+// GIVEN the game's answers handed to the bridge, or none WHEN each host callback comes THEN it
+// calls its answer once (a watched video with the pending purpose, which it then clears) and logs
+// its success event after the answer's own events, answered or not.
+TEST_F(PlatformTest, GivenTheGamesAnswersOrNone_WhenTheHostCallsBack_ThenEachCallbackCallsItsAnswer) {
+  struct Case {
+    const char* name;
+    void (Platform::*callback)(std::string_view);
+    std::string answer;  // what the answer hears, "" for no answer
+    std::vector<Event> events;
+  };
+  const Case cases[] = {
+      {"VideoAdsReadyCallBack", &Platform::VideoAdsReadyCallBack, "", {}},
+      {"VideoAdsClosedCallBack", &Platform::VideoAdsClosedCallBack, "video 2",
+       {{"Ads_Show_Success", "Ads_show_success_awardvideo", "Ads_show_success_awardvideo"}}},
+      {"VideoAdsSkippedCallBack", &Platform::VideoAdsSkippedCallBack, "", {}},
+      {"InterstitialClosedCallBack", &Platform::InterstitialClosedCallBack, "closed",
+       {{"Ads_Show_Success", "Ads_show_success_interstitial", "Ads_show_success_interstitial"}}},
+      {"InterstitialLoadedCallBack", &Platform::InterstitialLoadedCallBack, "loaded", {}},
+  };
+  app.engine().scenes().Register({"Empty", 0, [] {}});
+  app.Start(0);
+  Platform& bridge = *Platform::Instance();
+  for (const Case& tested : cases) {
+    for (const bool answered : {true, false}) {
+      SCOPED_TRACE(testing::Message() << tested.name << (answered ? ", answered" : ", no answers"));
+      // Each answer says what it heard in an event of its own.
+      const auto hear = [](const std::string& what) { FlurryManager::Instance().Log("Answer", what); };
+      Platform::SetAnswers({});
+      if (answered) {
+        Platform::SetAnswers({
+            .videoWatched = [hear](int purpose) { hear("video " + std::to_string(purpose)); },
+            .interstitialClosed = [hear] { hear("closed"); },
+            .interstitialLoaded = [hear] { hear("loaded"); },
+        });
+      }
+      Platform::VideoAdsType = 2;
+      recorder.events.clear();
+      (bridge.*tested.callback)("text");
+      std::vector<Event> expected;
+      if (answered && !tested.answer.empty()) expected.push_back({"Answer", "Answer", tested.answer});
+      expected.insert(expected.end(), tested.events.begin(), tested.events.end());
+      EXPECT_EQ(recorder.events, expected);
+      EXPECT_EQ(Platform::VideoAdsType, tested.callback == &Platform::VideoAdsClosedCallBack ? -1 : 2);
+    }
+  }
+  Platform::SetAnswers({});
+  Platform::VideoAdsType = -1;
+}
+
 }  // namespace

@@ -1,22 +1,17 @@
-// The host bridge's callbacks: readiness, the reward of a watched video, and interstitials.
-#include <string>
+// The game's answers to the host's callbacks: the reward of a watched video, and interstitials.
+#include "content/PlatformCallbacks.h"
 
 #include "board/GameManager.h"
 #include "data/GameData.h"
 #include "host/FlurryManager.h"
-#include "host/Platform.h"
-#include "engine/core/Log.h"
 #include "screens/UIManager.h"
 
-void Platform::VideoAdsReadyCallBack(std::string_view adsType) {
-  engine::Log::Info("Platform VideoAdsReadyCallBack " + std::string(adsType));
-}
+namespace {
 
-void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
-  engine::Log::Info("video ads callback : " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+void PayVideo(int purpose) {
   FlurryManager& flurry = FlurryManager::Instance();
   UIManager* screens = UIManager::Instance();
-  switch (VideoAdsType) {
+  switch (purpose) {
     case 0: {
       const int level = GameData::Instance().getLevelNum();
       if (level < 100) flurry.Log(FlurryManager::VIEWS, "Ads_skip_level", FlurryManager::LevelValue(level));
@@ -39,20 +34,16 @@ void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
     default:
       break;
   }
-  VideoAdsType = -1;
-  flurry.Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_awardvideo", "Ads_show_success_awardvideo");
 }
 
-void Platform::VideoAdsSkippedCallBack(std::string_view adsType) {
-  engine::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
-}
-
-void Platform::InterstitialClosedCallBack(std::string_view) {
+void CloseInterstitial() {
   if (GameManager* board = GameManager::Instance()) board->ResetInterstitial();
-  FlurryManager::Instance().Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_interstitial",
-                                "Ads_show_success_interstitial");
 }
 
-void Platform::InterstitialLoadedCallBack(std::string_view) {
+void LoadInterstitial() {
   if (GameManager* board = GameManager::Instance()) board->interstitialIsReady = true;
 }
+
+}  // namespace
+
+Platform::Answers GameAnswers() { return {PayVideo, CloseInterstitial, LoadInterstitial}; }

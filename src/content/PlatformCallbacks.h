@@ -1,0 +1,10 @@
+// What the game does with the host's answers, for the bridge (Platform::SetAnswers).
+#pragma once
+
+#include "host/Platform.h"
+
+// The game's answers: a watched video pays its purpose's reward through the screens (0 moves on to
+// the next level, 1 multiplies the level's reward, 2 and 3 are the handbook's coins and draw),
+// each with its analytics event; a closed interstitial restarts the board's pacing; a loaded one
+// makes it ready.
+Platform::Answers GameAnswers();
