@@ -15,9 +15,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PointerHandlers.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/PointerHandlers.h"
 
 class Test final : public engine::Component,
                    public engine::PointerDownHandler,

@@ -25,8 +25,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/PointerHandlers.h"
 #include "engine/core/Ref.h"
-#include "engine/input/PointerHandlers.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/input/PointerHandlers.h"
+#include "engine/core/PointerHandlers.h"
 
 namespace engine {
 

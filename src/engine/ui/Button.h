@@ -10,7 +10,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/input/PointerHandlers.h"
+#include "engine/core/PointerHandlers.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/PointerHandlers.h"
 #include "engine/core/Ref.h"
-#include "engine/input/PointerHandlers.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/PointerHandlers.h"
 #include "engine/core/Ref.h"
-#include "engine/input/PointerHandlers.h"
 
 namespace engine {
 
