@@ -32,6 +32,7 @@ class TouchArea final : public engine::Component,
   static constexpr float SUITCASE_THICKNESS = 0.48f;        // rim of a suitcase half
   static constexpr float SUITCASE_INSIDE_THICKNESS = 0.18f; // floor inside a suitcase half
   static constexpr float CAR_INSIDE_HEIGHT = 0.5f;          // the car's load floor, local height
+  static constexpr int LAYER = 9;  // "TouchArea": the tiles' colliders, the only ones the tiles' rays see
 
   TouchArea();
 

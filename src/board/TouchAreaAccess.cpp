@@ -6,8 +6,6 @@
 
 namespace {
 
-// Tiles answer ray queries on this layer only.
-constexpr int kTileLayer = 9;
 // Half a tile: from the tile's centre to the edge it shares with a neighbour.
 constexpr float kNeighbourRayLength = 0.5f;
 
@@ -24,7 +22,7 @@ bool TouchArea::TestAccessibility() {
   bool found = false;
   for (const auto& [direction, link] : rays) {
     const std::optional<engine::RaycastHit> hit =
-        engine::Physics::Raycast(origin, direction, kNeighbourRayLength, engine::LayerMask::Of(kTileLayer));
+        engine::Physics::Raycast(origin, direction, kNeighbourRayLength, engine::LayerMask::Of(LAYER));
     if (!hit) continue;
     found = true;
     if (!*link) *link = hit->collider->gameObject().GetComponent<TouchArea>();

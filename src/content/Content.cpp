@@ -27,8 +27,6 @@ using engine::GameObject;
 using engine::Vector3;
 using engine::World;
 
-// Tiles sit on this layer so that the board's ray queries find them.
-constexpr int kTileLayer = 9;
 // The completion shot's rig clips: their length (s), the outer node's turn about the suitcase and
 // its swing over it, and the inner node's roll at the middle (degrees).
 constexpr float kRigClipTime = 1.5f;
@@ -72,7 +70,7 @@ std::shared_ptr<engine::Template> StackPiece(std::string name, std::shared_ptr<e
 std::shared_ptr<engine::Template> TileTemplate() {
   return std::make_shared<engine::Template>([cell = models::TileMesh()](World& world) {
     GameObject* tile = world.CreateObject("TouchArea");
-    tile->SetLayer(kTileLayer);
+    tile->SetLayer(TouchArea::LAYER);
     tile->AddComponent<engine::BoxCollider>(Vector3(0.0f), Vector3(1.0f, 0.2f, 1.0f));
     models::AttachModel(*tile, cell, models::ModelMaterial());
     world.CreateObject("StackRoot", &tile->transform());

@@ -20,6 +20,7 @@
 #include "engine/media/MeshRenderer.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
+#include "screens/GiftPopRoot.h"
 
 namespace {
 
@@ -139,6 +140,12 @@ engine::Animator* MakeCar(engine::World& world, GameManager& board) {
   return car->AddComponent<engine::Animator>(std::make_shared<engine::AnimatorController>("Car", std::move(clips)));
 }
 
+// The render layers of the game's own objects, by name.
+void NameGameLayers() {
+  engine::LayerMask::NameLayer(TouchArea::LAYER, "TouchArea");
+  engine::LayerMask::NameLayer(GiftPopRoot::LAYER, "Gift");
+}
+
 void BuildGameScene() {
   engine::Engine& engine = engine::Engine::Current();
   engine::World& world = engine.world();
@@ -148,6 +155,7 @@ void BuildGameScene() {
   // does with the host's answers.
   Platform::MakeSureInstance();
   Platform::SetAnswers(GameAnswers());
+  NameGameLayers();
 
   engine::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
   auto* camera = cameraObject->AddComponent<engine::Camera>();

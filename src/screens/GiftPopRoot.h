@@ -7,6 +7,8 @@
 
 class GiftPopRoot final : public BaseRoot {
  public:
+  static constexpr int LAYER = 10;  // "Gift": the presented item, which the popup's camera alone draws
+
   void Open() override { gameObject().SetActive(true); }
   void Close() override { gameObject().SetActive(false); }
 

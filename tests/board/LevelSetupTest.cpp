@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BoardFixture.h"
+#include "engine/core/LayerMask.h"
 #include "engine/media/Camera.h"
 #include "screens/UIManager.h"
 
@@ -140,6 +141,15 @@ TEST_F(BoardTest, GivenABoardWithHoles_ThenLinksFollowTheGridAndTheRaysAgree) {
                 tile->downArea == links[3])
         << tile->gameObject().name();
   }
+}
+
+// GIVEN the game scene THEN the game has named its layers, and every tile lies on the tiles' layer.
+TEST_F(BoardTest, GivenTheGameScene_ThenItsLayersAreNamedAndTheTilesLieOnTheirs) {
+  GameManager& board = Start();
+  EXPECT_EQ(engine::LayerMask::NameToLayer("TouchArea"), TouchArea::LAYER);
+  EXPECT_EQ(engine::LayerMask::NameToLayer("Gift"), GiftPopRoot::LAYER);
+  ASSERT_FALSE(board.touchAreaList.empty());
+  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) EXPECT_EQ(tile->gameObject().layer(), TouchArea::LAYER);
 }
 
 // (0, 3) sits apart behind a hole: the stacks have come apart for good, though some can still move.

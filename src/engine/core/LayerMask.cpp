@@ -3,7 +3,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -11,34 +10,54 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 4> kNames{{
-    {"Default", Layers::kDefault},
-    {"UI", Layers::kUI},
-    {"TouchArea", Layers::kTouchArea},
-    {"Gift", Layers::kGift},
-}};
+constexpr int kLayers = 32;
+
+// Layer n's name at [n]; "" for a layer without one. The engine names its own two.
+std::array<std::string, kLayers>& Names() {
+  static std::array<std::string, kLayers> names = [] {
+    std::array<std::string, kLayers> named{};
+    named[Layers::kDefault] = "Default";
+    named[Layers::kUI] = "UI";
+    return named;
+  }();
+  return names;
+}
 
 }  // namespace
 
+void LayerMask::NameLayer(int layer, std::string_view name) {
+  if (layer < 0 || layer >= kLayers || name.empty()) {
+    Log::Error("LayerMask::NameLayer: layer " + std::to_string(layer) + " \"" + std::string(name) +
+               "\" is not a layer 0 … 31 with a name; nothing was named");
+    return;
+  }
+  if (const int named = NameToLayer(name); named >= 0 && named != layer) {
+    Log::Error("LayerMask::NameLayer: \"" + std::string(name) + "\" already names layer " + std::to_string(named) +
+               "; layer " + std::to_string(layer) + " keeps its name");
+    return;
+  }
+  Names()[static_cast<std::size_t>(layer)] = std::string(name);
+}
+
 int LayerMask::NameToLayer(std::string_view name) {
-  for (const auto& [layerName, layer] : kNames) {
-    if (layerName == name) return layer;
+  if (name.empty()) return -1;
+  const std::array<std::string, kLayers>& names = Names();
+  for (int layer = 0; layer < kLayers; ++layer) {
+    if (names[static_cast<std::size_t>(layer)] == name) return layer;
   }
   return -1;
 }
 
 std::string_view LayerMask::LayerToName(int layer) {
-  for (const auto& [layerName, named] : kNames) {
-    if (named == layer) return layerName;
-  }
-  return {};
+  if (layer < 0 || layer >= kLayers) return {};
+  return Names()[static_cast<std::size_t>(layer)];
 }
 
 LayerMask LayerMask::Named(std::string_view name) {
   const int layer = NameToLayer(name);
   if (layer < 0) {
     Log::Error("LayerMask::Named: no layer is called \"" + std::string(name) +
-               "\"; the named layers are in engine/core/LayerMask.cpp");
+               "\"; the engine names \"Default\" and \"UI\", the game the others (LayerMask::NameLayer)");
   }
   return Of(layer);
 }

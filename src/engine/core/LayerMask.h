@@ -1,6 +1,7 @@
 // A set of render layers (0 … 31) as a bit mask: bit n stands for layer n, so mask 512 is layer 9.
-// Cameras draw, and ray queries see, the objects whose layer is in their mask. A small fixed table
-// names the layers the game uses, so code can ask for LayerMask::Named("Gift").
+// Cameras draw, and ray queries see, the objects whose layer is in their mask. A process-wide table
+// names layers: the engine names its own two, and a game names the ones it uses (NameLayer), so
+// that code can ask for LayerMask::Named("Gift").
 #pragma once
 
 #include <cstdint>
@@ -8,12 +9,10 @@
 
 namespace engine {
 
-// The named layers.
+// The layers the engine names.
 namespace Layers {
-inline constexpr int kDefault = 0;    // "Default": everything the main camera draws
-inline constexpr int kUI = 5;         // "UI": interface objects
-inline constexpr int kTouchArea = 9;  // "TouchArea": the board tiles' colliders (mask 512)
-inline constexpr int kGift = 10;      // "Gift": what the gift camera alone draws
+inline constexpr int kDefault = 0;  // "Default": the layer objects are made on
+inline constexpr int kUI = 5;       // "UI": interface objects
 }  // namespace Layers
 
 class LayerMask {
@@ -28,6 +27,9 @@ class LayerMask {
     return layer >= 0 && layer < 32 ? LayerMask(1u << static_cast<unsigned>(layer)) : LayerMask();
   }
 
+  // Names `layer` (0 … 31) `name` from now on, replacing its name. Refused with a log line for a
+  // layer outside 0 … 31, an empty name, or a name another layer has.
+  static void NameLayer(int layer, std::string_view name);
   // The mask of the layer called `name`; no layer, with a log line, for a name not in the table.
   static LayerMask Named(std::string_view name);
   // The layer called `name`, or −1 when the table has none of that name.

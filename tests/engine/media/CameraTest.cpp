@@ -118,11 +118,13 @@ TEST_F(CameraTest, ProjectionIsLeftHandedWithDepthFromMinusOneToOne) {
 }
 
 
-// GIVEN a main camera that draws every layer but "Gift" and a gift camera that draws "Gift" alone,
-// drawn after it WHEN asked which objects they draw THEN each draws only its layers; the main
-// camera is the one marked main, cameras come in depth order, and an inactive camera drops out.
+// GIVEN a main camera that draws every layer but "Gift" (a layer the game names) and a gift camera
+// that draws "Gift" alone, drawn after it WHEN asked which objects they draw THEN each draws only
+// its layers; the main camera is the one marked main, cameras come in depth order, and an inactive
+// camera drops out.
 TEST(CameraLayersTest, CullingMaskOfOneLayer) {
   HeadlessApp app;
+  LayerMask::NameLayer(10, "Gift");
   World& world = app.engine().world();
   GameObject* giftObject = world.CreateObject("gift camera");
   auto* gift = giftObject->AddComponent<Camera>();
@@ -138,7 +140,7 @@ TEST(CameraLayersTest, CullingMaskOfOneLayer) {
   GameObject* item = world.CreateObject("item");
   item->SetLayer(LayerMask::NameToLayer("Gift"));
 
-  EXPECT_EQ(LayerMask::Named("Gift"), LayerMask::Of(Layers::kGift));
+  EXPECT_EQ(LayerMask::Named("Gift"), LayerMask::Of(10));
   EXPECT_TRUE(main->Renders(*floor));
   EXPECT_TRUE(main->Renders(*card));
   EXPECT_FALSE(main->Renders(*item));
@@ -159,7 +161,32 @@ TEST(CameraLayersTest, UnknownLayerNameGivesAnEmptyMask) {
   EXPECT_EQ(LayerMask::Named("Gifts"), LayerMask::Nothing());
   EXPECT_TRUE(Log::Contains("\"Gifts\""));
   EXPECT_EQ(LayerMask::NameToLayer("Gifts"), -1);
-  EXPECT_EQ(LayerMask::LayerToName(Layers::kTouchArea), "TouchArea");
+}
+
+// GIVEN the engine's own two names WHEN a game names its layers THEN the table answers both ways
+// with them; a name already taken, an empty name and a layer outside 0 … 31 are refused with a log
+// line and change nothing; a layer named again answers to its new name only.
+TEST(CameraLayersTest, GivenTheEnginesNames_WhenAGameNamesItsLayers_ThenTheTableAnswersWithThem) {
+  EXPECT_EQ(LayerMask::LayerToName(Layers::kDefault), "Default");
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), Layers::kUI);
+  LayerMask::NameLayer(9, "Tiles");
+  EXPECT_EQ(LayerMask::NameToLayer("Tiles"), 9);
+  EXPECT_EQ(LayerMask::Named("Tiles"), LayerMask(512));
+  struct Refusal {
+    int layer;
+    const char* name;
+  };
+  for (const Refusal& refused : {Refusal{11, "Tiles"}, Refusal{11, ""}, Refusal{32, "Far"}, Refusal{-1, "Near"}}) {
+    SCOPED_TRACE(testing::Message() << refused.layer << " \"" << refused.name << "\"");
+    Log::Clear();
+    LayerMask::NameLayer(refused.layer, refused.name);
+    EXPECT_TRUE(Log::Contains("LayerMask::NameLayer"));
+    EXPECT_EQ(LayerMask::LayerToName(11), "");
+    EXPECT_EQ(LayerMask::NameToLayer("Tiles"), 9);
+  }
+  LayerMask::NameLayer(9, "Floor cells");
+  EXPECT_EQ(LayerMask::LayerToName(9), "Floor cells");
+  EXPECT_EQ(LayerMask::NameToLayer("Tiles"), -1);
 }
 
 }  // namespace

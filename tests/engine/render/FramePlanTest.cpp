@@ -27,6 +27,9 @@ std::shared_ptr<Mesh> Triangle() {
 
 class FramePlanTest : public testing::Test {
  protected:
+  // The gift camera's layer, as a game names it.
+  void SetUp() override { LayerMask::NameLayer(10, "Gift"); }
+
   GameObject* Drawn(const char* name, const std::shared_ptr<Material>& material, int layer = 0) {
     GameObject* object = world.CreateObject(name);
     object->SetLayer(layer);
