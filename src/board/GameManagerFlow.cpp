@@ -18,9 +18,6 @@ namespace {
 constexpr float kInterstitialPlaySeconds = 30.0f;
 // Interruptions after which the next one shows an interstitial.
 constexpr int kInterstitialInterruptions = 3;
-// Undo and retry are logged below this level index, wins below the second.
-constexpr int kLevelsWithUndoEvents = 100;
-constexpr int kLevelsWithWinEvents = 300;
 
 GameRoot* Hud() {
   UIManager* screens = UIManager::Instance();
@@ -93,7 +90,7 @@ void GameManager::Reset() { engine::Engine::Current().scenes().Load("GameScene")
 
 void GameManager::NextLevel() {
   interstitialIsReady = Platform::hasInterstitialAdsReady();
-  if (level_num < kLevelsWithWinEvents) LogLevelEvent("level_win_", level_num);
+  if (level_num < kLevelsWithPlayEvents) LogLevelEvent("level_win_", level_num);
   touchRecordList.clear();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
@@ -124,7 +121,7 @@ void GameManager::FinishWonLevel() {
   const int won = data.getLevelNum();
   if (data.getWonLevel() != won) return;
   const engine::KeyValueStore::WriteGroup writes(data.store());
-  if (won < kLevelsWithWinEvents) LogLevelEvent("level_win_", won);
+  if (won < kLevelsWithPlayEvents) LogLevelEvent("level_win_", won);
   data.addCoinNum(data.getWonReward());
   data.addLevelNum();
   data.clearWonLevel();

@@ -145,7 +145,7 @@ void GameManager::EnterLevel(int n) {
   if (OffersRating(n)) {
     if (UIManager* screens = UIManager::Instance()) screens->PreRate();
   }
-  if (n < 300) {
+  if (n < kLevelsWithPlayEvents) {
     if (firstEntry) LogLevelEvent("level_firstplay_", n);
     LogLevelEvent("level_play_", n);
   }

@@ -2,6 +2,7 @@
 #include "content/PlatformCallbacks.h"
 
 #include "board/GameManager.h"
+#include "board/LevelEvents.h"
 #include "data/GameData.h"
 #include "host/FlurryManager.h"
 #include "screens/UIManager.h"
@@ -14,7 +15,7 @@ void PayVideo(int purpose) {
   switch (purpose) {
     case 0: {
       const int level = GameData::Instance().getLevelNum();
-      if (level < 100) flurry.Log(FlurryManager::VIEWS, "Ads_skip_level", FlurryManager::LevelValue(level));
+      if (level < kLevelsWithUndoEvents) flurry.Log(FlurryManager::VIEWS, "Ads_skip_level", FlurryManager::LevelValue(level));
       if (screens != nullptr) screens->NextLevel();
       flurry.Log(FlurryManager::VIEWS, "Ads_skip", "Ads_skip");
       break;
