@@ -177,8 +177,8 @@ void GameManager::LayOutTiles(float offset) {
   GameData& data = GameData::Instance();
   ResourceManager& resources = ResourceManager::Instance();
   ObjectManager& pools = ObjectManager::Instance();
-  for (int row = 0; row < GameData::LEVEL_HEIGHT; ++row) {
-    for (int column = 0; column < GameData::LEVEL_WIDTH; ++column) {
+  for (int row = 0; row < kLevelRows; ++row) {
+    for (int column = 0; column < kLevelColumns; ++column) {
       const int code = indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (code < 0) continue;
       engine::GameObject* tileObject = engine::Instantiate(resources.touchArea);

@@ -22,8 +22,8 @@
 #include "data/LevelTables.h"
 
 struct BoardState {
-  static constexpr int kRows = 6;
-  static constexpr int kColumns = 4;
+  static constexpr int kRows = kLevelRows;
+  static constexpr int kColumns = kLevelColumns;
   static constexpr int kCells = kRows * kColumns;
 
   std::uint32_t tiles = 0;      // bit (row · 4 + column): the cell holds a tile

@@ -20,8 +20,6 @@
 
 class GameData {
  public:
-  static constexpr int LEVEL_WIDTH = 4;   // cells per row
-  static constexpr int LEVEL_HEIGHT = 6;  // rows per level
   // The highest level index: the player sees index + 1, which must fit the stage caption and stay
   // clear of the int range. Progress stops there.
   static constexpr int kLastLevelIndex = 99'998;

@@ -53,14 +53,13 @@ TableError::TableError(int line, const std::string& reason)
     : std::runtime_error("line " + std::to_string(line) + ": " + reason), line_(line), reason_(reason) {}
 
 LevelRow ReadLevelRow(std::string_view text, int line) {
-  constexpr int kColumns = static_cast<int>(std::tuple_size_v<LevelRow>);
   const std::vector<std::string_view> fields = Split(text, ',');
-  if (static_cast<int>(fields.size()) < kColumns + 1) {
+  if (static_cast<int>(fields.size()) < kLevelColumns + 1) {
     throw TableError(line, (Trim(text).empty() ? std::string("the line is empty") : std::to_string(fields.size()) + " fields") +
                                "; a row is a label and 4 cell codes, separated by commas");
   }
   LevelRow row{};
-  for (int c = 0; c < kColumns; ++c) {
+  for (int c = 0; c < kLevelColumns; ++c) {
     const std::string what = "the cell code of column " + std::to_string(c);
     const int code = ReadInt(fields[static_cast<std::size_t>(c + 1)], what, line);
     if (code > kItemCell) {
@@ -72,20 +71,19 @@ LevelRow ReadLevelRow(std::string_view text, int line) {
 }
 
 std::vector<LevelGrid> ReadLevelTable(std::string_view text) {
-  constexpr int kRows = static_cast<int>(std::tuple_size_v<LevelGrid>);
   const std::vector<std::string_view> pieces = Split(text, '\n');
   const int readLines = static_cast<int>(pieces.size()) - 1;  // the piece after the last line feed is not read
 
-  std::vector<LevelGrid> levels(static_cast<std::size_t>((readLines + kRows - 1) / kRows));
+  std::vector<LevelGrid> levels(static_cast<std::size_t>((readLines + kLevelRows - 1) / kLevelRows));
   for (int k = 0; k < readLines; ++k) {
-    levels[static_cast<std::size_t>(k / kRows)][static_cast<std::size_t>(k % kRows)] =
+    levels[static_cast<std::size_t>(k / kLevelRows)][static_cast<std::size_t>(k % kLevelRows)] =
         ReadLevelRow(pieces[static_cast<std::size_t>(k)], k + 1);
   }
 
-  const int rowsOfLast = readLines % kRows;
+  const int rowsOfLast = readLines % kLevelRows;
   if (rowsOfLast != 0) {
-    const int level = readLines / kRows;
-    if (rowsOfLast == kRows - 1 && !pieces.back().empty()) {
+    const int level = readLines / kLevelRows;
+    if (rowsOfLast == kLevelRows - 1 && !pieces.back().empty()) {
       throw TableError(readLines + 1, "the last line has no line feed, so it is not read and level " +
                                           std::to_string(level) + " has only 5 of its 6 rows");
     }

@@ -15,9 +15,12 @@ inline constexpr int kNoTileCell = -1;  // any negative code: no tile in the cel
 inline constexpr int kSuitcaseCell = 0;
 inline constexpr int kItemCell = 1;
 
-// One level: 6 rows of 4 cell codes; row 0 is the far row, column 0 the leftmost.
-using LevelRow = std::array<int, 4>;
-using LevelGrid = std::array<LevelRow, 6>;
+// One level: kLevelRows rows of kLevelColumns cell codes; row 0 is the far row, column 0 the
+// leftmost.
+inline constexpr int kLevelRows = 6;
+inline constexpr int kLevelColumns = 4;
+using LevelRow = std::array<int, kLevelColumns>;
+using LevelGrid = std::array<LevelRow, kLevelRows>;
 
 // Levels past the end of the table repeat levels kRepeatFrom … L − 1, so a table needs more.
 inline constexpr int kRepeatFrom = 50;
