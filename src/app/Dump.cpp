@@ -198,6 +198,8 @@ nlohmann::json DumpState(const DumpSources& sources) {
   dump["videoAdsType"] = Platform::VideoAdsType;
   dump["events"] = sources.events != nullptr ? json(*sources.events) : json::array();
   AddHost(dump, sources.host);
-  dump["sounds"] = sources.sounds != nullptr ? json(*sources.sounds) : json::array();
+  // The sounds started, by resource path.
+  dump["sounds"] = sources.sounds != nullptr ? json(engine::RecordingAudioOutput::Started(*sources.sounds))
+                                              : json::array();
   return dump;
 }
