@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ProcessStateGuard.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
@@ -63,10 +64,6 @@ class BoardTest : public testing::Test {
     RegisterContent(app.engine().resources());
     app.engine().scenes().Register(GameSceneDefinition());
     engine::Random::Seed(7);
-  }
-  void TearDown() override {
-    Platform::SetHost(nullptr);
-    Platform::VideoAdsType = -1;  // a purpose left pending must not reach the next test
   }
 
   // Plays every level on `grid` instead of the shipped table (before Start).
@@ -145,6 +142,7 @@ class BoardTest : public testing::Test {
   std::shared_ptr<engine::RecordingAudioOutput::Heard> sounds = std::make_shared<engine::RecordingAudioOutput::Heard>();
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   engine::HeadlessApp app;
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 }  // namespace board_testing

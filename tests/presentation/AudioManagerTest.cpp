@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ProcessStateGuard.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "engine/app/HeadlessApp.h"
@@ -23,7 +24,6 @@ class AudioManagerTest : public testing::Test {
     GameData::Instance().Init();
     audio = app.engine().world().CreateObject("AudioManager")->AddComponent<AudioManager>();
   }
-  void TearDown() override { Platform::SetHost(nullptr); }
 
   // A silent clip of `seconds`.
   static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name, double seconds) {
@@ -45,6 +45,7 @@ class AudioManagerTest : public testing::Test {
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   engine::HeadlessApp app;
   AudioManager* audio = nullptr;
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN no player yet WHEN n sounds start in one frame THEN each takes a new player while the
