@@ -18,9 +18,9 @@
 #include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
 
-struct DumpSources;
-
 namespace flipcase {
+
+struct DumpSources;
 
 // A game already running in a window, which the driver steps on the fixed clock of 1/60 s frames,
 // drawing every frame.

@@ -9,6 +9,7 @@
 #include "engine/media/Camera.h"
 #include "screens/UIManager.h"
 
+namespace flipcase {
 namespace {
 
 using nlohmann::json;
@@ -203,3 +204,5 @@ nlohmann::json DumpState(const DumpSources& sources) {
                                               : json::array();
   return dump;
 }
+
+}  // namespace flipcase

@@ -11,6 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
 
+namespace flipcase {
+
 struct DumpSources {
   engine::Engine* engine = nullptr;            // the running game, if it has started
   const engine::KeyValueStore* store = nullptr;
@@ -20,3 +22,5 @@ struct DumpSources {
 };
 
 nlohmann::json DumpState(const DumpSources& sources);
+
+}  // namespace flipcase
