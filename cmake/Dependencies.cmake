@@ -5,6 +5,9 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+# The header-only stb libraries: PNG files and fonts for the tools in every build, and for the
+# desktop program's renderer and screenshots.
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 
 if(FLIPCASE_TESTS)
   find_package(GTest REQUIRED)
@@ -14,13 +17,11 @@ if(FLIPCASE_BENCH)
 endif()
 
 if(FLIPCASE_DESKTOP)
-  # The desktop program: GLFW for the window and input, OpenGL ES 3 (through libglvnd), OpenAL Soft,
-  # and the header-only stb libraries for fonts and PNG files.
+  # The desktop program: GLFW for the window and input, OpenGL ES 3 (through libglvnd), OpenAL Soft.
   find_package(glfw3 3.3 REQUIRED)
   find_package(OpenAL REQUIRED)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-  find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
   # The font the interface is drawn with, read at run time.
   set(FLIPCASE_FONT_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The interface font (DejaVu Sans)")
   if(NOT EXISTS ${FLIPCASE_FONT_FILE})

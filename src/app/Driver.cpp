@@ -42,17 +42,6 @@ bool ParseSwitch(const std::vector<std::string>& words) {
   throw ScriptError(words[0] + ": expected \"" + words[0] + " 0\" or \"" + words[0] + " 1\"");
 }
 
-// Hears every sound the game starts, by the clip's resource path.
-class SoundRecorder final : public engine::AudioOutput {
- public:
-  explicit SoundRecorder(std::shared_ptr<std::vector<std::string>> sounds) : sounds_(std::move(sounds)) {}
-  void Play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { sounds_->push_back(clip.name()); }
-  void Stop(const engine::AudioSource&) override {}
-
- private:
-  std::shared_ptr<std::vector<std::string>> sounds_;
-};
-
 // The topmost active control (a button) named `name`: the last one in draw order.
 const engine::RectTransform* FindControl(engine::World& world, const std::string& name) {
   const engine::RectTransform* found = nullptr;
@@ -77,7 +66,7 @@ Driver::Driver(std::ostream& out)
     : out_(out),
       store_(std::make_shared<engine::MemoryStore>()),
       host_(std::make_shared<SimHost>()),
-      sounds_(std::make_shared<std::vector<std::string>>()) {
+      sounds_(std::make_shared<engine::RecordingAudioOutput::Heard>()) {
   FlurryManager::Instance().SetListener([this](std::string_view category, std::string_view name, std::string_view value) {
     events_.push_back({std::string(category), std::string(name), std::string(value)});
   });
@@ -89,7 +78,7 @@ Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<engine::
   store_ = std::move(store);
   host_ = std::move(host);
   window_ = &window;
-  window.engine().Service<engine::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
+  window.engine().Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
 }
 
 Driver::~Driver() {
@@ -348,7 +337,7 @@ void Driver::Start() {
   if (started()) throw ScriptError("start: the game has already started");
   app_ = std::make_unique<engine::HeadlessApp>(device_);
   engine::Engine& engine = app_->engine();
-  engine.Service<engine::Audio>().SetOutput(std::make_unique<SoundRecorder>(sounds_));
+  engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
   RunFrames("start", 1);
   const GameManager* board = GameManager::Instance();

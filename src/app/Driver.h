@@ -14,12 +14,13 @@
 #include "host/DesktopHost.h"
 #include "host/Host.h"
 #include "engine/app/HeadlessApp.h"
+#include "engine/app/RecordingAudioOutput.h"
 #include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
 
-struct DumpSources;
-
 namespace flipcase {
+
+struct DumpSources;
 
 // A game already running in a window, which the driver steps on the fixed clock of 1/60 s frames,
 // drawing every frame.
@@ -103,7 +104,7 @@ class Driver {
   bool videoReady_ = false;
   bool interstitialReady_ = false;
   std::vector<std::pair<std::string, std::string>> callbacks_;  // queued for the next frame
-  std::shared_ptr<std::vector<std::string>> sounds_;            // resource paths of sounds started
+  std::shared_ptr<engine::RecordingAudioOutput::Heard> sounds_;  // what the game's sources played
   std::vector<std::vector<std::string>> events_;                // analytics triples logged, host or not
   std::unique_ptr<engine::HeadlessApp> app_;
   DriverWindow* window_ = nullptr;  // instead of app_, for play scripts

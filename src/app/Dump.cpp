@@ -9,6 +9,7 @@
 #include "engine/media/Camera.h"
 #include "screens/UIManager.h"
 
+namespace flipcase {
 namespace {
 
 using nlohmann::json;
@@ -198,6 +199,10 @@ nlohmann::json DumpState(const DumpSources& sources) {
   dump["videoAdsType"] = Platform::VideoAdsType;
   dump["events"] = sources.events != nullptr ? json(*sources.events) : json::array();
   AddHost(dump, sources.host);
-  dump["sounds"] = sources.sounds != nullptr ? json(*sources.sounds) : json::array();
+  // The sounds started, by resource path.
+  dump["sounds"] = sources.sounds != nullptr ? json(engine::RecordingAudioOutput::Started(*sources.sounds))
+                                              : json::array();
   return dump;
 }
+
+}  // namespace flipcase

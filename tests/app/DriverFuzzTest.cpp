@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Driver.h"
-#include "host/Platform.h"
+#include "ProcessStateGuard.h"
 
 namespace flipcase {
 namespace {
@@ -89,15 +89,13 @@ std::string RunChecked(const std::string& script) {
   std::ostringstream out;
   std::ostringstream errors;
   int status = -1;
+  const ProcessStateGuard processState;
   try {
     Driver driver(out);
     status = driver.Run(in, errors);
   } catch (const std::exception& error) {
-    Platform::SetHost(nullptr);
     return std::string("an uncaught exception: ") + error.what();
   }
-  Platform::SetHost(nullptr);
-  Platform::VideoAdsType = -1;
   if (status == 0 && errors.str().empty()) return "";
   if (status == 2 && errors.str().rfind("error: line ", 0) == 0 && errors.str().find('\n') == errors.str().size() - 1) {
     return "";

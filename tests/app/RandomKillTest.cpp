@@ -18,9 +18,9 @@
 #include <thread>
 
 #include "Driver.h"
+#include "ProcessStateGuard.h"
 #include "WinningPlay.h"
 #include "data/ProgressSchedule.h"
-#include "host/Platform.h"
 
 namespace flipcase {
 namespace {
@@ -34,10 +34,10 @@ std::vector<nlohmann::json> Dumps(const std::string& script) {
   std::ostringstream out;
   std::ostringstream errors;
   {
+    const ProcessStateGuard processState;
     Driver driver(out);
     EXPECT_EQ(driver.Run(in, errors), 0) << errors.str();
   }
-  Platform::SetHost(nullptr);
   std::vector<nlohmann::json> dumps;
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ProcessStateGuard.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
@@ -17,10 +18,10 @@
 #include "host/Host.h"
 #include "host/Platform.h"
 #include "engine/app/HeadlessApp.h"
+#include "engine/app/RecordingAudioOutput.h"
 #include "engine/core/Random.h"
 #include "engine/core/TextAsset.h"
 #include "engine/input/Input.h"
-#include "engine/media/AudioSource.h"
 #include "engine/store/MemoryStore.h"
 #include "presentation/ObjectManager.h"
 
@@ -54,30 +55,15 @@ inline std::string Grid(std::initializer_list<const char*> rows) {
   return grid;
 }
 
-// Hears every sound the game starts, by the clip's resource path.
-class SoundLog final : public engine::AudioOutput {
- public:
-  explicit SoundLog(std::shared_ptr<std::vector<std::string>> heard) : heard_(std::move(heard)) {}
-  void Play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { heard_->push_back(clip.name()); }
-  void Stop(const engine::AudioSource&) override {}
-
- private:
-  std::shared_ptr<std::vector<std::string>> heard_;
-};
-
 class BoardTest : public testing::Test {
  protected:
   void SetUp() override {
-    app.engine().Service<engine::Audio>().SetOutput(std::make_unique<SoundLog>(sounds));
+    app.engine().Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds));
     Platform::SetHost(host);
     GameData::Instance().SetStore(store);
     RegisterContent(app.engine().resources());
     app.engine().scenes().Register(GameSceneDefinition());
     engine::Random::Seed(7);
-  }
-  void TearDown() override {
-    Platform::SetHost(nullptr);
-    Platform::VideoAdsType = -1;  // a purpose left pending must not reach the next test
   }
 
   // Plays every level on `grid` instead of the shipped table (before Start).
@@ -148,13 +134,15 @@ class BoardTest : public testing::Test {
 
   // How often the sound at `path` started so far.
   int Heard(std::string_view path) const {
-    return static_cast<int>(std::count(sounds->begin(), sounds->end(), std::string(path)));
+    const std::vector<std::string> started = engine::RecordingAudioOutput::Started(*sounds);
+    return static_cast<int>(std::count(started.begin(), started.end(), std::string(path)));
   }
 
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
-  std::shared_ptr<std::vector<std::string>> sounds = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<engine::RecordingAudioOutput::Heard> sounds = std::make_shared<engine::RecordingAudioOutput::Heard>();
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   engine::HeadlessApp app;
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 }  // namespace board_testing

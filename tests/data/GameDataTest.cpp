@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "ProcessStateGuard.h"
 #include "content/Content.h"
 #include "content/Tables.h"
 #include "data/GameData.h"
@@ -30,7 +31,6 @@ class GameDataTest : public testing::Test {
     data.Init();
     data.InitOrder(TypeOrderTableText());
   }
-  void TearDown() override { Platform::SetHost(nullptr); }
 
   // A new start of the game scene on the same store.
   void Reload() {
@@ -50,6 +50,7 @@ class GameDataTest : public testing::Test {
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   GameData& data = GameData::Instance();
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN a store with one damaged value (out of its range, or a text where a number belongs) WHEN

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "EventRecorder.h"
+#include "ProcessStateGuard.h"
 #include "host/FlurryManager.h"
 #include "host/Platform.h"
 
@@ -13,9 +14,9 @@ namespace {
 class FlurryManagerTest : public testing::Test {
  protected:
   void SetUp() override { Platform::SetHost(host); }
-  void TearDown() override { Platform::SetHost(nullptr); }
 
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 TEST_F(FlurryManagerTest, GivenAHost_WhenLoggingBothForms_ThenEachTripleReachesTheHostInOrder) {

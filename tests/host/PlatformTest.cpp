@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "EventRecorder.h"
+#include "ProcessStateGuard.h"
 #include "host/Platform.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,6 @@ using Event = EventRecorder::Event;
 class PlatformTest : public testing::Test {
  protected:
   void SetUp() override { engine::Log::Clear(); }
-  void TearDown() override { Platform::SetHost(nullptr); }
 
   // How many live bridges the world holds.
   int Bridges() {
@@ -29,6 +29,7 @@ class PlatformTest : public testing::Test {
 
   engine::HeadlessApp app;
   EventRecorder recorder;
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN each request WHEN made with the sim host THEN its console line is written, its host method

@@ -4,41 +4,34 @@
 
 #include <memory>
 
+#include "ProcessStateGuard.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "engine/app/HeadlessApp.h"
+#include "engine/app/RecordingAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryStore.h"
 #include "presentation/AudioManager.h"
 
 namespace {
 
-// Hears every sound that starts, by clip name.
-class StartRecorder final : public engine::AudioOutput {
- public:
-  explicit StartRecorder(std::vector<std::string>& started) : started_(started) {}
-  void Play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { started_.push_back(clip.name()); }
-  void Stop(const engine::AudioSource&) override {}
-
- private:
-  std::vector<std::string>& started_;
-};
-
 class AudioManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    app.engine().Service<engine::Audio>().SetOutput(std::make_unique<StartRecorder>(started));
+    app.engine().Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(heard));
     Platform::SetHost(host);
     GameData::Instance().SetStore(store);
     GameData::Instance().Init();
     audio = app.engine().world().CreateObject("AudioManager")->AddComponent<AudioManager>();
   }
-  void TearDown() override { Platform::SetHost(nullptr); }
 
   // A silent clip of `seconds`.
   static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name, double seconds) {
     return std::make_shared<engine::AudioClip>(name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000.0)), 1000);
   }
+
+  // The clips started so far, by name.
+  std::vector<std::string> Started() const { return engine::RecordingAudioOutput::Started(*heard); }
 
   int Playing() const {
     int playing = 0;
@@ -46,11 +39,13 @@ class AudioManagerTest : public testing::Test {
     return playing;
   }
 
-  std::vector<std::string> started;
+  std::shared_ptr<engine::RecordingAudioOutput::Heard> heard =
+      std::make_shared<engine::RecordingAudioOutput::Heard>();
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   engine::HeadlessApp app;
   AudioManager* audio = nullptr;
+  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN no player yet WHEN n sounds start in one frame THEN each takes a new player while the
@@ -65,12 +60,12 @@ TEST_F(AudioManagerTest, GivenSoundsInOneFrame_ThenEachBusyPlayerAddsOneUpToEigh
     SCOPED_TRACE(tested.sounds);
     world.DestroyImmediate(&audio->gameObject());
     audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    started.clear();
+    heard->clear();
     for (int sound = 0; sound < tested.sounds; ++sound) audio->PlaySound(Clip("s" + std::to_string(sound), 1.0));
     EXPECT_EQ(audio->audioSourceList().size(), tested.players);
     EXPECT_EQ(Playing(), static_cast<int>(tested.players));
-    EXPECT_EQ(started.size(), tested.players);
-    EXPECT_EQ(started.back(), "s" + std::to_string(tested.players - 1));
+    EXPECT_EQ(Started().size(), tested.players);
+    EXPECT_EQ(Started().back(), "s" + std::to_string(tested.players - 1));
   }
 }
 
@@ -88,7 +83,7 @@ TEST_F(AudioManagerTest, GivenFinishedPlayers_ThenTheFirstFreeOneInListOrderIsRe
   audio->PlaySound(Clip("after", 0.5));
   EXPECT_EQ(audio->audioSourceList().size(), 2u);
   EXPECT_EQ(audio->audioSourceList()[0]->clip()->name(), "after");
-  EXPECT_EQ(started, (std::vector<std::string>{"long", "short", "next", "after"}));
+  EXPECT_EQ(Started(), (std::vector<std::string>{"long", "short", "next", "after"}));
 }
 
 // GIVEN the sound switch off THEN no player is made and nothing sounds; switched on again, the next
@@ -97,11 +92,11 @@ TEST_F(AudioManagerTest, GivenTheSoundSwitchOff_ThenNoPlayerIsMadeUntilItIsOnAga
   GameData::Instance().changeSfxSwitch();
   audio->PlaySound(Clip("flip", 0.5));
   EXPECT_TRUE(audio->audioSourceList().empty());
-  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(Started().empty());
   GameData::Instance().changeSfxSwitch();
   audio->PlaySound(Clip("flip", 0.5));
   EXPECT_EQ(audio->audioSourceList().size(), 1u);
-  EXPECT_EQ(started, std::vector<std::string>{"flip"});
+  EXPECT_EQ(Started(), std::vector<std::string>{"flip"});
 }
 
 // GIVEN each strength THEN the host's "vibrate" gets its milliseconds as a 64-bit integer; with the

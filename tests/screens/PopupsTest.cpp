@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameStart.h"
+#include "ProcessStateGuard.h"
 #include "board/BoardFixture.h"
 #include "host/EventRecorder.h"
 #include "engine/input/Input.h"
@@ -130,6 +131,7 @@ std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<engi
     store->SetInt("has_rate", 1);
     for (const int type : {3, 0, 6, 1}) store->SetInt("type_unlocked_" + std::to_string(type), 1);
     engine::HeadlessApp app;
+    const ProcessStateGuard processState;  // ends before the engine
     flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
     app.RunFrames(1);
     engine::Input::Current().KeyDown(engine::Key::Escape);
@@ -138,7 +140,6 @@ std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<engi
     Click(app, "exitButton");
     EXPECT_TRUE(app.engine().quitRequested());
     EXPECT_EQ(ShownPopups(), std::vector<std::string>{"exitPopRoot"});  // it quits without dropping out
-    Platform::SetHost(nullptr);
   }
   for (const EventRecorder::Event& event : recorder.events) {
     if (event[1].starts_with("first_level_")) firstExits.push_back(event);

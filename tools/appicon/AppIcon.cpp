@@ -3,7 +3,6 @@
 // the game's own content code (content/sprites/Logo.h). The build runs it for the desktop
 // program's install; it is also a way to look at the icon.
 #include <CLI/CLI.hpp>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <cstdio>

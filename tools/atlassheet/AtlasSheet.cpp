@@ -3,7 +3,6 @@
 // (ui_atlas.png, book_atlas.png), and the nine-sliced sprites stretched to a few sizes
 // (ui_atlas_sliced.png). Prints every sprite's name, size, border and place.
 #include <CLI/CLI.hpp>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <algorithm>

@@ -2,9 +2,7 @@
 // (as a flipped stack shows it) from the game camera's pitch, over a floor tile, with its type
 // number and display name, to look at them all at once (docs/items.png).
 #include <CLI/CLI.hpp>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
 #include <algorithm>

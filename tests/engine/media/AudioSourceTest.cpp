@@ -6,35 +6,34 @@
 #include <vector>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/app/RecordingAudioOutput.h"
 #include "engine/media/AudioSource.h"
 
 namespace engine {
 namespace {
 
-// Writes down what it hears.
-class RecordingOutput final : public AudioOutput {
- public:
-  explicit RecordingOutput(std::vector<std::string>& heard) : heard_(heard) {}
-  void Play(const AudioSource&, const AudioClip& clip, float volume) override {
-    heard_.push_back("play " + clip.name() + " " + std::to_string(volume).substr(0, 4));
-  }
-  void Stop(const AudioSource&) override { heard_.push_back("stop"); }
-
- private:
-  std::vector<std::string>& heard_;
-};
-
 class AudioSourceTest : public testing::Test {
  protected:
   void SetUp() override {
-    app.engine().Service<Audio>().SetOutput(std::make_unique<RecordingOutput>(heard));
+    app.engine().Service<Audio>().SetOutput(std::make_unique<RecordingAudioOutput>(heard));
     source = app.engine().world().CreateObject("sounds")->AddComponent<AudioSource>();
     // Half a second at 44.1 kHz.
     source->SetClip(std::make_shared<AudioClip>("flip", std::vector<std::int16_t>(22050)));
     source->SetVolume(0.5f);
   }
 
-  std::vector<std::string> heard;  // outlives the app, whose end may still stop a source
+  // What the output heard, a line each: "play CLIP VOLUME" (two decimals) or "stop".
+  std::vector<std::string> HeardLines() const {
+    std::vector<std::string> lines;
+    for (const HeardSound& sound : *heard) {
+      const bool stop = sound.kind == HeardSound::Kind::kStop;
+      lines.push_back(stop ? "stop" : "play " + sound.clip + " " + std::to_string(sound.volume).substr(0, 4));
+    }
+    return lines;
+  }
+
+  // Outlives the app, whose end may still stop a source.
+  std::shared_ptr<RecordingAudioOutput::Heard> heard = std::make_shared<RecordingAudioOutput::Heard>();
   HeadlessApp app;
   AudioSource* source = nullptr;
 };
@@ -49,7 +48,7 @@ TEST_F(AudioSourceTest, StopsPlayingWhenItsClipsLengthHasPassed) {
   EXPECT_TRUE(source->isPlaying());
   app.RunFrames(1);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_EQ(heard, (std::vector<std::string>{"play flip 0.50"}));
+  EXPECT_EQ(HeardLines(), (std::vector<std::string>{"play flip 0.50"}));
 }
 
 // GIVEN a playing source WHEN it is stopped, or played and then destroyed THEN it stops at once and
@@ -64,7 +63,7 @@ TEST_F(AudioSourceTest, OutputHearsEveryStartAndEveryEarlyStop) {
   source->Stop();
   source->Play();
   app.engine().world().DestroyImmediate(&source->gameObject());
-  EXPECT_EQ(heard, (std::vector<std::string>{"play flip 0.50", "stop", "play flip 0.50", "play flip 0.50", "stop"}));
+  EXPECT_EQ(HeardLines(), (std::vector<std::string>{"play flip 0.50", "stop", "play flip 0.50", "play flip 0.50", "stop"}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 #include "TempFolder.h"
 
-namespace testing_support {
+namespace engine::testing_support {
 
 // A connection of the test's own to a store's file, to look at or change it behind the store.
 class RawDatabase {
@@ -117,4 +117,4 @@ inline void AsUnprivilegedUser(const std::filesystem::path& folder, const std::f
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the check run as nobody failed (its failures are printed above)";
 }
 
-}  // namespace testing_support
+}  // namespace engine::testing_support

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace testing_support {
+namespace engine::testing_support {
 
 class TempFolder {
  public:
@@ -47,4 +47,4 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace testing_support
+}  // namespace engine::testing_support
