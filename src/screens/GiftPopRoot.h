@@ -16,4 +16,7 @@ class GiftPopRoot final : public BaseRoot {
   void Unlock(int type) { unlockedType = type; }
 
   int unlockedType = -1;  // the type presented last; -1 before the first
+  // How many gifts this popup has shown since the last paid draw (not stored): a paid draw sets it
+  // to 0, each presentation adds 1, and the video offer shows only below 2.
+  int gift_times = 0;
 };
