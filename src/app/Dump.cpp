@@ -43,8 +43,14 @@ json TileJson(TouchArea& tile) {
     stack["localPosition"] = VectorJson(root->localPosition());
     stack["localEuler"] = VectorJson(root->localEulerAngles());
   }
+  json sources = json::array();
   json addThickness = json::array();
-  for (const float amount : tile.additionalThicknessList) addThickness.push_back(Tidy(amount));
+  json addCount = json::array();
+  for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+    sources.push_back(NameOf(arrival.sourceArea));
+    addThickness.push_back(Tidy(arrival.additionalThickness));
+    addCount.push_back(arrival.additionalCubeCount);
+  }
   return {
       {"name", tile.gameObject().name()},
       {"row", static_cast<int>(tile.Index().first)},
@@ -55,9 +61,9 @@ json TileJson(TouchArea& tile) {
       {"closed", tile.is_closed},
       {"thickness", Tidy(tile.Thickness())},
       {"count", tile.CubeCount()},
-      {"sources", NamesOf(tile.sourceAreaList)},
+      {"sources", sources},
       {"addThickness", addThickness},
-      {"addCount", tile.additionalCubeCountList},
+      {"addCount", addCount},
       {"stack", stack},
       {"targetTouches", tile.target_touch_num},
   };

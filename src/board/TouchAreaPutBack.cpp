@@ -24,9 +24,10 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
   // Later put-backs of a retry start from the end of the one before, which has ended already.
   if (!isRetry || isRetryFirst) CompleteRunning(game->stackUpFlipSeq, true);
   // Only tiles of the move record are put back, and each record entry is one arrival here.
-  if (sourceAreaList.empty()) return;
-  TouchArea* moving = sourceAreaList.back().Get();
-  sourceAreaList.pop_back();
+  if (arrivalList.empty()) return;
+  const Arrival arrival = arrivalList.back();
+  arrivalList.pop_back();
+  TouchArea* moving = arrival.sourceArea.Get();
   engine::Transform* tempParentTransform = moving != nullptr ? moving->StackRoot() : nullptr;
   if (tempParentTransform == nullptr) return;
 
@@ -70,12 +71,8 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
     if (cubeCount - moving->cubeCount == 1) ScaleTag(StackRoot(), 1.0f);
   }
   moving->isEmpty = false;
-  const float added = additionalThicknessList.back();
-  const int arrived = additionalCubeCountList.back();
-  additionalThicknessList.pop_back();
-  additionalCubeCountList.pop_back();
-  cubeCount -= arrived;
-  thickness -= added;
+  cubeCount -= arrival.additionalCubeCount;
+  thickness -= arrival.additionalThickness;
   PlaySound(ResourceManager::Instance().sound_flip);
 }
 

@@ -65,7 +65,6 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
 
   const float tr = thickness;
   const float ts = moving.thickness;
-  sourceAreaList.emplace_back(&moving);
 
   // A wobble left running would keep turning the stack root it belongs to, through and past the
   // flip; both stacks stand upright before they are joined.
@@ -129,9 +128,8 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
     added = grown - tr;
   }
   thickness = grown;
-  additionalThicknessList.push_back(added);
   cubeCount += moving.cubeCount;
-  additionalCubeCountList.push_back(moving.cubeCount);
+  arrivalList.push_back({engine::Ref<TouchArea>(&moving), added, moving.cubeCount});
 
   game->TouchRecord(this);
 

@@ -28,23 +28,18 @@ inline bool Near(engine::Vector3 a, engine::Vector3 b, float tolerance = kTolera
   return glm::all(glm::lessThanEqual(glm::abs(a - b), engine::Vector3(tolerance)));
 }
 
-// Invariants 1 to 4 of every tile: parallel history lists, the count and the height agree with the
-// history, and an empty tile lies in exactly one other tile's history (a non-empty one in none).
+// Invariants of every tile: the count and the height agree with the history, and an empty tile lies in exactly one other tile's history (a non-empty one in none).
 // Also each stack lists its own object and then, per arrival, the arriving stack upside down.
 inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
   for (const engine::Ref<TouchArea>& ref : board.touchAreaList) {
     if (!ref) return testing::AssertionFailure() << "a tile of the level is gone";
     TouchArea& tile = *ref;
     const std::string name = NameOf(tile);
-    const std::size_t arrivals = tile.sourceAreaList.size();
-    if (tile.additionalThicknessList.size() != arrivals || tile.additionalCubeCountList.size() != arrivals) {
-      return testing::AssertionFailure() << name << ": history lists of different lengths";
-    }
     int count = 1;
     float thickness = StartingThickness(tile);
-    for (std::size_t k = 0; k < arrivals; ++k) {
-      count += tile.additionalCubeCountList[k];
-      thickness += tile.additionalThicknessList[k];
+    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+      count += arrival.additionalCubeCount;
+      thickness += arrival.additionalThickness;
     }
     if (tile.CubeCount() != count || static_cast<int>(tile.getCubeTransformList().size()) != count) {
       return testing::AssertionFailure() << name << ": count " << tile.CubeCount() << ", history " << count
@@ -54,15 +49,15 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
       return testing::AssertionFailure() << name << ": thickness " << tile.Thickness() << ", history " << thickness;
     }
     std::vector<engine::Ref<engine::Transform>> expected{tile.getCubeTransformList().front()};
-    for (const engine::Ref<TouchArea>& source : tile.sourceAreaList) {
-      if (!source) return testing::AssertionFailure() << name << ": a source tile is gone";
-      const auto& arrived = source->getCubeTransformList();
+    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+      if (!arrival.sourceArea) return testing::AssertionFailure() << name << ": a source tile is gone";
+      const auto& arrived = arrival.sourceArea->getCubeTransformList();
       expected.insert(expected.end(), arrived.rbegin(), arrived.rend());
     }
     if (expected != tile.getCubeTransformList()) return testing::AssertionFailure() << name << ": objects out of order";
     int holders = 0;
     for (const engine::Ref<TouchArea>& other : board.touchAreaList) {
-      for (const engine::Ref<TouchArea>& source : other->sourceAreaList) holders += source == &tile ? 1 : 0;
+      for (const TouchArea::Arrival& arrival : other->arrivalList) holders += arrival.sourceArea == &tile ? 1 : 0;
     }
     if (holders != (tile.IsEmpty() ? 1 : 0)) {
       return testing::AssertionFailure() << name << (tile.IsEmpty() ? " is empty" : " is not empty") << " and in "
@@ -89,8 +84,9 @@ inline testing::AssertionResult SceneAgrees(const GameManager& board) {
     }
     bool found = false;
     for (const engine::Ref<TouchArea>& other : board.touchAreaList) {
-      const auto& sources = other->sourceAreaList;
-      if (std::find(sources.begin(), sources.end(), tile) != sources.end())
+      const auto& arrivals = other->arrivalList;
+      if (std::any_of(arrivals.begin(), arrivals.end(),
+                      [&tile](const TouchArea::Arrival& arrival) { return arrival.sourceArea == tile; }))
         found = parent == other->parentTransform.Get();
     }
     if (!found) {
@@ -156,9 +152,11 @@ inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
     shot.closed = tile.is_closed;
     shot.thickness = tile.Thickness();
     shot.count = tile.CubeCount();
-    for (const engine::Ref<TouchArea>& source : tile.sourceAreaList) shot.sources.push_back(source.Get());
-    shot.addThickness = tile.additionalThicknessList;
-    shot.addCount = tile.additionalCubeCountList;
+    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+      shot.sources.push_back(arrival.sourceArea.Get());
+      shot.addThickness.push_back(arrival.additionalThickness);
+      shot.addCount.push_back(arrival.additionalCubeCount);
+    }
     for (const engine::Ref<engine::Transform>& object : tile.getCubeTransformList())
       shot.objects.push_back(object.Get());
     const engine::Transform& root = *tile.parentTransform;

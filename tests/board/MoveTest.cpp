@@ -107,8 +107,8 @@ TEST_F(MoveTest, GivenTheWorkedExamples_ThenHeightsHingesAndLandingsAreExactAndU
     Swiped(board, example.move);
     EXPECT_TRUE(moving.IsEmpty());
     EXPECT_NEAR(receiving.Thickness(), example.thickness, kTolerance);
-    EXPECT_NEAR(receiving.additionalThicknessList.back(), example.added, kTolerance);
-    EXPECT_EQ(receiving.additionalCubeCountList.back(), moving.CubeCount());
+    EXPECT_NEAR(receiving.arrivalList.back().additionalThickness, example.added, kTolerance);
+    EXPECT_EQ(receiving.arrivalList.back().additionalCubeCount, moving.CubeCount());
     EXPECT_EQ(receiving.CubeCount(), count);
     EXPECT_EQ(receiving.is_closed, example.closed);
     EXPECT_EQ(board.touchRecordList.back(), &receiving);
@@ -164,7 +164,7 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
       if (tutorial) {
         // While it is being taken back, no other move is made.
         TileAt(board, 0, 2)->JudgeStack(Direction::Left);
-        EXPECT_EQ(receiving.sourceAreaList.size(), 1u);
+        EXPECT_EQ(receiving.arrivalList.size(), 1u);
         EXPECT_FALSE(TileAt(board, 0, 2)->IsEmpty());
       }
 
