@@ -76,22 +76,22 @@ json ArgumentJson(const HostArgument& argument) {
 void AddBoard(json& dump) {
   GameManager* board = GameManager::Instance();
   if (board == nullptr) return;
-  dump["level"] = board->level_num;
+  dump["level"] = board->level.level_num;
   dump["complete"] = board->getGameComplete();
   dump["restoring"] = board->getRestoring();
-  dump["guidePutBack"] = board->isGuidePutBack;
+  dump["guidePutBack"] = board->motion.isGuidePutBack;
   json tiles = json::array();
-  for (const engine::Ref<TouchArea>& tile : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board->level.touchAreaList) {
     if (tile) tiles.push_back(TileJson(*tile));
   }
   dump["tiles"] = tiles;
-  dump["record"] = NamesOf(board->touchRecordList);
+  dump["record"] = NamesOf(board->level.touchRecordList);
   static constexpr const char* kDirectionNames[] = {"Right", "Left", "Up", "Down"};
-  const bool shown = static_cast<bool>(board->guideGroup);
+  const bool shown = static_cast<bool>(board->tutorial.guideGroup);
   dump["guide"] = {
       {"shown", shown},
-      {"tile", shown ? NameOf(board->guideArea) : ""},
-      {"direction", shown ? kDirectionNames[static_cast<int>(board->guideDirection)] : ""},
+      {"tile", shown ? NameOf(board->tutorial.guideArea) : ""},
+      {"direction", shown ? kDirectionNames[static_cast<int>(board->tutorial.guideDirection)] : ""},
   };
 }
 
