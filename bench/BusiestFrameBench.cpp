@@ -67,6 +67,7 @@ engine::DesktopApp* BusiestGame(std::string& problem) {
   host = std::make_shared<WindowedSimHost>(std::filesystem::path());
   app->SetBetweenFrames([] { host->BetweenFrames(DeliverHostCallback); });
   flipcase::StartGame(app->engine(), store, host);
+  while (!flipcase::GameHasStarted()) app->RunFixedFrame(kFrameSeconds);
   for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
   return app.get();
 }

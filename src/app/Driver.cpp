@@ -31,6 +31,8 @@ namespace {
 // A swipe's default length in pixels, and the frames it is dragged over.
 constexpr double kSwipePixels = 60.0;
 constexpr int kSwipeSteps = 4;
+// How many frames `start` gives the loading scene before it gives up on the game scene: a minute.
+constexpr long kLongestStartFrames = 60 * 60;
 
 void ExpectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
   if (words.size() != count) throw ScriptError(words[0] + ": expected \"" + usage + "\"");
@@ -136,9 +138,9 @@ void Driver::Execute(const std::vector<std::string>& words) {
     SetHost(words);
   } else if (command == "video-ready" || command == "interstitial-ready") {
     SetReadiness(words);
-  } else if (command == "start") {
-    ExpectWords(words, 1, "start");
-    Start();
+  } else if (command == "start" || command == "start-loading") {
+    ExpectWords(words, 1, command == "start" ? "start" : "start-loading");
+    Start(command == "start-loading");
   } else if (command == "wait") {
     ExpectWords(words, 2, "wait SECONDS");
     RunSeconds(command, ParseSeconds(command, words[1]));
@@ -333,15 +335,17 @@ void Driver::DeliverCallbacks() {
   if (desktopHost_) desktopHost_->BetweenFrames(DeliverHostCallback);
 }
 
-void Driver::Start() {
+void Driver::Start(bool stopAtLoading) {
   if (started()) throw ScriptError("start: the game has already started");
   app_ = std::make_unique<engine::HeadlessApp>(device_);
   engine::Engine& engine = app_->engine();
   engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
-  RunFrames("start", 1);
-  const GameManager* board = GameManager::Instance();
-  if (board == nullptr || board->level.touchAreaList.empty()) throw ScriptError("start: the game scene built no level");
+  if (stopAtLoading) return;
+  for (long frame = 0; !GameHasStarted(); ++frame) {
+    if (frame == kLongestStartFrames) throw ScriptError("start: the game scene built no level");
+    RunFrames("start", 1);
+  }
 }
 
 void Driver::Swipe(const std::vector<std::string>& words) {

@@ -7,6 +7,7 @@
 #include "board/GameManager.h"
 #include "host/Platform.h"
 #include "engine/media/Camera.h"
+#include "screens/LoadingScene.h"
 #include "screens/UIManager.h"
 
 namespace flipcase {
@@ -181,6 +182,20 @@ void AddHost(json& dump, const SimHost* host) {
   dump["vibrations"] = vibrations;
 }
 
+// While the loading scene runs: the scene, the percentage the bar shows, its fill and the game
+// scene's load progress (0 before the load has begun).
+void AddLoading(json& dump, engine::Engine& engine) {
+  const LoadingScene* loading = engine.world().FindFirst<LoadingScene>();
+  if (loading == nullptr) return;
+  const engine::Image* bar = loading->filled_image.Get();
+  dump["loading"] = {
+      {"scene", engine.scenes().activeName()},
+      {"display", loading->displayProgress},
+      {"fill", Tidy(bar != nullptr ? bar->fillAmount() : 0.0f)},
+      {"progress", Tidy(loading->op ? loading->op->progress() : 0.0f)},
+  };
+}
+
 }  // namespace
 
 nlohmann::json DumpState(const DumpSources& sources) {
@@ -194,6 +209,7 @@ nlohmann::json DumpState(const DumpSources& sources) {
     AddBoard(dump);
     AddCamera(dump);
     AddScreens(dump);
+    AddLoading(dump, *engine);
   }
   json store = json::object();
   if (sources.store != nullptr) {
