@@ -65,6 +65,9 @@ class Driver {
   void QueueCallback(const std::vector<std::string>& words);
   // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
   void RequestVideo(const std::vector<std::string>& words);
+  // The gift popup presents an item type, as the handbook's draw has it do (the type is not
+  // unlocked by this: a draw stores its unlock before it calls the popup).
+  void PresentGift(const std::vector<std::string>& words);
   void Start();
   // Input and moves, once the game runs.
   void Swipe(const std::vector<std::string>& words);
