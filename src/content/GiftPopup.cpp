@@ -157,8 +157,9 @@ void LayOutGiftPopup(InterfaceBuilder& builder, GiftPopRoot& popup) {
   engine::Transform& inGroup = interface->transform();
 
   RectTransform* name = At(builder, inGroup, "name", {0.0f, -200.0f}, {440.0f, 90.0f});
-  builder.Picture(*name, "common_pill", false, true);
+  builder.Picture(*name, "common_band", false, true);
   RectTransform* nameWords = builder.Stretched("nameText", name->transform());
+  nameWords->SetAnchoredPosition({0.0f, 5.0f});
   popup.nameText = InterfaceBuilder::Words(*nameWords, "", 44.0f, kLabel);
 
   RectTransform* offer = At(builder, inGroup, "videoGroup", {0.0f, -330.0f}, {420.0f, 116.0f});

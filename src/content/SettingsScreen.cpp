@@ -14,8 +14,8 @@ using engine::Vector2;
 // The rows, below the panel's top edge and as wide as most of the panel; design units.
 constexpr float kFirstRowY = -270.0f;
 constexpr float kRowGap = 150.0f;
-constexpr Vector2 kRowSize{460.0f, 124.0f};
-constexpr float kSwitchScale = 1.25f;  // the switch a little larger than its sprite, to be easy to hit
+constexpr Vector2 kRowSize{500.0f, 124.0f};
+constexpr float kSwitchScale = 1.2f;  // the switch a little larger than its sprite, to be easy to hit
 
 struct SwitchRow {
   engine::Image* shown;
@@ -44,13 +44,13 @@ SwitchRow Row(InterfaceBuilder& builder, RectTransform& panel, const char* contr
   RectTransform* name = builder.Element("label", row->transform());
   name->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   name->SetPivot({0.0f, 0.5f});
-  name->SetAnchoredPosition({122.0f, 0.0f});
-  name->SetSizeDelta({180.0f, 70.0f});
-  InterfaceBuilder::Words(*name, words, 40.0f, content::kInk)->SetAlignment(engine::TextAlignment::MiddleLeft);
+  name->SetAnchoredPosition({120.0f, 0.0f});
+  name->SetSizeDelta({200.0f, 70.0f});
+  InterfaceBuilder::Words(*name, words, 36.0f, content::kInk)->SetAlignment(engine::TextAlignment::MiddleLeft);
 
   RectTransform* knob = builder.Element(control, row->transform());
   knob->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-  knob->SetAnchoredPosition({-96.0f, 0.0f});
+  knob->SetAnchoredPosition({-88.0f, 0.0f});
   engine::Image* shown = builder.Control(*knob, SettingsRoot::kSwitchOnSprite, std::move(action))->gameObject().GetComponent<engine::Image>();
   knob->SetSizeDelta(knob->sizeDelta() * kSwitchScale);
   RectTransform* overlay = builder.Element("switchChange", knob->transform());
@@ -78,6 +78,12 @@ void LayOutSettingsScreen(InterfaceBuilder& builder, SettingsRoot& screen) {
                                   on(&SettingsRoot::ChangeVibrate));
   screen.vibrateSwitch = vibration.shown;
   screen.vibrateSwitchChange = vibration.change;
+
+  // The suitcase low on the panel, for the room the two rows leave.
+  RectTransform* logo = builder.Element("logo", panel.transform());
+  logo->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  logo->SetAnchoredPosition({0.0f, 240.0f});
+  builder.Picture(*logo, "load_logo", false);
 
   auto* drag = panel.gameObject().AddComponent<engine::DragTrigger>();
   drag->AddOnBeginDrag(on(&SettingsRoot::Begin_Drag));
