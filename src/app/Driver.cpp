@@ -294,7 +294,7 @@ engine::Vector2 Driver::TilePoint(const std::string& command, const std::string&
   const GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
   const TouchArea* tile = nullptr;
-  for (const engine::Ref<TouchArea>& candidate : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& candidate : board->level.touchAreaList) {
     if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
       tile = candidate.Get();
     }
@@ -356,7 +356,7 @@ void Driver::Start() {
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
   RunFrames("start", 1);
   const GameManager* board = GameManager::Instance();
-  if (board == nullptr || board->touchAreaList.empty()) throw ScriptError("start: the game scene built no level");
+  if (board == nullptr || board->level.touchAreaList.empty()) throw ScriptError("start: the game scene built no level");
 }
 
 void Driver::Swipe(const std::vector<std::string>& words) {

@@ -44,8 +44,14 @@ json TileJson(TouchArea& tile) {
     stack["localPosition"] = VectorJson(root->localPosition());
     stack["localEuler"] = VectorJson(root->localEulerAngles());
   }
+  json sources = json::array();
   json addThickness = json::array();
-  for (const float amount : tile.additionalThicknessList) addThickness.push_back(Tidy(amount));
+  json addCount = json::array();
+  for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+    sources.push_back(NameOf(arrival.sourceArea));
+    addThickness.push_back(Tidy(arrival.additionalThickness));
+    addCount.push_back(arrival.additionalCubeCount);
+  }
   return {
       {"name", tile.gameObject().name()},
       {"row", static_cast<int>(tile.Index().first)},
@@ -56,9 +62,9 @@ json TileJson(TouchArea& tile) {
       {"closed", tile.is_closed},
       {"thickness", Tidy(tile.Thickness())},
       {"count", tile.CubeCount()},
-      {"sources", NamesOf(tile.sourceAreaList)},
+      {"sources", sources},
       {"addThickness", addThickness},
-      {"addCount", tile.additionalCubeCountList},
+      {"addCount", addCount},
       {"stack", stack},
       {"targetTouches", tile.target_touch_num},
   };
@@ -71,22 +77,22 @@ json ArgumentJson(const HostArgument& argument) {
 void AddBoard(json& dump) {
   GameManager* board = GameManager::Instance();
   if (board == nullptr) return;
-  dump["level"] = board->level_num;
+  dump["level"] = board->level.level_num;
   dump["complete"] = board->getGameComplete();
   dump["restoring"] = board->getRestoring();
-  dump["guidePutBack"] = board->isGuidePutBack;
+  dump["guidePutBack"] = board->motion.isGuidePutBack;
   json tiles = json::array();
-  for (const engine::Ref<TouchArea>& tile : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board->level.touchAreaList) {
     if (tile) tiles.push_back(TileJson(*tile));
   }
   dump["tiles"] = tiles;
-  dump["record"] = NamesOf(board->touchRecordList);
+  dump["record"] = NamesOf(board->level.touchRecordList);
   static constexpr const char* kDirectionNames[] = {"Right", "Left", "Up", "Down"};
-  const bool shown = static_cast<bool>(board->guideGroup);
+  const bool shown = static_cast<bool>(board->tutorial.guideGroup);
   dump["guide"] = {
       {"shown", shown},
-      {"tile", shown ? NameOf(board->guideArea) : ""},
-      {"direction", shown ? kDirectionNames[static_cast<int>(board->guideDirection)] : ""},
+      {"tile", shown ? NameOf(board->tutorial.guideArea) : ""},
+      {"direction", shown ? kDirectionNames[static_cast<int>(board->tutorial.guideDirection)] : ""},
   };
 }
 
