@@ -1,9 +1,10 @@
 // What one frame of the desktop program costs in the game's busiest moment, in a window of
 // 1080 × 1920 (or the size given with --size WxH, such as the default window's 540 × 960): the
 // level with the most tiles, every item type in play, the car beside the board, every board effect
-// bursting twice a second (and, in the second case, a stack turning over as in a flip), the sim
-// host's banner, shadows at the light's setting; the game's step, the renderer and the present
-// together, on Mesa's software renderer when there is no GPU. One size a run: a program opened
+// bursting twice a second (and, in the second case, a stack turning over as in a flip; in the
+// third, the gift popup turning its item over the still board instead), the sim host's banner,
+// shadows at the light's setting; the game's step, the renderer and the present together, on
+// Mesa's software renderer when there is no GPU. One size a run: a program opened
 // again in the same process draws slower on Mesa. Needs a display of that size:
 // xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench [--size 540x960]
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "engine/app/DesktopApp.h"
 #include "engine/store/MemoryStore.h"
 #include "presentation/ResourceManager.h"
+#include "screens/UIManager.h"
 
 namespace {
 
@@ -106,10 +108,31 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The gift popup over the busiest board, its item turning in front of the gift camera, which draws
+// it over the interface in the panel's place; the board behind stands still.
+void BM_GiftPopupTurningItsItem(benchmark::State& state) {
+  std::string problem;
+  engine::DesktopApp* app = BusiestGame(problem);
+  if (app == nullptr) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  UIManager::Instance()->Gift(37);
+  const int opening = static_cast<int>((GiftPopRoot::kRevealTime + GiftPopRoot::kInterfaceDelay + 0.6) / kFrameSeconds);
+  for (int frame = 0; frame < opening; ++frame) app->RunFixedFrame(kFrameSeconds);
+  for (auto _ : state) app->RunFixedFrame(kFrameSeconds);
+  UIManager::Instance()->giftPopRoot->Close();
+  app->RunFixedFrame(kFrameSeconds);
+  state.counters["width"] = gWidth;
+  state.counters["height"] = gHeight;
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_BusiestFrame(benchmark::State& state) { RunBusiestFrames(state, false); }
 void BM_BusiestFrameWithAFlip(benchmark::State& state) { RunBusiestFrames(state, true); }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_BusiestFrameWithAFlip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_GiftPopupTurningItsItem)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

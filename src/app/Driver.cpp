@@ -10,6 +10,7 @@
 #include "GameStart.h"
 #include "Script.h"
 #include "board/GameManager.h"
+#include "data/LevelTables.h"
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
@@ -163,6 +164,8 @@ void Driver::Execute(const std::vector<std::string>& words) {
     QueueCallback(words);
   } else if (command == "video") {
     RequestVideo(words);
+  } else if (command == "gift") {
+    PresentGift(words);
   } else if (command == "click") {
     ExpectWords(words, 2, "click NAME");
     Click(words[1]);
@@ -256,6 +259,18 @@ void Driver::RequestVideo(const std::vector<std::string>& words) {
   const int purpose = ParseInt("video", "PURPOSE", words[1]);
   if (purpose < 0 || purpose > 3) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
   screens::RequestVideo(purpose);
+}
+
+void Driver::PresentGift(const std::vector<std::string>& words) {
+  ExpectWords(words, 2, "gift TYPE");
+  RunningEngine("gift");
+  const int type = ParseInt("gift", "TYPE", words[1]);
+  if (type < 0 || type >= kItemTypeCount) {
+    throw ScriptError("gift: TYPE is an item type, 0 to " + std::to_string(kItemTypeCount - 1));
+  }
+  UIManager* screens = UIManager::Instance();
+  if (screens == nullptr) throw ScriptError("gift: the game scene has no screen manager");
+  screens->Gift(type);
 }
 
 void Driver::PressAndRelease(const std::string& command, engine::Vector2 point) {

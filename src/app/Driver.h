@@ -65,6 +65,9 @@ class Driver {
   void QueueCallback(const std::vector<std::string>& words);
   // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
   void RequestVideo(const std::vector<std::string>& words);
+  // The gift popup presents an item type, as the handbook's draw has it do (the type is not
+  // unlocked by this: a draw stores its unlock before it calls the popup).
+  void PresentGift(const std::vector<std::string>& words);
   // Starts the game at the loading scene and runs until the game scene has built its first level,
   // or, with `stopAtLoading`, stops at the loading scene for the script to step.
   void Start(bool stopAtLoading);

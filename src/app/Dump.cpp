@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "board/GameManager.h"
+#include "data/GameData.h"
 #include "host/Platform.h"
 #include "engine/media/Camera.h"
 #include "screens/LoadingScene.h"
@@ -146,12 +147,46 @@ void AddCompleteScreen(json& dump, const CompleteRoot& complete) {
   };
 }
 
+std::string SpriteName(const engine::Ref<engine::Image>& image) {
+  const engine::Sprite* sprite = image ? image->sprite().sprite : nullptr;
+  return sprite != nullptr ? sprite->name : "";
+}
+
+void AddGift(json& dump, const GiftPopRoot& gift) {
+  const engine::GameObject* holder = gift.cubeParent.Get();
+  dump["gift"] = {
+      {"shown", gift.gameObject().activeSelf()},
+      {"type", gift.unlockedType},
+      {"name", TextOf(gift.nameText)},
+      {"giftTimes", gift.gift_times},
+      {"videoShown", Shown(gift.videoGroup)},
+      {"groupAlpha", gift.group ? Tidy(gift.group->alpha()) : 0.0},
+      {"itemShown", static_cast<bool>(gift.cube) && gift.cube->activeInHierarchy()},
+      {"spinZ", holder != nullptr ? Tidy(holder->transform().localEulerAngles().z) : 0.0},
+      {"boxActive", gift.giftAni && gift.giftAni->gameObject().activeSelf()},
+  };
+}
+
+void AddSettings(json& dump, const SettingsRoot& settings) {
+  const GameData& progress = GameData::Instance();
+  dump["settings"] = {
+      {"shown", settings.gameObject().activeSelf()},
+      {"sfx", progress.getSfxSwitch()},
+      {"vibrate", progress.getVibrateSwitch()},
+      {"sfxSprite", SpriteName(settings.sfxSwitch)},
+      {"vibrateSprite", SpriteName(settings.vibrateSwitch)},
+      {"boardX", settings.board ? Tidy(settings.board->rectTransform()->anchoredPosition().x) : 0.0},
+  };
+}
+
 // Each screen of the screen manager by its field name: shown or not.
 void AddScreens(json& dump) {
   const UIManager* screens = UIManager::Instance();
   if (screens == nullptr) return;
   if (const GameRoot* hud = screens->gameRoot.Get()) AddHud(dump, *hud);
   if (const CompleteRoot* complete = screens->completeRoot.Get()) AddCompleteScreen(dump, *complete);
+  if (const GiftPopRoot* gift = screens->giftPopRoot.Get()) AddGift(dump, *gift);
+  if (const SettingsRoot* settings = screens->settingsRoot.Get()) AddSettings(dump, *settings);
   dump["screens"] = {
       {"gameRoot", Shown(screens->gameRoot)},
       {"completeRoot", Shown(screens->completeRoot)},

@@ -116,4 +116,11 @@ std::vector<Burst> Start() {
           {Sparks(10, 0.5f, 1.5f, 3.0f, 70.0f, 0.0f, 0.07f, kWhiteSpark), {0.0f, 0.3f, 0.0f}}};
 }
 
+std::vector<Burst> GiftOpen() {
+  std::vector<Burst> bursts{{Sparks(18, 0.7f, 0.8f, 1.6f, 180.0f, 0.0f, 0.05f, kWhiteSpark)},
+                            {Sparks(14, 0.8f, 0.6f, 1.3f, 180.0f, 0.4f, 0.07f, kGold)}};
+  for (Burst& burst : Confetti(6, 1.6f, 0.05f)) bursts.push_back(burst);
+  return bursts;
+}
+
 }  // namespace effects

@@ -36,5 +36,8 @@ std::vector<Burst> Put();
 std::vector<Burst> Close(int strength);
 // Exhaust and speed sparkles as the car drives off (the car's rear, looking back).
 std::vector<Burst> Start();
+// Sparkles all round and a little confetti as the gift popup's item appears (small: the gift
+// camera looks at it from close by).
+std::vector<Burst> GiftOpen();
 
 }  // namespace effects

@@ -7,8 +7,10 @@
 
 #include "board/GameManager.h"
 #include "content/CompleteScreen.h"
+#include "content/GiftPopup.h"
 #include "content/InterfaceBuilder.h"
 #include "content/Popups.h"
+#include "content/SettingsScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/input/PointerDownTrigger.h"
 #include "engine/media/ParticleEffect.h"
@@ -181,15 +183,13 @@ UIManager* BuildInterface(engine::World& world, const nlohmann::json& values) {
   manager->completeRoot = complete;
   manager->handbookRoot = SideScreen<HandbookRoot>(builder, "HandbookRoot", root, screens, 1.0f, 720.0f,
                                                    "handbookTargetX", "HANDBOOK");
-  manager->settingsRoot = SideScreen<SettingsRoot>(builder, "SettingsRoot", root, screens, 0.0f, 560.0f,
-                                                   "settingsTargetX", "SETTINGS");
+  SettingsRoot* settings = SideScreen<SettingsRoot>(builder, "SettingsRoot", root, screens, 0.0f, 560.0f,
+                                                     "settingsTargetX", "SETTINGS");
+  LayOutSettingsScreen(builder, *settings);
+  manager->settingsRoot = settings;
 
   GiftPopRoot* gift = ScreenObject<GiftPopRoot>(builder, "GiftPopRoot", root);
-  builder.Picture(*builder.Stretched("cover", gift->transform()), "pop_cover", true, true);
-  RectTransform* giftPanel = builder.Element("panel", gift->transform());
-  giftPanel->SetSizeDelta({620.0f, 760.0f});
-  builder.Picture(*giftPanel, "pop_board", true, true);
-  builder.CloseControl(*giftPanel, *gift, "giftCloseButton");
+  LayOutGiftPopup(builder, *gift);
   manager->giftPopRoot = gift;
 
   const float targetY = ScreenValue(screens, "popupTargetY");

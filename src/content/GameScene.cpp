@@ -160,6 +160,8 @@ void BuildGameScene() {
   engine::GameObject* cameraObject = MakeObject(world, "Main Camera", {0.0f, 8.0f, -4.0f});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetMain(true);
+  // The gift popup's stage is the gift camera's alone.
+  camera->SetCullingMask(~engine::LayerMask::Of(GiftPopRoot::LAYER));
 
   engine::GameObject* lightObject = MakeObject(world, "Directional Light", {0.0f, 6.0f, 0.0f});
   lightObject->transform().SetLocalEulerAngles({55.0f, -30.0f, 0.0f});

@@ -1,6 +1,7 @@
 #include "screens/LoadingScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/MovesEveryFrame.h"
 #include "host/Platform.h"
 
 namespace {
@@ -36,6 +37,8 @@ void LoadingScene::StartLoad() {
     return;
   }
   op->SetAllowActivation(false);
+  // The routine steps once a frame until the game scene is let in, so frames must keep coming.
+  gameObject().AddComponent<engine::MovesEveryFrame>();
   stage_ = Stage::Following;
   startedInFrame_ = engine::Engine::Current().time().frameCount();
   StartLoading_4();
@@ -48,8 +51,6 @@ void LoadingScene::OnUpdate() {
 
 void LoadingScene::StartLoading_4() {
   if (stage_ == Stage::Waiting || stage_ == Stage::Done) return;
-  // The routine waits a frame at a time until the game scene is let in.
-  engine::Engine::Current().RequestNextFrame();
   if (stage_ == Stage::Following) {
     if (!climbing_) {
       if (op->progress() >= engine::Scenes::kReadyProgress) {

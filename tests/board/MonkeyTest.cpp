@@ -2,7 +2,6 @@
 // presses on every control, the back key and the host's callbacks at any moment, and the board
 // checked after every frame. FLIPCASE_SOAK=N plays N times as many runs.
 #include <cstdlib>
-#include <functional>
 #include <random>
 
 #include "BoardChecks.h"
@@ -10,8 +9,10 @@
 #include "data/BoardSolver.h"
 #include "host/HostCallbacks.h"
 #include "engine/input/Input.h"
+#include "engine/media/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/UIManager.h"
 
 namespace board_testing {
 namespace {
@@ -46,9 +47,8 @@ testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
   return testing::AssertionSuccess();
 }
 
-// The active buttons of the interface, in no order, leaving out the one that ends the game (in
-// `exit` when it shows).
-std::vector<const engine::Button*> ActiveButtons(engine::World& world, const engine::Button** exit = nullptr) {
+// The active buttons of the interface, in no order.
+std::vector<const engine::Button*> ActiveButtons(engine::World& world) {
   std::vector<const engine::Button*> buttons;
   std::vector<const engine::Transform*> open;
   for (const engine::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
@@ -58,8 +58,7 @@ std::vector<const engine::Button*> ActiveButtons(engine::World& world, const eng
     const engine::GameObject& object = node->gameObject();
     if (!object.activeInHierarchy()) continue;
     const auto* button = object.GetComponent<engine::Button>();
-    if (button != nullptr && object.name() == "exitButton" && exit != nullptr) *exit = button;
-    if (button != nullptr && object.name() != "exitButton") buttons.push_back(button);
+    if (button != nullptr) buttons.push_back(button);
     for (int child = 0; child < node->childCount(); ++child) open.push_back(node->GetChild(child));
   }
   return buttons;
@@ -79,8 +78,6 @@ class MonkeyTest : public BoardTest {
 
   // A swipe from `press` toward `drag`: at once (one frame), or a sample a frame.
   void QueueSwipe(Vector2 press, Vector2 drag, bool slow) {
-    // The exit popup's exit takes a slipping press as a click and ends the game.
-    if (onExit && onExit(press)) return;
     const Vector2 lead = glm::length(drag) > 0.0f ? glm::normalize(drag) * 15.0f : Vector2(0.0f, 15.0f);
     const int step = slow ? 1 : 0;
     samples.push_back({frame, Sample::Down, press});
@@ -112,9 +109,15 @@ class MonkeyTest : public BoardTest {
     samples = later;
   }
 
+  // Makes the exit popup's exit control take presses without acting on them.
+  static void SwitchOffTheExit() {
+    const engine::Transform* exit = engine::AnimationClip::Find(UIManager::Instance()->exitPopRoot->transform(), "board/exitButton");
+    ASSERT_NE(exit, nullptr);
+    exit->gameObject().GetComponent<engine::Button>()->SetInteractable(false);
+  }
+
   std::vector<Sample> samples;
   int frame = 0;
-  std::function<bool(Vector2)> onExit;  // whether a press there would end the game
 };
 
 // GIVEN seeded random swipes (quick, slow, short, long, diagonal, beside the stack), taps, undos,
@@ -146,6 +149,9 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
       host->videoReady = chance(50);
       host->interstitialReady = chance(50);
       GameManager& board = Rebuild();
+      // The exit popup's exit would end the game: the monkey presses everywhere, there too, but
+      // its exit is switched off (a press lands on it and does nothing).
+      SwitchOffTheExit();
       samples.clear();
       const std::vector<TileSnapshot> start = Snapshot(board);
       bool levelChanged = false;
@@ -155,12 +161,7 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
           const auto& tiles = board.level.touchAreaList;
           const TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
           const int roll = std::uniform_int_distribution<int>(0, 99)(random);
-          // The exit popup's exit ends the game: the monkey presses everywhere but there.
-          const engine::Button* exit = nullptr;
-          const std::vector<const engine::Button*> buttons = ActiveButtons(app.engine().world(), &exit);
-          onExit = [exit](Vector2 at) {
-            return exit != nullptr && exit->gameObject().GetComponent<engine::RectTransform>()->ContainsScreenPoint(at);
-          };
+          const std::vector<const engine::Button*> buttons = ActiveButtons(app.engine().world());
           if (roll < 42) {
             const Vector2 jitter = chance(70) ? Vector2(0.0f) : Vector2(between(-60.0f, 60.0f), between(-60.0f, 60.0f));
             const float angle = between(0.0f, 6.2831853f);
@@ -177,7 +178,6 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
             ++swipes;
           } else if (roll < 72) {
             const Vector2 at{between(0.0f, 1080.0f), between(0.0f, 1920.0f)};
-            if (onExit(at)) continue;
             samples.push_back({frame, Sample::Down, at});
             samples.push_back({frame, Sample::Up, at});
           } else if (roll < 78) {
@@ -188,7 +188,6 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
             if (buttons.empty()) continue;
             const engine::Button& button = *buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)];
             const Vector2 centre = button.gameObject().GetComponent<engine::RectTransform>()->WorldRect().center();
-            if (onExit(centre)) continue;
             samples.push_back({frame, Sample::Down, centre});
             samples.push_back({frame, Sample::Up, centre});
             ++presses;

@@ -9,6 +9,7 @@
 
 #include "GameStart.h"
 #include "ProcessStateGuard.h"
+#include "Controls.h"
 #include "board/BoardFixture.h"
 #include "host/EventRecorder.h"
 #include "engine/input/Input.h"
@@ -20,29 +21,6 @@
 
 namespace board_testing {
 namespace {
-
-// The active button named `name` that lies last in draw order under the interface root, or
-// nullptr.
-const engine::RectTransform* ActiveControl(const engine::Transform& node, const std::string& name) {
-  if (!node.gameObject().activeInHierarchy()) return nullptr;
-  for (int child = node.childCount() - 1; child >= 0; --child) {
-    if (const engine::RectTransform* found = ActiveControl(*node.GetChild(child), name)) return found;
-  }
-  const engine::GameObject& object = node.gameObject();
-  if (object.name() != name || object.GetComponent<engine::Button>() == nullptr) return nullptr;
-  return object.GetComponent<engine::RectTransform>();
-}
-
-// Presses and releases the pointer on the middle of that control, as a player's tap, and runs the
-// frame that delivers it.
-void Click(engine::HeadlessApp& app, const std::string& name) {
-  const engine::RectTransform* control = ActiveControl(UIManager::Instance()->transform(), name);
-  ASSERT_NE(control, nullptr) << "no active control named " << name;
-  const engine::Vector2 middle = control->WorldRect().center();
-  engine::Input::Current().PointerDown(middle.x, middle.y);
-  engine::Input::Current().PointerUp(middle.x, middle.y);
-  app.RunFrames(1);
-}
 
 // Long enough for every drop-in and drop-out to end.
 void Settle(engine::HeadlessApp& app) { app.RunSeconds(AnimationValue::Instance()->ui_pop_time + 0.05); }

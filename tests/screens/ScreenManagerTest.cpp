@@ -71,10 +71,11 @@ TEST_F(ScreenManagerTest, GivenWhatIsOpen_WhenTheBackKeyGoesDown_ThenTheTopmostC
        },
        {"adRoot", "handbookRoot"},
        {}},
-      {"the gift popup over the handbook",
-       [](UIManager& s) {
+      {"the gift popup over the handbook, once its interface shows",
+       [this](UIManager& s) {
          s.ShowHandbook();
          s.Gift(3);
+         app.RunSeconds(GiftPopRoot::kRevealTime + GiftPopRoot::kInterfaceDelay + 0.1);
        },
        {"giftPopRoot", "handbookRoot"},
        {"handbookRoot"}},

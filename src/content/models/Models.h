@@ -1,7 +1,7 @@
 // The models the game's templates and scene carry: the furniture items (Furniture.h), the
-// suitcase half, the tile's floor cell, the new-type tag, the car and the floor. Built from simple
-// shapes, flat-shaded and vertex-coloured, drawn with one shared white material (the floor with the
-// room's material). Origins at the bottom centre; world units.
+// suitcase half, the tile's floor cell, the new-type tag, the car, the gift box and the floor.
+// Built from simple shapes, flat-shaded and vertex-coloured, drawn with one shared white material
+// (the floor with the room's material). Origins at the bottom centre; world units.
 #pragma once
 
 #include <memory>
@@ -36,6 +36,12 @@ std::shared_ptr<engine::Mesh> TagMesh();
 inline constexpr float kCarBed = 0.5f;
 inline constexpr float kWheelRadius = 0.25f;
 std::shared_ptr<engine::Mesh> CarMesh();
+// The gift popup's box, its origin under its middle, and its lid with a bow, its origin under the
+// lid's middle: the lid sits on the box at kGiftBoxHeight.
+inline constexpr float kGiftBoxWidth = 0.5f;
+inline constexpr float kGiftBoxHeight = 0.34f;
+std::shared_ptr<engine::Mesh> GiftBoxMesh();
+std::shared_ptr<engine::Mesh> GiftLidMesh();
 // A square of floor, 80 units across, its top at height 0.
 std::shared_ptr<engine::Mesh> FloorMesh();
 

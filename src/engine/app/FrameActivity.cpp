@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/MovesEveryFrame.h"
 #include "engine/media/Animator.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/tween/TweenManager.h"
@@ -13,9 +14,8 @@ namespace engine {
 namespace {
 
 bool SomethingMoves(Engine& engine) {
-  if (TweenManager::Current().activeCount() > 0 || engine.scenes().isLoading() || engine.nextFrameRequested()) {
-    return true;
-  }
+  if (TweenManager::Current().activeCount() > 0 || engine.scenes().isLoading()) return true;
+  if (!ComponentRegistry<MovesEveryFrame>::Current().items().empty()) return true;
   const auto& animators = ComponentRegistry<Animator>::Current().items();
   if (std::any_of(animators.begin(), animators.end(), [](const Animator* animator) { return animator->isPlaying(); })) {
     return true;

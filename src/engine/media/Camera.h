@@ -52,6 +52,10 @@ class Camera final : public Component {
   // Whether the camera draws after the interface (over it) rather than before it.
   bool drawsOverInterface() const { return overInterface_; }
   void SetDrawsOverInterface(bool over) { overInterface_ = over; }
+  // Whether the scene's light casts shadows in what the camera draws (a showcase camera over the
+  // interface has no floor to shade and needs none).
+  bool drawsShadows() const { return shadows_; }
+  void SetDrawsShadows(bool shadows) { shadows_ = shadows; }
 
   // The camera's rectangle on the screen in fractions of the screen: x, y (bottom-left), width,
   // height. The whole screen by default.
@@ -104,6 +108,7 @@ class Camera final : public Component {
   LayerMask cullingMask_ = LayerMask::Everything();
   float depth_ = 0.0f;
   bool overInterface_ = false;
+  bool shadows_ = true;
   Vector4 rect_{0.0f, 0.0f, 1.0f, 1.0f};
   bool main_ = false;
 };

@@ -80,7 +80,7 @@ LightPlan PlanLight(const Camera& camera, int viewportPixels, const std::vector<
   const Vector3 direction = light->direction();
   if (glm::length(direction) < 1e-6f) return plan;
   plan.direction = glm::normalize(direction);
-  plan.shadowMapSize = ShadowMapSize(light->shadows());
+  plan.shadowMapSize = camera.drawsShadows() ? ShadowMapSize(light->shadows()) : 0;
   if (plan.shadowMapSize > 0) {
     while (plan.shadowMapSize >= viewportPixels && plan.shadowMapSize > kSmallestShadowMap) plan.shadowMapSize /= 2;
     const float far = std::min(camera.farClipPlane(), kShadowDistance);

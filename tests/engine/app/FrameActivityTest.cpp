@@ -8,6 +8,7 @@
 
 #include "engine/app/FrameActivity.h"
 #include "engine/app/HeadlessApp.h"
+#include "engine/core/MovesEveryFrame.h"
 #include "engine/media/Animator.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
@@ -20,14 +21,6 @@ class Waiter final : public Component {
   void Wait(float seconds) {
     RegisterCall("Ring", [] {});
     CallLater("Ring", seconds);
-  }
-};
-
-// Works a frame at a time for its first two seconds, asking each frame for the next.
-class FrameByFrame final : public Component {
- protected:
-  void OnUpdate() override {
-    if (Engine::Current().time().time() < 2.0) Engine::Current().RequestNextFrame();
   }
 };
 
@@ -90,8 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Activities, FrameActivityTest, testing::Values(
            world.CreateObject("sparks")->AddComponent<ParticleEffect>(emitter)->Play();
          },
          0.0, kNever},
-    Case{"a routine asking for each next frame for 2 s",
-         [](World& world) { world.CreateObject("routine")->AddComponent<FrameByFrame>(); }, 0.0, kNever},
+    Case{"an object turned by its per frame step",
+         [](World& world) { world.CreateObject("showcase")->AddComponent<MovesEveryFrame>(); }, 0.0, 0.0},
+    Case{"a per frame mover on an inactive object",
+         [](World& world) {
+           GameObject* showcase = world.CreateObject("showcase");
+           showcase->AddComponent<MovesEveryFrame>();
+           showcase->SetActive(false);
+         },
+         kNever, kNever},
     Case{"a paused clip on an inactive object",
          [](World& world) {
            GameObject* head = world.CreateObject("head");

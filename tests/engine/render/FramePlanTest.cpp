@@ -12,8 +12,10 @@
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/render/FramePlan.h"
+#include "engine/ui/CameraViewport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 
 namespace engine {
 namespace {
@@ -287,6 +289,49 @@ TEST_F(FramePlanTest, TheSceneKeysTellChangesOfTheImageUnderTheInterfaceAndOfThe
   }
   const SceneKey key(PlanFrame(1080, 1920));
   EXPECT_NE(SceneKey(PlanFrame(540, 960)), key) << "another screen size";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// GIVEN a camera drawing into an interface element of a panel that a tween flies across the screen
+// WHEN frames run THEN after each frame's tweens the camera's viewport is the element's rectangle
+// in pixels, so the plan draws it where the panel is; AND GIVEN the camera draws no shadows THEN
+// its plan has no shadow map while the main camera's keeps the light's.
+TEST_F(FramePlanTest, ACameraInAPanelFollowsThePanelAndMayDrawNoShadows) {
+  world.CreateObject("sun")->AddComponent<DirectionalLight>()->SetShadows(LightShadows::High);
+  MakeCamera("main", 0.0f);
+  Camera* showcase = MakeCamera("showcase", 1.0f);
+  showcase->SetDrawsShadows(false);
+  Drawn("prize", std::make_shared<Material>("cloth"));
+  Canvas* canvas = Canvas::Create(world);
+  RectTransform* panel = CreateInterfaceObject(world, "panel", &canvas->transform());
+  panel->SetSizeDelta({400.0f, 300.0f});
+  panel->SetAnchoredPosition({-300.0f, -500.0f});
+  RectTransform* place = CreateInterfaceObject(world, "place", &panel->transform());
+  place->SetSizeDelta({200.0f, 100.0f});
+  place->gameObject().AddComponent<CameraViewport>()->camera = showcase;
+  tween::AnchorPos(*panel, {0.0f, 0.0f}, 0.5f).SetEase(Ease::Linear);
+
+  for (const int frames : {1, 15, 30}) {
+    app.RunFrames(frames);
+    const Rect expected = place->WorldRect();
+    const FramePlan plan = PlanFrame(1080, 1920);
+    ASSERT_EQ(plan.cameras.size(), 2u);
+    const CameraPlan& drawn = plan.cameras[1];
+    EXPECT_NEAR(drawn.x, expected.x, 1.0) << frames;
+    EXPECT_NEAR(drawn.y, expected.y, 1.0) << frames;
+    EXPECT_NEAR(drawn.width, expected.width, 1.0) << frames;
+    EXPECT_NEAR(drawn.height, expected.height, 1.0) << frames;
+    EXPECT_EQ(drawn.light.shadowMapSize, 0);
+    EXPECT_GT(plan.cameras[0].light.shadowMapSize, 0);
+  }
+  // At rest in the middle: 200 × 100 design units are 300 × 150 pixels at 1080 × 1920.
+  const CameraPlan rest = PlanFrame(1080, 1920).cameras.at(1);
+  EXPECT_EQ(std::vector<int>({rest.x, rest.y, rest.width, rest.height}), std::vector<int>({390, 885, 300, 150}));
 }
 
 }  // namespace
