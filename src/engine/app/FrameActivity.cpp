@@ -15,6 +15,8 @@ namespace {
 
 bool SomethingMoves(Engine& engine) {
   if (TweenManager::Current().activeCount() > 0 || engine.scenes().isLoading()) return true;
+  // A scene built at the end of a frame starts in the next one.
+  if (engine.world().hasPendingStarts()) return true;
   if (!ComponentRegistry<MovesEveryFrame>::Current().items().empty()) return true;
   const auto& animators = ComponentRegistry<Animator>::Current().items();
   if (std::any_of(animators.begin(), animators.end(), [](const Animator* animator) { return animator->isPlaying(); })) {

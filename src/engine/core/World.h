@@ -56,6 +56,8 @@ class World {
 
   // Frame phases, called by the engine's frame loop.
   void RunStarts();   // OnStart of every component due to start (also those made meanwhile)
+  // Whether components wait for their OnStart, which the next frame runs (a scene just built).
+  bool hasPendingStarts() const { return !startQueue_.empty(); }
   void RunUpdates();  // OnUpdate of every started, active and enabled component
   void FinishFrame(); // queued destructions, then frees what was destroyed
 

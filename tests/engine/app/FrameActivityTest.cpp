@@ -129,3 +129,20 @@ TEST(FrameActivityLoadTest, ABackgroundLoadMovesWhilePreparingOrAllowedButNotWhi
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// GIVEN a scene built at the end of a frame (a background load's activation) THEN its components'
+// starts need the next frame; once they have run, a still scene needs none.
+TEST(FrameActivityStartTest, ComponentsWaitingToStartNeedTheNextFrame) {
+  HeadlessApp app;
+  app.RunFrames(1);
+  app.engine().world().CreateObject("made")->AddComponent<Waiter>();
+  EXPECT_EQ(SecondsUntilNextFrame(app.engine()), 0.0);
+  app.RunFrames(1);
+  EXPECT_EQ(SecondsUntilNextFrame(app.engine()), std::numeric_limits<double>::infinity());
+}
+
+}  // namespace
+}  // namespace engine
