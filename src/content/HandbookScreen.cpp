@@ -15,7 +15,6 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kGold{1.0f, 0.86f, 0.36f, 1.0f};  // the video's reward on its orange button
 
 // Design units from the panel's top edge to the cards' area, and from its bottom edge.
 constexpr float kCardsTop = 270.0f;
@@ -69,7 +68,7 @@ void LayOutCounters(InterfaceBuilder& builder, RectTransform& board, HandbookRoo
   bar->SetAnchoredPosition({100.0f, -212.0f});
   builder.Picture(*bar, "common_bar_bg", false, true);
   bar->SetSizeDelta({200.0f, 36.0f});
-  RectTransform* fill = builder.Element("fill", bar->transform());
+  RectTransform* fill = builder.Stretched("fill", bar->transform());
   builder.Picture(*fill, "common_bar_fill", false, true);
   auto* slider = bar->gameObject().AddComponent<engine::Slider>();
   slider->SetInteractable(false);
@@ -144,7 +143,7 @@ void LayOutVideoButton(InterfaceBuilder& builder, RectTransform& board, Handbook
   });
   engine::Transform& node = video->transform();
   builder.Icon(node, "icon_video", {-86.0f, 6.0f});
-  screen.additionalNumText = builder.Label(node, "additionalNumText", {20.0f, 6.0f}, {130.0f, 60.0f}, "+300", 44.0f, kGold);
+  screen.additionalNumText = builder.Label(node, "additionalNumText", {20.0f, 6.0f}, {130.0f, 60.0f}, "+300", 44.0f, kWhite);
   builder.Icon(node, "tujian_diamond", {102.0f, 6.0f})->rectTransform()->SetSizeDelta({44.0f, 44.0f});
   screen.videoButton = video;
 }
