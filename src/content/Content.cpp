@@ -6,6 +6,7 @@
 
 #include "board/TouchArea.h"
 #include "content/Effects.h"
+#include "content/HandbookScreen.h"
 #include "content/Tables.h"
 #include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
@@ -122,7 +123,9 @@ void RegisterContent(engine::Resources& resources) {
   resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
 
   resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
-  resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::ItemPicturePainter(items)));
+  const int typeCount = static_cast<int>(RM::Cubes_Path.size());
+  resources.Register(std::string(RM::BookAtlas_Path),
+                     BuildHandbookAtlas(models::ItemPicturePainter(items), LargeCardTypes(typeCount)));
 
   resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation", true));
   resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation", false));

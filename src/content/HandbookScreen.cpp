@@ -1,7 +1,9 @@
 // Laying out the handbook's panel.
 #include "content/HandbookScreen.h"
 
+#include "content/Tables.h"
 #include "content/sprites/Palette.h"
+#include "data/LevelTables.h"
 #include "engine/input/DragTrigger.h"
 #include "engine/media/Material.h"
 #include "engine/ui/ScrollView.h"
@@ -159,4 +161,15 @@ void LayOutHandbook(InterfaceBuilder& builder, HandbookRoot& screen) {
   LayOutCards(builder, board, screen);
   LayOutDrawButton(builder, board, screen);
   LayOutVideoButton(builder, board, screen);
+}
+
+std::vector<int> LargeCardTypes(int typeCount) {
+  const TypeOrderTable table = ReadTypeOrderTable(TypeOrderTableText(), typeCount);
+  std::vector<int> large;
+  for (int slot = 0; slot < typeCount; ++slot) {
+    if (HandbookRoot::CardPlaceOf(slot).size.x > HandbookRoot::kSmallCardSide) {
+      large.push_back(table.displayOrder[static_cast<std::size_t>(slot)]);
+    }
+  }
+  return large;
 }

@@ -2,6 +2,7 @@
 // drags are in HandbookDrag.cpp, the video and its coins in HandbookCoins.cpp.
 #include "screens/HandbookRoot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/GameData.h"
@@ -15,8 +16,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 kLargeCard{254.0f, 254.0f};
-constexpr Vector2 kSmallCard{122.0f, 122.0f};
+constexpr Vector2 kLargeCard{HandbookRoot::kLargeCardSide, HandbookRoot::kLargeCardSide};
+constexpr Vector2 kSmallCard{HandbookRoot::kSmallCardSide, HandbookRoot::kSmallCardSide};
 constexpr Vector2 kPictureSize{73.0f, 73.0f};  // before the picture takes its sprite's size
 
 // "Group_" and the slot, two digits at least.
@@ -88,6 +89,11 @@ void HandbookRoot::BuildCards() {
     image->SetSprite(resources.bookAtlas, "things_" + std::to_string(type));
     image->SetMaterial(spriteMaterial ? spriteMaterial->Copy() : std::make_shared<engine::Material>("card"));
     image->SetNativeSize();
+    // A picture larger than its card (a table read at run time that puts a large picture on a
+    // small card) is shrunk to fit it.
+    const float most = place.size.x * kPictureShare;
+    const Vector2 native = picture->sizeDelta();
+    if (native.x > most || native.y > most) picture->SetSizeDelta(native * (most / std::max(native.x, native.y)));
     sprites[static_cast<std::size_t>(slot)] = image;
   }
   if (additionalNumText) additionalNumText->SetText("+" + std::to_string(Additional_Num));

@@ -35,6 +35,10 @@ class HandbookRoot final : public BaseCoverRoot {
   static constexpr float kFlightSeconds = 0.5f;   // each coin's flight to the coin icon
   // One block of the grid: a large card beside two small ones, then a row of three small ones.
   static constexpr float kBlockHeight = 436.0f;
+  static constexpr float kSmallCardSide = 122.0f;
+  static constexpr float kLargeCardSide = 254.0f;
+  // The most of a card's side that its picture may cover.
+  static constexpr float kPictureShare = 0.9f;
 
   // Where the card of handbook slot `slot` lies in `content`: its size and its anchored position
   // from the content's top centre.

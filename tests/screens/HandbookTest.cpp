@@ -95,7 +95,8 @@ TEST(HandbookRulesTest, GivenASlot_ThenItsCardHasTheGridsSizeAndPlace) {
 }
 
 // GIVEN a player with some types unlocked WHEN the handbook opens THEN it holds one card per type
-// in the handbook order, each named by its slot, showing "things_" of its type, in the locked look
+// in the handbook order, each named by its slot, showing "things_" of its type filling most of the
+// card, in the locked look
 // exactly when its type is locked, and the balance, price, progress and draw button follow.
 TEST_F(HandbookTest, GivenAPlayer_WhenTheHandbookOpens_ThenItsCardsAndCountersShowTheProgress) {
   struct Case {
@@ -118,6 +119,11 @@ TEST_F(HandbookTest, GivenAPlayer_WhenTheHandbookOpens_ThenItsCardsAndCountersSh
       EXPECT_EQ(picture.sprite(), engine::AtlasSprite::Find(ResourceManager::Instance().bookAtlas, "things_" + std::to_string(type)));
       EXPECT_EQ(picture.material()->GetFloat("_Amount", -1.0f), GameData::Instance().getTypesUnlock(type) ? 0.0f : 1.0f);
       materials.insert(picture.material().get());
+      // The large cards' pictures are painted larger, so they fill their cards as the small ones do.
+      const float side = HandbookRoot::CardPlaceOf(slot).size.x;
+      const float pictureSide = picture.rectTransform()->sizeDelta().x;
+      EXPECT_LE(pictureSide, side * HandbookRoot::kPictureShare);
+      EXPECT_GE(pictureSide, side * 0.8f);
     }
     EXPECT_EQ(materials.size(), static_cast<std::size_t>(kTypes)) << "a material of its own for every card";
     EXPECT_EQ(handbook.sprite_bgs[0]->gameObject().name(), "Group_00");
