@@ -70,6 +70,7 @@ engine::DesktopApp* BusiestGame(std::string& problem) {
   host = std::make_shared<WindowedSimHost>(std::filesystem::path());
   app->SetBetweenFrames([] { host->BetweenFrames(DeliverHostCallback); });
   flipcase::StartGame(app->engine(), store, host);
+  while (!flipcase::GameHasStarted()) app->RunFixedFrame(kFrameSeconds);
   for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
   return app.get();
 }
@@ -84,11 +85,11 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
     return;
   }
   GameManager* board = GameManager::Instance();
-  if (engine::Animator* car = board->car.Get()) car->transform().SetPosition({0.0f, 0.0f, -4.0f});
+  if (engine::Animator* car = board->wiring.car.Get()) car->transform().SetPosition({0.0f, 0.0f, -4.0f});
   const std::vector<engine::Ref<engine::ParticleEffect>> effects = {
-      board->stopEffect, board->closeeffect, board->closeeffect_2, board->closeeffect_3,
-      board->startEffect, board->moveEffect, board->putEffect};
-  engine::Transform& turned = board->touchAreaList.front()->transform();
+      board->wiring.stopEffect,  board->wiring.closeeffect, board->wiring.closeeffect_2, board->wiring.closeeffect_3,
+      board->wiring.startEffect, board->wiring.moveEffect,  board->wiring.putEffect};
+  engine::Transform& turned = board->level.touchAreaList.front()->transform();
   const engine::Quaternion rest = turned.localRotation();
   long frame = 0;
   for (auto _ : state) {
@@ -104,7 +105,7 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
   turned.SetLocalRotation(rest);
   state.counters["width"] = gWidth;
   state.counters["height"] = gHeight;
-  state.counters["tiles"] = static_cast<double>(board->touchAreaList.size());
+  state.counters["tiles"] = static_cast<double>(board->level.touchAreaList.size());
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -7,7 +7,7 @@
 
 #include "GameStart.h"
 #include "Driver.h"
-#include "content/Content.h"
+#include "content/LoadingScreen.h"
 #include "content/sprites/Logo.h"
 #include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
@@ -24,8 +24,8 @@ namespace flipcase {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// What the window shows while the game is being made: a pale tone of the rooms' colours.
-constexpr engine::Color kCoverColor{0.93f, 0.91f, 0.88f, 1.0f};
+// How many fixed frames the loading scene may take before a play script gives up on the game.
+constexpr long kLongestStartFrames = 60 * 60;
 
 std::filesystem::path ProgressFile(const DesktopOptions& options) {
   if (!options.dataDir.empty()) return options.dataDir / "progress.db";
@@ -94,6 +94,14 @@ int Play(engine::DesktopApp& app, const DesktopOptions& options, std::shared_ptr
       std::cerr << "flipcase: cannot read the play script " << options.script.string() << std::endl;
       return 1;
     }
+    // A play script begins where a player's first touch could: on the game's first level.
+    for (long frame = 0; !GameHasStarted() && !app.finished(); ++frame) {
+      if (frame == kLongestStartFrames) {
+        std::cerr << "flipcase: the game scene did not start" << std::endl;
+        return 1;
+      }
+      app.RunFixedFrame(kFrameSeconds);
+    }
     PlayWindow window(app);
     Driver driver(std::cout, window, std::move(store), std::move(simRecord));
     return driver.Run(script, std::cerr);
@@ -108,12 +116,9 @@ int Play(engine::DesktopApp& app, const DesktopOptions& options, std::shared_ptr
 int RunDesktop(const DesktopOptions& options) {
   engine::Log::SetEcho(true);
   if (options.seed) engine::Random::Seed(*options.seed);
-  // The content (synthesised sounds, painted atlases, models) is made while the window opens.
-  std::future<engine::Resources> content = std::async(std::launch::async, [] {
-    engine::Resources made;
-    RegisterContent(made);
-    return made;
-  });
+  // The content (synthesised sounds, painted atlases, models) is made while the window opens and
+  // the loading scene shows.
+  auto content = std::make_shared<BackgroundContent>();
   // So is the window's icon, at the sizes window managers ask for most.
   std::future<std::vector<engine::Picture>> icon = std::async(std::launch::async, [] {
     std::vector<engine::Picture> sizes;
@@ -128,7 +133,7 @@ int RunDesktop(const DesktopOptions& options) {
   settings.fontFile = FLIPCASE_FONT_FILE;
   // Runs without a player stay silent.
   settings.sound = options.frames == 0 && options.script.empty();
-  settings.cover = kCoverColor;
+  settings.cover = kLoadingColor;
   std::string problem;
   std::unique_ptr<engine::DesktopApp> app = engine::DesktopApp::Open(settings, problem);
   if (!app) {
@@ -143,7 +148,7 @@ int RunDesktop(const DesktopOptions& options) {
     app->SetWakeTimer([host] { return host->SecondsUntilNeeded(); });
   }
   const std::shared_ptr<engine::KeyValueStore> store = OpenStore(progress);
-  StartGame(app->engine(), content.get(), store, chosen.host);
+  StartGame(app->engine(), content, store, chosen.host);
   const int status = Play(*app, options, store, chosen.record);
   // The game's plain singletons outlive the window; leave them no host of ours.
   Platform::SetHost(nullptr);

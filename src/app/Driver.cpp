@@ -31,6 +31,8 @@ namespace {
 // A swipe's default length in pixels, and the frames it is dragged over.
 constexpr double kSwipePixels = 60.0;
 constexpr int kSwipeSteps = 4;
+// How many frames `start` gives the loading scene before it gives up on the game scene: a minute.
+constexpr long kLongestStartFrames = 60 * 60;
 
 void ExpectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
   if (words.size() != count) throw ScriptError(words[0] + ": expected \"" + usage + "\"");
@@ -136,9 +138,9 @@ void Driver::Execute(const std::vector<std::string>& words) {
     SetHost(words);
   } else if (command == "video-ready" || command == "interstitial-ready") {
     SetReadiness(words);
-  } else if (command == "start") {
-    ExpectWords(words, 1, "start");
-    Start();
+  } else if (command == "start" || command == "start-loading") {
+    ExpectWords(words, 1, command == "start" ? "start" : "start-loading");
+    Start(command == "start-loading");
   } else if (command == "wait") {
     ExpectWords(words, 2, "wait SECONDS");
     RunSeconds(command, ParseSeconds(command, words[1]));
@@ -281,7 +283,7 @@ engine::Vector2 Driver::TilePoint(const std::string& command, const std::string&
   const GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
   const TouchArea* tile = nullptr;
-  for (const engine::Ref<TouchArea>& candidate : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& candidate : board->level.touchAreaList) {
     if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
       tile = candidate.Get();
     }
@@ -335,15 +337,17 @@ void Driver::DeliverCallbacks() {
   if (desktopHost_) desktopHost_->BetweenFrames(DeliverHostCallback);
 }
 
-void Driver::Start() {
+void Driver::Start(bool stopAtLoading) {
   if (started()) throw ScriptError("start: the game has already started");
   app_ = std::make_unique<engine::HeadlessApp>(device_);
   engine::Engine& engine = app_->engine();
   engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
-  RunFrames("start", 1);
-  const GameManager* board = GameManager::Instance();
-  if (board == nullptr || board->touchAreaList.empty()) throw ScriptError("start: the game scene built no level");
+  if (stopAtLoading) return;
+  for (long frame = 0; !GameHasStarted(); ++frame) {
+    if (frame == kLongestStartFrames) throw ScriptError("start: the game scene built no level");
+    RunFrames("start", 1);
+  }
 }
 
 void Driver::Swipe(const std::vector<std::string>& words) {

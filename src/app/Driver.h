@@ -65,7 +65,9 @@ class Driver {
   void QueueCallback(const std::vector<std::string>& words);
   // What every rewarded-video control does: the not-ready popup, or the purpose and the request.
   void RequestVideo(const std::vector<std::string>& words);
-  void Start();
+  // Starts the game at the loading scene and runs until the game scene has built its first level,
+  // or, with `stopAtLoading`, stops at the loading scene for the script to step.
+  void Start(bool stopAtLoading);
   // Input and moves, once the game runs.
   void Swipe(const std::vector<std::string>& words);
   // Press at X0 Y0, move to X1 Y1 in FRAMES equal steps, one a frame, and release.

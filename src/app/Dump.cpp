@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "engine/media/Camera.h"
+#include "screens/LoadingScene.h"
 #include "screens/UIManager.h"
 
 namespace flipcase {
@@ -44,8 +45,14 @@ json TileJson(TouchArea& tile) {
     stack["localPosition"] = VectorJson(root->localPosition());
     stack["localEuler"] = VectorJson(root->localEulerAngles());
   }
+  json sources = json::array();
   json addThickness = json::array();
-  for (const float amount : tile.additionalThicknessList) addThickness.push_back(Tidy(amount));
+  json addCount = json::array();
+  for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+    sources.push_back(NameOf(arrival.sourceArea));
+    addThickness.push_back(Tidy(arrival.additionalThickness));
+    addCount.push_back(arrival.additionalCubeCount);
+  }
   return {
       {"name", tile.gameObject().name()},
       {"row", static_cast<int>(tile.Index().first)},
@@ -56,9 +63,9 @@ json TileJson(TouchArea& tile) {
       {"closed", tile.is_closed},
       {"thickness", Tidy(tile.Thickness())},
       {"count", tile.CubeCount()},
-      {"sources", NamesOf(tile.sourceAreaList)},
+      {"sources", sources},
       {"addThickness", addThickness},
-      {"addCount", tile.additionalCubeCountList},
+      {"addCount", addCount},
       {"stack", stack},
       {"targetTouches", tile.target_touch_num},
   };
@@ -71,22 +78,22 @@ json ArgumentJson(const HostArgument& argument) {
 void AddBoard(json& dump) {
   GameManager* board = GameManager::Instance();
   if (board == nullptr) return;
-  dump["level"] = board->level_num;
+  dump["level"] = board->level.level_num;
   dump["complete"] = board->getGameComplete();
   dump["restoring"] = board->getRestoring();
-  dump["guidePutBack"] = board->isGuidePutBack;
+  dump["guidePutBack"] = board->motion.isGuidePutBack;
   json tiles = json::array();
-  for (const engine::Ref<TouchArea>& tile : board->touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board->level.touchAreaList) {
     if (tile) tiles.push_back(TileJson(*tile));
   }
   dump["tiles"] = tiles;
-  dump["record"] = NamesOf(board->touchRecordList);
+  dump["record"] = NamesOf(board->level.touchRecordList);
   static constexpr const char* kDirectionNames[] = {"Right", "Left", "Up", "Down"};
-  const bool shown = static_cast<bool>(board->guideGroup);
+  const bool shown = static_cast<bool>(board->tutorial.guideGroup);
   dump["guide"] = {
       {"shown", shown},
-      {"tile", shown ? NameOf(board->guideArea) : ""},
-      {"direction", shown ? kDirectionNames[static_cast<int>(board->guideDirection)] : ""},
+      {"tile", shown ? NameOf(board->tutorial.guideArea) : ""},
+      {"direction", shown ? kDirectionNames[static_cast<int>(board->tutorial.guideDirection)] : ""},
   };
 }
 
@@ -216,6 +223,20 @@ void AddHost(json& dump, const SimHost* host) {
   dump["vibrations"] = vibrations;
 }
 
+// While the loading scene runs: the scene, the percentage the bar shows, its fill and the game
+// scene's load progress (0 before the load has begun).
+void AddLoading(json& dump, engine::Engine& engine) {
+  const LoadingScene* loading = engine.world().FindFirst<LoadingScene>();
+  if (loading == nullptr) return;
+  const engine::Image* bar = loading->filled_image.Get();
+  dump["loading"] = {
+      {"scene", engine.scenes().activeName()},
+      {"display", loading->displayProgress},
+      {"fill", Tidy(bar != nullptr ? bar->fillAmount() : 0.0f)},
+      {"progress", Tidy(loading->op ? loading->op->progress() : 0.0f)},
+  };
+}
+
 }  // namespace
 
 nlohmann::json DumpState(const DumpSources& sources) {
@@ -229,6 +250,7 @@ nlohmann::json DumpState(const DumpSources& sources) {
     AddBoard(dump);
     AddCamera(dump);
     AddScreens(dump);
+    AddLoading(dump, *engine);
   }
   json store = json::object();
   if (sources.store != nullptr) {

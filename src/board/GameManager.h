@@ -42,10 +42,10 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void TouchRecord(TouchArea* touchArea);
   void UpdateButton();
   void Complete(TouchArea* touchArea);
-  bool getGameComplete() const { return isGameComplete; }
-  bool getRestoring() const { return isRestoring; }
-  void setRestoring() { isRestoring = false; }
-  int getTouchAreaNum() const { return static_cast<int>(touchAreaList.size()); }
+  bool getGameComplete() const { return level.isGameComplete; }
+  bool getRestoring() const { return level.isRestoring; }
+  void setRestoring() { level.isRestoring = false; }
+  int getTouchAreaNum() const { return static_cast<int>(level.touchAreaList.size()); }
   // Takes back the latest move (isGuide: the tutorial's automatic undo of a refused move).
   void UnDo(bool isGuide);
   // Takes back every move of the level, newest first, one flip after another.
@@ -65,73 +65,92 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // control calls for attention); never once complete.
   bool TestAlone() const;
 
-  int level_num = 0;
-  LevelGrid indexsArray{};
-  std::vector<engine::Ref<TouchArea>> touchAreaList;
-  std::vector<engine::Ref<TouchArea>> suitcaseAreaList;
-  std::vector<int> typeFirstChoiceList;
-  std::vector<int> typeRestList;
-  std::vector<int> typeChosenList;
-  float position_x_max = 100.0f;
-  float position_x_min = 100.0f;
-  float position_z_max = 100.0f;
-  float position_z_min = 100.0f;
-  float view_width = 0.0f;
-  float view_height = 0.0f;
-  std::vector<engine::Ref<TouchArea>> touchRecordList;
-  std::vector<engine::Ref<TouchArea>> oldTouchAreaList;
-  bool isGameComplete = false;
-  bool isRestoring = false;
-  engine::Ref<TouchArea> finishArea;
+  // The level being played: its number and grid, its tiles and their types, the board's extent and
+  // the view's size, the move record and whether the level is complete. Written by level setup and
+  // the flow.
+  struct LevelState {
+    int level_num = 0;
+    LevelGrid indexsArray{};
+    std::vector<engine::Ref<TouchArea>> touchAreaList;
+    std::vector<engine::Ref<TouchArea>> suitcaseAreaList;
+    std::vector<int> typeFirstChoiceList;
+    std::vector<int> typeRestList;
+    std::vector<int> typeChosenList;
+    float position_x_max = 100.0f;
+    float position_x_min = 100.0f;
+    float position_z_max = 100.0f;
+    float position_z_min = 100.0f;
+    float view_width = 0.0f;
+    float view_height = 0.0f;
+    std::vector<engine::Ref<TouchArea>> touchRecordList;
+    std::vector<engine::Ref<TouchArea>> oldTouchAreaList;
+    bool isGameComplete = false;
+    bool isRestoring = false;
+    engine::Ref<TouchArea> finishArea;
+  };
 
-  // Set in the scene.
-  engine::Ref<engine::Animator> car;
-  engine::Ref<engine::Transform> car_container;
-  engine::Ref<engine::ParticleEffect> stopEffect;
-  engine::Ref<engine::ParticleEffect> closeeffect;
-  engine::Ref<engine::ParticleEffect> closeeffect_2;
-  engine::Ref<engine::ParticleEffect> closeeffect_3;
-  engine::Ref<engine::ParticleEffect> startEffect;
-  engine::Ref<engine::ParticleEffect> moveEffect;
-  engine::Ref<engine::ParticleEffect> putEffect;
-  std::shared_ptr<const engine::TextAsset> text_level;
-  std::shared_ptr<const engine::TextAsset> text_order;
+  // What the game scene wires in when it builds the board: the car, the effects, the level tables,
+  // the light, the floor and the room's colours.
+  struct SceneWiring {
+    engine::Ref<engine::Animator> car;
+    engine::Ref<engine::Transform> car_container;
+    engine::Ref<engine::ParticleEffect> stopEffect;
+    engine::Ref<engine::ParticleEffect> closeeffect;
+    engine::Ref<engine::ParticleEffect> closeeffect_2;
+    engine::Ref<engine::ParticleEffect> closeeffect_3;
+    engine::Ref<engine::ParticleEffect> startEffect;
+    engine::Ref<engine::ParticleEffect> moveEffect;
+    engine::Ref<engine::ParticleEffect> putEffect;
+    std::shared_ptr<const engine::TextAsset> text_level;
+    std::shared_ptr<const engine::TextAsset> text_order;
+    engine::Ref<engine::DirectionalLight> dLight;
+    std::shared_ptr<engine::Material> groundMaterial;
+    std::vector<engine::Color> groundColors;
+    std::vector<engine::Color> cameraColors;
+    std::array<int, 9> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
+  };
 
-  // The running flip, bump and effect of the latest move.
-  engine::Sequence stackUpFlipSeq;
-  engine::Sequence stackUpScaleSeq;
-  engine::Sequence stackUpEffectSeq;
-  bool isGuidePutBack = false;
-  std::vector<PutBackDelagate> putBackDelagateList;
+  // The running flip, bump and effect of the latest move, and the put-backs a retry has queued.
+  // Written by the tiles' moves and put-backs and by undo and retry.
+  struct MoveAnimation {
+    engine::Sequence stackUpFlipSeq;
+    engine::Sequence stackUpScaleSeq;
+    engine::Sequence stackUpEffectSeq;
+    bool isGuidePutBack = false;
+    std::vector<PutBackDelagate> putBackDelagateList;
+  };
 
   // The tutorial hand: the cells to move, in order, and their tiles; the hint shown now (its root
   // under the HUD, its loop and the five dots' appearance, empty before the first hint), and the
   // tile and swipe it shows.
-  std::vector<Cell> guideIndexList;
-  std::vector<engine::Ref<TouchArea>> guideTouchAreaList;
-  engine::Ref<engine::GameObject> guideGroup;
-  engine::Sequence guideSeq;
-  std::vector<engine::Sequence> guidePointColorSeqs;
-  std::vector<engine::Sequence> guidePointScaleSeqs;
-  engine::Ref<TouchArea> guideArea;
-  Direction guideDirection = Direction::Right;
+  struct TutorialGuide {
+    std::vector<Cell> guideIndexList;
+    std::vector<engine::Ref<TouchArea>> guideTouchAreaList;
+    engine::Ref<engine::GameObject> guideGroup;
+    engine::Sequence guideSeq;
+    std::vector<engine::Sequence> guidePointColorSeqs;
+    std::vector<engine::Sequence> guidePointScaleSeqs;
+    engine::Ref<TouchArea> guideArea;
+    Direction guideDirection = Direction::Right;
+  };
+
+  // How long and how often play has gone on since the last interstitial.
+  struct InterstitialPacing {
+    bool interstitialIsReady = false;
+    float game_time = 0.0f;  // seconds played since the last interstitial while one was ready
+    int game_interrupt = 0;  // retries and level changes since then
+  };
 
   // Refills the guide lists for the level and shows the hint again 0.1 s later.
   void ResetGuide();
   // Removes the hint and shows the one for the first guided tile still carrying its stack.
   void JudgeGuide();
 
-  // Interstitial pacing.
-  bool interstitialIsReady = false;
-  float game_time = 0.0f;  // seconds played since the last interstitial while one was ready
-  int game_interrupt = 0;  // retries and level changes since then
-
-  // Set in the scene: the light, the floor and the room's colours.
-  engine::Ref<engine::DirectionalLight> dLight;
-  std::shared_ptr<engine::Material> groundMaterial;
-  std::vector<engine::Color> groundColors;
-  std::vector<engine::Color> cameraColors;
-  std::array<int, 9> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
+  LevelState level;
+  SceneWiring wiring;
+  MoveAnimation motion;
+  TutorialGuide tutorial;
+  InterstitialPacing pacing;
 
  protected:
   void OnWake() override;
@@ -141,8 +160,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
  private:
   // Takes the device's grade (DeviceGrade) for the scene and sets the light's shadows to match.
   void GradeDevice();
-  // The index into the room colours for `level`.
-  int RoomColorIndex(int level) const;
+  // The index into the room colours for level index `levelIndex`.
+  int RoomColorIndex(int levelIndex) const;
   // Entering level index `n`: its first entry's unlock and rating prompt, its play events, and the
   // mark that it has been entered.
   void EnterLevel(int n);

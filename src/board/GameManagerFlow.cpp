@@ -27,13 +27,13 @@ GameRoot* Hud() {
 }  // namespace
 
 void GameManager::OnUpdate() {
-  if (interstitialIsReady) game_time += engine::Engine::Current().time().unscaledDeltaTime();
+  if (pacing.interstitialIsReady) pacing.game_time += engine::Engine::Current().time().unscaledDeltaTime();
 }
 
-void GameManager::TouchRecord(TouchArea* touchArea) { touchRecordList.emplace_back(touchArea); }
+void GameManager::TouchRecord(TouchArea* touchArea) { level.touchRecordList.emplace_back(touchArea); }
 
 void GameManager::UpdateButton() {
-  if (isGuidePutBack) return;
+  if (motion.isGuidePutBack) return;
   const bool deadLock = TestDeadLock();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(!deadLock, TestAlone());
@@ -42,35 +42,35 @@ void GameManager::UpdateButton() {
 }
 
 void GameManager::Complete(TouchArea* touchArea) {
-  finishArea = touchArea;
-  isGameComplete = true;
+  level.finishArea = touchArea;
+  level.isGameComplete = true;
   // Won from this moment: the level and its reward are kept until the player moves on.
-  GameData::Instance().setWonLevel(level_num, DrawLevelReward());
+  GameData::Instance().setWonLevel(level.level_num, DrawLevelReward());
 }
 
 void GameManager::UnDo(bool isGuide) {
-  if (isGameComplete || isRestoring || (isGuidePutBack && !isGuide)) return;
-  if (!touchRecordList.empty()) {
-    const engine::Ref<TouchArea> latest = touchRecordList.back();
-    touchRecordList.pop_back();
+  if (level.isGameComplete || level.isRestoring || (motion.isGuidePutBack && !isGuide)) return;
+  if (!level.touchRecordList.empty()) {
+    const engine::Ref<TouchArea> latest = level.touchRecordList.back();
+    level.touchRecordList.pop_back();
     if (TouchArea* tile = latest.Get()) tile->PutBack(false, isGuide, false);
   }
-  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!touchRecordList.empty(), TestAlone());
-  if (!isGuide && level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level_num);
+  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!level.touchRecordList.empty(), TestAlone());
+  if (!isGuide && level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level.level_num);
 }
 
 void GameManager::Retry() {
-  if (isGameComplete || isRestoring || isGuidePutBack) return;
+  if (level.isGameComplete || level.isRestoring || motion.isGuidePutBack) return;
   InterstitialCheck(true);
-  if (!touchRecordList.empty()) {
-    isRestoring = true;
-    if (IsTutorialLevel(level_num)) ResetGuide();
+  if (!level.touchRecordList.empty()) {
+    level.isRestoring = true;
+    if (IsTutorialLevel(level.level_num)) ResetGuide();
   }
-  while (!touchRecordList.empty()) {
-    const engine::Ref<TouchArea> tile = touchRecordList.back();
-    touchRecordList.pop_back();
-    if (putBackDelagateList.empty() && tile) tile->PutBack(true, false, true);
-    putBackDelagateList.emplace_back([tile](bool isRetry, bool isGuide, bool isRetryFirst) {
+  while (!level.touchRecordList.empty()) {
+    const engine::Ref<TouchArea> tile = level.touchRecordList.back();
+    level.touchRecordList.pop_back();
+    if (motion.putBackDelagateList.empty() && tile) tile->PutBack(true, false, true);
+    motion.putBackDelagateList.emplace_back([tile](bool isRetry, bool isGuide, bool isRetryFirst) {
       if (TouchArea* live = tile.Get()) live->PutBack(isRetry, isGuide, isRetryFirst);
     });
   }
@@ -78,40 +78,40 @@ void GameManager::Retry() {
     hud->UpdateUndoButton(false, false);
     hud->UpdateResetButton(false);
   }
-  if (level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level_num);
+  if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level.level_num);
 }
 
 void GameManager::Press() {
-  if (!engine::Input::Current().pointerWentDown() || !isGameComplete) return;
-  if (TouchArea* packed = finishArea.Get()) packed->TouchToClose();
+  if (!engine::Input::Current().pointerWentDown() || !level.isGameComplete) return;
+  if (TouchArea* packed = level.finishArea.Get()) packed->TouchToClose();
 }
 
 void GameManager::Reset() { engine::Engine::Current().scenes().Load("GameScene"); }
 
 void GameManager::NextLevel() {
-  interstitialIsReady = Platform::hasInterstitialAdsReady();
-  if (level_num < kLevelsWithPlayEvents) LogLevelEvent("level_win_", level_num);
-  touchRecordList.clear();
+  pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
+  if (level.level_num < kLevelsWithPlayEvents) LogLevelEvent("level_win_", level.level_num);
+  level.touchRecordList.clear();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
     hud->UpdateResetButton(false);
   }
   // The level index, the won level cleared and the next level's first entry are saved together.
   const engine::KeyValueStore::WriteGroup writes(GameData::Instance().store());
-  oldTouchAreaList = touchAreaList;
-  for (const engine::Ref<TouchArea>& old : oldTouchAreaList) {
+  level.oldTouchAreaList = level.touchAreaList;
+  for (const engine::Ref<TouchArea>& old : level.oldTouchAreaList) {
     if (TouchArea* tile = old.Get()) tile->takesInput = false;
   }
-  isGameComplete = false;
+  level.isGameComplete = false;
   GameData& data = GameData::Instance();
   data.addLevelNum();
   // Advanced first, cleared after: a kill in between leaves a won level that is no longer the
   // current one, which the next start ignores.
   data.clearWonLevel();
-  level_num = data.getLevelNum();
+  level.level_num = data.getLevelNum();
   // A level that offers the rating prompt skips the check and its count; a tutorial level counts
   // but shows none.
-  if (!OffersRating(level_num)) InterstitialCheck(!IsTutorialLevel(level_num));
+  if (!OffersRating(level.level_num)) InterstitialCheck(!IsTutorialLevel(level.level_num));
   initLevel(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(ResourceManager::Instance().sound_next);
 }
@@ -128,8 +128,9 @@ void GameManager::FinishWonLevel() {
 }
 
 void GameManager::InterstitialCheck(bool levelAllows) {
-  if (interstitialIsReady) ++game_interrupt;
-  if ((game_interrupt > kInterstitialInterruptions || game_time >= kInterstitialPlaySeconds) && levelAllows) {
+  if (pacing.interstitialIsReady) ++pacing.game_interrupt;
+  if ((pacing.game_interrupt > kInterstitialInterruptions || pacing.game_time >= kInterstitialPlaySeconds) &&
+      levelAllows) {
     if (UIManager* screens = UIManager::Instance()) {
       if (AdRoot* overlay = screens->adRoot.Get()) overlay->gameObject().SetActive(true);
     }
@@ -138,15 +139,15 @@ void GameManager::InterstitialCheck(bool levelAllows) {
 }
 
 void GameManager::ResetInterstitial() {
-  game_time = 0.0f;
-  game_interrupt = 0;
-  interstitialIsReady = Platform::hasInterstitialAdsReady();
+  pacing.game_time = 0.0f;
+  pacing.game_interrupt = 0;
+  pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
 }
 
 BoardState GameManager::BoardNow() const {
   BoardState board;
-  board.tutorial = IsTutorialLevel(level_num);
-  for (const engine::Ref<TouchArea>& tile : touchAreaList) {
+  board.tutorial = IsTutorialLevel(level.level_num);
+  for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
     if (!tile) continue;
     const std::uint32_t cell = 1u << tile->Cell();
     board.tiles |= cell;
@@ -156,10 +157,10 @@ BoardState GameManager::BoardNow() const {
   return board;
 }
 
-bool GameManager::TestDeadLock() const { return !isGameComplete && IsStuck(BoardNow()); }
+bool GameManager::TestDeadLock() const { return !level.isGameComplete && IsStuck(BoardNow()); }
 
 bool GameManager::TestAlone() const {
   // Once the suitcase is packed nothing is left to collect, so the undo control must not call for
   // attention (the emptied suitcase tile would otherwise count as a half given away).
-  return !isGameComplete && IsBrokenUp(BoardNow());
+  return !level.isGameComplete && IsBrokenUp(BoardNow());
 }

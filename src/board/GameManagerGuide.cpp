@@ -73,17 +73,17 @@ void GameManager::ResetGuide() {
 }
 
 void GameManager::JudgeGuide() {
-  guideSeq.Kill();
-  guideSeq = {};
-  KillAll(guidePointColorSeqs);
-  KillAll(guidePointScaleSeqs);
-  if (engine::GameObject* hint = guideGroup.Get()) engine::Engine::Current().world().DestroyImmediate(hint);
-  guideArea.Reset();
-  if (isGameComplete) return;
+  tutorial.guideSeq.Kill();
+  tutorial.guideSeq = {};
+  KillAll(tutorial.guidePointColorSeqs);
+  KillAll(tutorial.guidePointScaleSeqs);
+  if (engine::GameObject* hint = tutorial.guideGroup.Get()) engine::Engine::Current().world().DestroyImmediate(hint);
+  tutorial.guideArea.Reset();
+  if (level.isGameComplete) return;
 
-  const auto guided = std::find_if(guideTouchAreaList.begin(), guideTouchAreaList.end(),
+  const auto guided = std::find_if(tutorial.guideTouchAreaList.begin(), tutorial.guideTouchAreaList.end(),
                                    [](const engine::Ref<TouchArea>& tile) { return tile && !tile->IsEmpty(); });
-  if (guided == guideTouchAreaList.end()) return;
+  if (guided == tutorial.guideTouchAreaList.end()) return;
   TouchArea& tile = **guided;
   for (const Direction direction : kDirections) {
     const engine::Ref<TouchArea>& link = direction == Direction::Right  ? tile.rightArea
@@ -105,9 +105,9 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
 
   engine::World& world = engine::Engine::Current().world();
   engine::GameObject* hint = world.CreateObject("guideGroup", &hud->transform());
-  guideGroup = hint;
-  guideArea = &touchArea;
-  guideDirection = direction;
+  tutorial.guideGroup = hint;
+  tutorial.guideArea = &touchArea;
+  tutorial.guideDirection = direction;
   const engine::DeviceInfo& device = engine::Engine::Current().device();
   const float width = static_cast<float>(device.screenWidth);
   const float height = static_cast<float>(device.screenHeight);
@@ -123,8 +123,8 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     pointsImage.push_back(HintImage(hint->transform(), "point", "game_round", {kDotSize, kDotSize},
                                     swipe * (kDotSpacing * static_cast<float>(i)), kDotStartScale));
   }
-  guidePointColorSeqs.assign(kDots, {});
-  guidePointScaleSeqs.assign(kDots, {});
+  tutorial.guidePointColorSeqs.assign(kDots, {});
+  tutorial.guidePointScaleSeqs.assign(kDots, {});
   engine::Image* fingerImage = HintImage(hint->transform(), "finger", "game_hand", kHandSize, kHandStart, 1.0f);
 
   namespace tween = engine::tween;
@@ -132,12 +132,12 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     for (std::size_t i = 0; i < pointsImage.size(); ++i) {
       engine::Image* dot = pointsImage[i];
       const float delay = kDotDelay * static_cast<float>(i);
-      guidePointColorSeqs[i] =
+      tutorial.guidePointColorSeqs[i] =
           tween::NewSequence().AppendInterval(delay).AppendCallback([dot] { dot->SetColor(kShown); }).SetTarget(*dot);
-      guidePointScaleSeqs[i] = tween::NewSequence()
-                                   .AppendInterval(delay)
-                                   .Append(tween::Scale(dot->transform(), engine::Vector3(1.0f), kDotPopTime))
-                                   .SetTarget(*dot);
+      tutorial.guidePointScaleSeqs[i] = tween::NewSequence()
+                                            .AppendInterval(delay)
+                                            .Append(tween::Scale(dot->transform(), engine::Vector3(1.0f), kDotPopTime))
+                                            .SetTarget(*dot);
     }
     fingerImage->SetSprite(ResourceManager::Instance().uiAtlas, "game_hand02");
   };
@@ -150,12 +150,12 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     fingerImage->SetColor(kHidden);
   };
   const Vector2 swipeEnd = kHandStart + swipe * (kDotSpacing * static_cast<float>(kDots - 1));
-  guideSeq = tween::NewSequence()
-                 .Append(tween::GraphicColor(*fingerImage, kShown, kHandFadeTime))
-                 .AppendInterval(kHandPauseTime)
-                 .AppendCallback(press)
-                 .Append(tween::AnchorPos(*fingerImage->rectTransform(), swipeEnd, kHandSwipeTime))
-                 .AppendCallback(vanish)
-                 .SetLoops(-1)
-                 .SetTarget(*hint);
+  tutorial.guideSeq = tween::NewSequence()
+                          .Append(tween::GraphicColor(*fingerImage, kShown, kHandFadeTime))
+                          .AppendInterval(kHandPauseTime)
+                          .AppendCallback(press)
+                          .Append(tween::AnchorPos(*fingerImage->rectTransform(), swipeEnd, kHandSwipeTime))
+                          .AppendCallback(vanish)
+                          .SetLoops(-1)
+                          .SetTarget(*hint);
 }

@@ -51,31 +51,31 @@ void GameManager::OnWake() {
   GameData& data = GameData::Instance();
   data.Init();
   try {
-    if (text_level) data.InitLevel(text_level->text());
-    if (text_order) data.InitOrder(text_order->text());
+    if (wiring.text_level) data.InitLevel(wiring.text_level->text());
+    if (wiring.text_order) data.InitOrder(wiring.text_order->text());
   } catch (const std::exception& error) {
     // The program checks its tables before the scene loads; this keeps a bad table from ending
     // the game should one slip through.
     engine::Log::Error(std::string("board: ") + error.what());
   }
   FinishWonLevel();
-  game_time = 0.0f;
-  game_interrupt = 0;
+  pacing.game_time = 0.0f;
+  pacing.game_interrupt = 0;
   GradeDevice();
-  interstitialIsReady = Platform::hasInterstitialAdsReady();
+  pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
 }
 
 void GameManager::GradeDevice() {
   const int grade = DeviceGrade::Take();
-  engine::DirectionalLight* light = dLight.Get();
+  engine::DirectionalLight* light = wiring.dLight.Get();
   if (light == nullptr || engine::Engine::Current().device().kind != engine::DeviceKind::Handheld) return;
   if (grade == 2) light->SetShadows(engine::LightShadows::Medium);
   if (grade < 2) light->SetShadows(engine::LightShadows::Off);
 }
 
-int GameManager::RoomColorIndex(int level) const {
-  if (groundColors.empty()) return -1;
-  return ColorOrder[static_cast<std::size_t>((level / 10) % static_cast<int>(groundColors.size()))];
+int GameManager::RoomColorIndex(int levelIndex) const {
+  if (wiring.groundColors.empty()) return -1;
+  return wiring.ColorOrder[static_cast<std::size_t>((levelIndex / 10) % static_cast<int>(wiring.groundColors.size()))];
 }
 
 void GameManager::OnStart() {
@@ -86,14 +86,14 @@ void GameManager::OnStart() {
       if (GameManager* live = board.Get()) live->NextLevel();
     };
   }
-  level_num = GameData::Instance().getLevelNum();
-  touchAreaList.clear();
-  suitcaseAreaList.clear();
-  const int color = RoomColorIndex(level_num);
+  level.level_num = GameData::Instance().getLevelNum();
+  level.touchAreaList.clear();
+  level.suitcaseAreaList.clear();
+  const int color = RoomColorIndex(level.level_num);
   if (color >= 0) {
-    if (groundMaterial) groundMaterial->SetColor(groundColors[static_cast<std::size_t>(color)]);
+    if (wiring.groundMaterial) wiring.groundMaterial->SetColor(wiring.groundColors[static_cast<std::size_t>(color)]);
     if (engine::Camera* camera = engine::Camera::Main()) {
-      camera->SetBackgroundColor(cameraColors.at(static_cast<std::size_t>(color)));
+      camera->SetBackgroundColor(wiring.cameraColors.at(static_cast<std::size_t>(color)));
     }
   }
   initLevel(true);
@@ -103,22 +103,22 @@ void GameManager::OnStart() {
 void GameManager::initLevel(bool firstIn) {
   isFirstIn = firstIn;
   GameData& data = GameData::Instance();
-  const int n = level_num;
-  indexsArray = data.getLevelInfo(n);
+  const int n = level.level_num;
+  level.indexsArray = data.getLevelInfo(n);
 
   EnterLevel(n);
   FillGuideIndexList();
 
-  position_x_max = position_x_min = position_z_max = position_z_min = 100.0f;
-  touchAreaList.clear();
-  typeChosenList.clear();
-  typeFirstChoiceList.clear();
-  typeRestList.clear();
-  suitcaseAreaList.clear();
+  level.position_x_max = level.position_x_min = level.position_z_max = level.position_z_min = 100.0f;
+  level.touchAreaList.clear();
+  level.typeChosenList.clear();
+  level.typeFirstChoiceList.clear();
+  level.typeRestList.clear();
+  level.suitcaseAreaList.clear();
 
   LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
   FillGuideTouchAreaList();
-  for (const int type : typeChosenList) data.setTypeNew(type);
+  for (const int type : level.typeChosenList) data.setTypeNew(type);
   FrameAndTransition();
 }
 
@@ -158,17 +158,17 @@ bool GameManager::OffersRating(int n) const {
 }
 
 void GameManager::FillGuideIndexList() {
-  guideIndexList.clear();
-  for (const auto& [row, column] : GuidedCells(level_num)) {
-    guideIndexList.emplace_back(static_cast<float>(row), static_cast<float>(column));
+  tutorial.guideIndexList.clear();
+  for (const auto& [row, column] : GuidedCells(level.level_num)) {
+    tutorial.guideIndexList.emplace_back(static_cast<float>(row), static_cast<float>(column));
   }
 }
 
 void GameManager::FillGuideTouchAreaList() {
-  guideTouchAreaList.clear();
-  for (const Cell& cell : guideIndexList) {
-    for (const engine::Ref<TouchArea>& tile : touchAreaList) {
-      if (tile && tile->Index() == cell) guideTouchAreaList.push_back(tile);
+  tutorial.guideTouchAreaList.clear();
+  for (const Cell& cell : tutorial.guideIndexList) {
+    for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
+      if (tile && tile->Index() == cell) tutorial.guideTouchAreaList.push_back(tile);
     }
   }
 }
@@ -179,29 +179,29 @@ void GameManager::LayOutTiles(float offset) {
   ObjectManager& pools = ObjectManager::Instance();
   for (int row = 0; row < kLevelRows; ++row) {
     for (int column = 0; column < kLevelColumns; ++column) {
-      const int code = indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      const int code = level.indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (code < 0) continue;
       engine::GameObject* tileObject = engine::Instantiate(resources.touchArea);
       if (tileObject == nullptr) throw std::logic_error("level setup: the tile template is missing");
       const engine::Vector3 position{offset - 1.5f + static_cast<float>(column), 0.0f, 2.5f - static_cast<float>(row)};
       tileObject->transform().SetPosition(position);
-      tileObject->SetName("TouchArea_" + std::to_string(touchAreaList.size()));
+      tileObject->SetName("TouchArea_" + std::to_string(level.touchAreaList.size()));
       TouchArea* tile = tileObject->GetComponent<TouchArea>();
       if (tile == nullptr) throw std::logic_error("level setup: the tile template has no tile component");
-      touchAreaList.emplace_back(tile);
+      level.touchAreaList.emplace_back(tile);
 
       const auto widen = [](float& extent, float value, bool larger) {
         if (extent == 100.0f || (larger ? value > extent : value < extent)) extent = value;
       };
-      widen(position_x_max, position.x, true);
-      widen(position_x_min, position.x, false);
-      widen(position_z_max, position.z, true);
-      widen(position_z_min, position.z, false);
+      widen(level.position_x_max, position.x, true);
+      widen(level.position_x_min, position.x, false);
+      widen(level.position_z_max, position.z, true);
+      widen(level.position_z_min, position.z, false);
 
       engine::Transform* stackRoot = tileObject->transform().childCount() > 0 ? tileObject->transform().GetChild(0) : nullptr;
       if (code == 0) {
         tile->Init(row, column, true);
-        suitcaseAreaList.emplace_back(tile);
+        level.suitcaseAreaList.emplace_back(tile);
         tile->SetType(-1);
         tile->cube = TakeFrom(pools.boxPool, resources.shelf, "box");
         if (engine::GameObject* box = tile->cube.Get()) {
@@ -211,13 +211,13 @@ void GameManager::LayOutTiles(float offset) {
       } else if (code == 1) {
         tile->Init(row, column, false);
         const int type = getTypeNum();
-        typeChosenList.push_back(type);
+        level.typeChosenList.push_back(type);
         tile->SetType(type);
         tile->cube = TakeFrom(pools.cubePools.at(static_cast<std::size_t>(type)),
                               resources.cubes.at(static_cast<std::size_t>(type)), "item");
         engine::GameObject* item = tile->cube.Get();
         if (item != nullptr) HangUnder(*item, stackRoot);
-        if (item != nullptr && data.getTypeNew(type) && level_num >= kFirstTaggedLevel) {
+        if (item != nullptr && data.getTypeNew(type) && level.level_num >= kFirstTaggedLevel) {
           if (engine::GameObject* tag = engine::Instantiate(resources.tag)) {
             const engine::Vector3 made = tag->transform().position();
             tag->transform().SetParent(&item->transform(), false);
@@ -232,12 +232,14 @@ void GameManager::LayOutTiles(float offset) {
 
 void GameManager::LinkTile(TouchArea& tile, int row, int column) {
   const auto findTile = [this](int r, int c) -> TouchArea* {
-    for (const engine::Ref<TouchArea>& candidate : touchAreaList) {
+    for (const engine::Ref<TouchArea>& candidate : level.touchAreaList) {
       if (candidate && candidate->Index() == Cell(static_cast<float>(r), static_cast<float>(c))) return candidate.Get();
     }
     return nullptr;
   };
-  const auto code = [this](int r, int c) { return indexsArray[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  const auto code = [this](int r, int c) {
+    return level.indexsArray[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
   if (row > 0 && code(row - 1, column) >= 0) {
     if (TouchArea* above = findTile(row - 1, column)) {
       tile.upArea = above;
@@ -254,11 +256,11 @@ void GameManager::LinkTile(TouchArea& tile, int row, int column) {
 
 void GameManager::fillTypeList() {
   GameData& data = GameData::Instance();
-  typeFirstChoiceList.clear();
+  level.typeFirstChoiceList.clear();
   const int last = data.getLastUnlockedType();
   const int secondLast = data.getSecondFreshUnlockedType();
-  if (last > 0) typeFirstChoiceList.push_back(last);
-  if (secondLast > 0) typeFirstChoiceList.push_back(secondLast);
+  if (last > 0) level.typeFirstChoiceList.push_back(last);
+  if (secondLast > 0) level.typeFirstChoiceList.push_back(secondLast);
   std::vector<int> preferred;
   const std::vector<int>& firstChoices = data.getFirstChoiceList();
   for (const int type : data.getUnlockedTypesList()) {
@@ -266,12 +268,14 @@ void GameManager::fillTypeList() {
     if (std::find(firstChoices.begin(), firstChoices.end(), type) != firstChoices.end()) preferred.push_back(type);
   }
   if (!preferred.empty()) {
-    typeFirstChoiceList.push_back(preferred[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(preferred.size())))]);
+    level.typeFirstChoiceList.push_back(
+        preferred[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(preferred.size())))]);
   }
-  typeRestList.clear();
+  level.typeRestList.clear();
   for (const int type : data.getUnlockedTypesList()) {
-    if (std::find(typeFirstChoiceList.begin(), typeFirstChoiceList.end(), type) == typeFirstChoiceList.end()) {
-      typeRestList.push_back(type);
+    if (std::find(level.typeFirstChoiceList.begin(), level.typeFirstChoiceList.end(), type) ==
+        level.typeFirstChoiceList.end()) {
+      level.typeRestList.push_back(type);
     }
   }
 }
@@ -284,11 +288,11 @@ int GameManager::getTypeNum() {
     return type;
   };
   for (;;) {
-    if (!typeFirstChoiceList.empty()) return takeRandom(typeFirstChoiceList);
-    if (!typeRestList.empty()) return takeRandom(typeRestList);
-    if (!typeChosenList.empty()) {
-      const int type = typeChosenList.front();
-      typeChosenList.erase(typeChosenList.begin());
+    if (!level.typeFirstChoiceList.empty()) return takeRandom(level.typeFirstChoiceList);
+    if (!level.typeRestList.empty()) return takeRandom(level.typeRestList);
+    if (!level.typeChosenList.empty()) {
+      const int type = level.typeChosenList.front();
+      level.typeChosenList.erase(level.typeChosenList.begin());
       return type;
     }
     if (GameData::Instance().getUnlockedTypesList().empty()) {
@@ -300,10 +304,11 @@ int GameManager::getTypeNum() {
 
 void GameManager::FrameAndTransition() {
   const engine::DeviceInfo& device = engine::Engine::Current().device();
-  const BoardFraming framing = FrameBoard(position_x_max, position_x_min, position_z_max, position_z_min,
-                                          static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
-  view_width = framing.view_width;
-  view_height = framing.view_height;
+  const BoardFraming framing =
+      FrameBoard(level.position_x_max, level.position_x_min, level.position_z_max, level.position_z_min,
+                 static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
+  level.view_width = framing.view_width;
+  level.view_height = framing.view_height;
   cameraTargetPosition = framing.position;
   cameraTargetRotation = framing.rotation;
   carWaitingPosition = framing.car_waiting_position;
@@ -333,10 +338,12 @@ void GameManager::TransitionStepA() {
   camera->transform().SetPosition(cameraTargetPosition - engine::Vector3(halfDistance, 0.0f, 0.0f));
   camera->transform().SetRotation(engine::QuaternionFromEuler(cameraTargetRotation));
   if (isFirstIn) return;
-  const int color = RoomColorIndex(level_num);
+  const int color = RoomColorIndex(level.level_num);
   if (color < 0) return;
-  if (groundMaterial) engine::tween::MaterialColor(groundMaterial, *this, groundColors[static_cast<std::size_t>(color)], 1.0f);
-  engine::tween::BackgroundColor(*camera, cameraColors.at(static_cast<std::size_t>(color)), 1.0f);
+  if (wiring.groundMaterial)
+    engine::tween::MaterialColor(wiring.groundMaterial, *this, wiring.groundColors[static_cast<std::size_t>(color)],
+                                 1.0f);
+  engine::tween::BackgroundColor(*camera, wiring.cameraColors.at(static_cast<std::size_t>(color)), 1.0f);
 }
 
 void GameManager::TransitionStepB() {
@@ -344,29 +351,30 @@ void GameManager::TransitionStepB() {
   const float distance = isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance;
   const engine::Vector3 back{-distance, 0.0f, 0.0f};
   if (!isFirstIn) {
-    if (engine::Animator* carAnimator = car.Get()) {
+    if (engine::Animator* carAnimator = wiring.car.Get()) {
       carAnimator->Play("Take 000");
       carAnimator->transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     }
     engine::World& world = engine::Engine::Current().world();
-    for (const engine::Ref<TouchArea>& old : oldTouchAreaList) {
+    for (const engine::Ref<TouchArea>& old : level.oldTouchAreaList) {
       if (TouchArea* tile = old.Get()) {
         tile->Recycle();
         world.Destroy(&tile->gameObject());
       }
     }
-    if (engine::Transform* container = car_container.Get()) {
+    if (engine::Transform* container = wiring.car_container.Get()) {
       for (int child = 0; child < container->childCount(); ++child) world.Destroy(&container->GetChild(child)->gameObject());
     }
-    for (const engine::Ref<TouchArea>& tile : touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
       if (tile) tile->transform().SetPosition(tile->transform().position() + back);
     }
     if (engine::Camera* camera = engine::Camera::Main()) camera->transform().SetPosition(camera->transform().position() + back);
-    for (const engine::Ref<TouchArea>& tile : touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
       if (tile) tile->Swing(Direction::Left);
     }
   }
   // The car waits out of sight beside the board, whatever the screen's shape.
-  if (engine::Animator* carAnimator = car.Get()) carAnimator->transform().SetLocalPosition(carWaitingPosition + back);
+  if (engine::Animator* carAnimator = wiring.car.Get())
+    carAnimator->transform().SetLocalPosition(carWaitingPosition + back);
   CallLater("JudgeGuide", 0.1f);
 }

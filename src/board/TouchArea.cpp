@@ -15,9 +15,7 @@ engine::Transform* TouchArea::StackRoot() const {
 
 void TouchArea::OnStart() {
   if (!parentTransform) parentTransform = StackRoot();
-  sourceAreaList.clear();
-  additionalThicknessList.clear();
-  additionalCubeCountList.clear();
+  arrivalList.clear();
   cubeTransformList.clear();
   if (engine::Transform* stackRoot = parentTransform.Get(); stackRoot != nullptr && stackRoot->childCount() > 0) {
     cubeTransformList.emplace_back(stackRoot->GetChild(0));

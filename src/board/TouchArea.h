@@ -106,11 +106,14 @@ class TouchArea final : public engine::Component,
   engine::Ref<TouchArea> upArea;           // (row − 1, column), +z
   engine::Ref<TouchArea> downArea;         // (row + 1, column), −z
 
-  // The undo history: per arrival, oldest first, the tile whose stack came, by how much this
-  // tile's thickness grew and how many objects came.
-  std::vector<engine::Ref<TouchArea>> sourceAreaList;
-  std::vector<float> additionalThicknessList;
-  std::vector<int> additionalCubeCountList;
+  // One stack's arrival on this tile, what undo needs to send it home.
+  struct Arrival {
+    engine::Ref<TouchArea> sourceArea;  // the tile whose stack came
+    float additionalThickness = 0.0f;   // by how much this tile's thickness grew
+    int additionalCubeCount = 0;        // how many objects came
+  };
+  // The undo history, oldest arrival first.
+  std::vector<Arrival> arrivalList;
 
   engine::Ref<engine::Transform> parentTransform;  // the stack root, the first child of the tile
 

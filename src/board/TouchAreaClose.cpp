@@ -32,14 +32,14 @@ constexpr float kCompleteDelay = 1.5f;
 // and the shake's axis (+1 the stack root's right, -1 minus its right, 0 minus its forward).
 struct ClosingTap {
   const char* clip;
-  engine::Ref<engine::ParticleEffect> GameManager::*effect;
+  engine::Ref<engine::ParticleEffect> GameManager::SceneWiring::*effect;
   float fieldOfView;
   int axis;
 };
 constexpr ClosingTap kClosingTapTable[kClosingTaps] = {
-    {"Take 001", &GameManager::closeeffect, 55.0f, 1},
-    {"Take 002", &GameManager::closeeffect_2, 65.0f, -1},
-    {"Take 003", &GameManager::closeeffect_3, 65.0f, 0},
+    {"Take 001", &GameManager::SceneWiring::closeeffect, 55.0f, 1},
+    {"Take 002", &GameManager::SceneWiring::closeeffect_2, 65.0f, -1},
+    {"Take 003", &GameManager::SceneWiring::closeeffect_3, 65.0f, 0},
 };
 
 GameRoot* Hud() {
@@ -90,9 +90,9 @@ void TouchArea::TouchToClose() {
   const int k = ++current_touch_num;
   if (GameRoot* hud = Hud()) hud->Press(k >= target_touch_num);
   const ClosingTap& tap = kClosingTapTable[std::min(k, kClosingTaps) - 1];
-  if (engine::Animator* car = game->car.Get()) car->Play(tap.clip);
+  if (engine::Animator* car = game->wiring.car.Get()) car->Play(tap.clip);
 
-  const engine::Ref<engine::ParticleEffect> effect = game->*tap.effect;
+  const engine::Ref<engine::ParticleEffect> effect = game->wiring.*tap.effect;
   const bool effects = DeviceGrade::PlaysEffects();
   const float punch = tap.fieldOfView;
   engine::tween::NewSequence()
@@ -126,8 +126,8 @@ void TouchArea::EndShake() {
   if (press_num < target_touch_num) return;
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
-  if (engine::Animator* car = game->car.Get()) car->Play("Take 004");
-  if (engine::ParticleEffect* start = game->startEffect.Get(); start != nullptr && DeviceGrade::PlaysEffects()) {
+  if (engine::Animator* car = game->wiring.car.Get()) car->Play("Take 004");
+  if (engine::ParticleEffect* start = game->wiring.startEffect.Get(); start != nullptr && DeviceGrade::PlaysEffects()) {
     start->Play();
   }
   touch_area_parts::PlaySound(ResourceManager::Instance().sound_depart);

@@ -22,11 +22,12 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   // Later put-backs of a retry start from the end of the one before, which has ended already.
-  if (!isRetry || isRetryFirst) CompleteRunning(game->stackUpFlipSeq, true);
+  if (!isRetry || isRetryFirst) CompleteRunning(game->motion.stackUpFlipSeq, true);
   // Only tiles of the move record are put back, and each record entry is one arrival here.
-  if (sourceAreaList.empty()) return;
-  TouchArea* moving = sourceAreaList.back().Get();
-  sourceAreaList.pop_back();
+  if (arrivalList.empty()) return;
+  const Arrival arrival = arrivalList.back();
+  arrivalList.pop_back();
+  TouchArea* moving = arrival.sourceArea.Get();
   engine::Transform* tempParentTransform = moving != nullptr ? moving->StackRoot() : nullptr;
   if (tempParentTransform == nullptr) return;
 
@@ -56,7 +57,7 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
   if (isGuide) seconds = tuning.guide_flip_time;
   const engine::Ref<TouchArea> movingRef(moving);
   const engine::Ref<engine::GameObject> flipRef(flipObject);
-  game->stackUpFlipSeq = FlipSequence(
+  game->motion.stackUpFlipSeq = FlipSequence(
       *flipObject, target, seconds, isGuide ? tuning.curve_guide_flip : tuning.curve_flip_rotation,
       [this, movingRef, flipRef, isRetry, isGuide] {
         if (TouchArea* home = movingRef.Get()) EndPutBack(*home, flipRef, isRetry, isGuide);
@@ -70,12 +71,8 @@ void TouchArea::PutBack(bool isRetry, bool isGuide, bool isRetryFirst) {
     if (cubeCount - moving->cubeCount == 1) ScaleTag(StackRoot(), 1.0f);
   }
   moving->isEmpty = false;
-  const float added = additionalThicknessList.back();
-  const int arrived = additionalCubeCountList.back();
-  additionalThicknessList.pop_back();
-  additionalCubeCountList.pop_back();
-  cubeCount -= arrived;
-  thickness -= added;
+  cubeCount -= arrival.additionalCubeCount;
+  thickness -= arrival.additionalThickness;
   PlaySound(ResourceManager::Instance().sound_flip);
 }
 
@@ -93,9 +90,9 @@ void TouchArea::EndPutBack(TouchArea& moving, engine::Ref<engine::GameObject> fl
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   // Cleared before the chain goes on, so that the handle names the next put-back's flip.
-  game->stackUpFlipSeq = {};
+  game->motion.stackUpFlipSeq = {};
   if (isRetry) {
-    std::vector<GameManager::PutBackDelagate>& chain = game->putBackDelagateList;
+    std::vector<GameManager::PutBackDelagate>& chain = game->motion.putBackDelagateList;
     if (!chain.empty()) chain.erase(chain.begin());
     if (chain.empty()) {
       game->setRestoring();
@@ -105,8 +102,8 @@ void TouchArea::EndPutBack(TouchArea& moving, engine::Ref<engine::GameObject> fl
     }
   }
   Vibrate(Vibrate_Level::Vibrate_Light);
-  if (isGuide) game->isGuidePutBack = false;
+  if (isGuide) game->motion.isGuidePutBack = false;
   // A hint left from before the undo could lead into a move the tutorial refuses; a retry judges
   // it afresh on its own.
-  if (!isRetry && IsTutorialLevel(game->level_num)) game->JudgeGuide();
+  if (!isRetry && IsTutorialLevel(game->level.level_num)) game->JudgeGuide();
 }

@@ -49,7 +49,7 @@ void PlayEffect(const engine::Ref<engine::ParticleEffect>& effect) {
 
 void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome outcome) {
   GameManager* game = GameManager::Instance();
-  if (game == nullptr || game->isGuidePutBack) return;
+  if (game == nullptr || game->motion.isGuidePutBack) return;
   engine::Transform* receivingRoot = StackRoot();
   engine::Transform* tempParentTransform = touchArea != nullptr ? touchArea->StackRoot() : nullptr;
   if (receivingRoot == nullptr || tempParentTransform == nullptr) return;
@@ -57,15 +57,14 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
   const AnimationValue& tuning = *AnimationValue::Instance();
 
   // The previous move's animations end first, so the scene agrees with the board before this flip.
-  CompleteRunning(game->stackUpFlipSeq, true);
-  CompleteRunning(game->stackUpScaleSeq, false);
-  game->stackUpScaleSeq = {};
-  CompleteRunning(game->stackUpEffectSeq, true);
-  game->stackUpEffectSeq = {};
+  CompleteRunning(game->motion.stackUpFlipSeq, true);
+  CompleteRunning(game->motion.stackUpScaleSeq, false);
+  game->motion.stackUpScaleSeq = {};
+  CompleteRunning(game->motion.stackUpEffectSeq, true);
+  game->motion.stackUpEffectSeq = {};
 
   const float tr = thickness;
   const float ts = moving.thickness;
-  sourceAreaList.emplace_back(&moving);
 
   // A wobble left running would keep turning the stack root it belongs to, through and past the
   // flip; both stacks stand upright before they are joined.
@@ -94,7 +93,7 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
       MakeHinge(*receivingRoot, {away.x / 2.0f, hinge, away.z / 2.0f}, *tempParentTransform);
   const engine::Ref<TouchArea> movingRef(&moving);
   const engine::Ref<engine::GameObject> flipRef(flipObject);
-  game->stackUpFlipSeq = FlipSequence(
+  game->motion.stackUpFlipSeq = FlipSequence(
       *flipObject, flipVector, tuning.flip_time, tuning.curve_flip_rotation,
       [this, movingRef, flipRef, flipVector] {
         if (TouchArea* arrived = movingRef.Get()) EndFlip(*arrived, flipRef, flipVector);
@@ -109,11 +108,11 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
   }
 
   // The landing bump, after a delay; a next move within the delay drops it.
-  game->stackUpScaleSeq = engine::tween::NewSequence();
-  game->stackUpScaleSeq.AppendInterval(tuning.scale_delay_time)
+  game->motion.stackUpScaleSeq = engine::tween::NewSequence();
+  game->motion.stackUpScaleSeq.AppendInterval(tuning.scale_delay_time)
       .AppendCallback([this] {
         Bump();
-        if (GameManager* board = GameManager::Instance()) board->stackUpScaleSeq = {};
+        if (GameManager* board = GameManager::Instance()) board->motion.stackUpScaleSeq = {};
       })
       .SetTarget(*this);
 
@@ -129,16 +128,15 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
     added = grown - tr;
   }
   thickness = grown;
-  additionalThicknessList.push_back(added);
   cubeCount += moving.cubeCount;
-  additionalCubeCountList.push_back(moving.cubeCount);
+  arrivalList.push_back({engine::Ref<TouchArea>(&moving), added, moving.cubeCount});
 
   game->TouchRecord(this);
 
   if (outcome == MoveOutcome::Won) {
     PlayCompletion();
   } else if (outcome == MoveOutcome::Refused) {
-    game->isGuidePutBack = true;
+    game->motion.isGuidePutBack = true;
   } else if (DeviceGrade::PlaysEffects()) {
     PlayStackEffect(false);
   }
@@ -172,9 +170,9 @@ void TouchArea::EndFlip(TouchArea& moving, engine::Ref<engine::GameObject> flipO
   }
   if (engine::GameObject* hinge = flipObject.Get()) engine::Engine::Current().world().Destroy(hinge);
   GameManager* game = GameManager::Instance();
-  if (game != nullptr) game->stackUpFlipSeq = {};
+  if (game != nullptr) game->motion.stackUpFlipSeq = {};
   Vibrate(Vibrate_Level::Vibrate_Light);
-  if (game != nullptr && game->isGuidePutBack) SwingWrong();
+  if (game != nullptr && game->motion.isGuidePutBack) SwingWrong();
 }
 
 void TouchArea::PlayStackEffect(bool last) {
@@ -188,13 +186,13 @@ void TouchArea::PlayStackEffect(bool last) {
   effect->transform().SetParent(&transform(), false);
   effect->transform().SetLocalPosition({0.0f, last ? thickness / 2.0f : thickness, 0.0f});
   const engine::Ref<engine::ParticleEffect> shown = *taken;
-  game->stackUpEffectSeq = engine::tween::NewSequence();
-  game->stackUpEffectSeq.AppendInterval(AnimationValue::Instance()->effect_interval_time)
+  game->motion.stackUpEffectSeq = engine::tween::NewSequence();
+  game->motion.stackUpEffectSeq.AppendInterval(AnimationValue::Instance()->effect_interval_time)
       .AppendCallback([shown] {
         engine::ParticleEffect* playing = shown.Get();
         if (playing == nullptr) return;
         playing->Play();
-        if (GameManager* board = GameManager::Instance()) board->stackUpEffectSeq = {};
+        if (GameManager* board = GameManager::Instance()) board->motion.stackUpEffectSeq = {};
         engine::tween::NewSequence()
             .AppendInterval(kStackEffectTime)
             .AppendCallback([shown] {
@@ -258,7 +256,7 @@ void TouchArea::PlayCompletion() {
       .SetTarget(*this);
 
   // The car drives up from out of sight to stop where the suitcase will land, and brakes.
-  if (engine::Animator* car = game.car.Get()) {
+  if (engine::Animator* car = game.wiring.car.Get()) {
     engine::Transform& body = car->transform();
     body.SetLocalEulerAngles(kCarHeading);
     float distance = kCarDistance;
@@ -267,7 +265,7 @@ void TouchArea::PlayCompletion() {
                                                       transform().position(), body.forward(), kCarReach));
     }
     body.SetPosition(transform().position() + distance * body.forward());
-    PlayEffect(game.moveEffect);
+    PlayEffect(game.wiring.moveEffect);
     engine::tween::LocalMove(body, -distance * body.forward(), kCarArrivalTime)
         .SetBlendable()
         .SetDelay(tuning.jump_up_time);
@@ -277,7 +275,7 @@ void TouchArea::PlayCompletion() {
       .AppendCallback([] {
         GameManager* board = GameManager::Instance();
         if (board == nullptr) return;
-        if (DeviceGrade::PlaysEffects()) PlayEffect(board->stopEffect);
+        if (DeviceGrade::PlaysEffects()) PlayEffect(board->wiring.stopEffect);
         PlaySound(ResourceManager::Instance().sound_brake);
       })
       .SetTarget(game);
@@ -318,15 +316,15 @@ void TouchArea::Land(int object, int count) {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   if (object == 0) {
-    if (DeviceGrade::PlaysEffects()) PlayEffect(game->putEffect);
+    if (DeviceGrade::PlaysEffects()) PlayEffect(game->wiring.putEffect);
     Vibrate(Vibrate_Level::Vibrate_Light);
     PlaySound(ResourceManager::Instance().sound_drop);
   }
   if (object != count - 1) return;
-  engine::Transform* container = game->car_container.Get();
+  engine::Transform* container = game->wiring.car_container.Get();
   if (engine::Transform* root = StackRoot(); root != nullptr && container != nullptr)
     root->SetParent(container, true);
-  if (engine::Animator* car = game->car.Get()) {
+  if (engine::Animator* car = game->wiring.car.Get()) {
     const AnimationValue& tuning = *AnimationValue::Instance();
     engine::tween::Scale(car->transform(), engine::Axis::Y, 2.0f, tuning.car_scale_time)
         .SetEase(tuning.curve_car_scale);

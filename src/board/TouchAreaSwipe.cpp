@@ -113,7 +113,7 @@ void TouchArea::JudgeStack(Direction direction) {
 
 void TouchArea::PreStack() {
   const GameManager* game = GameManager::Instance();
-  if (game == nullptr || !game->isGuidePutBack) isEmpty = true;
+  if (game == nullptr || !game->motion.isGuidePutBack) isEmpty = true;
 }
 
 void TouchArea::SwingWrong() {

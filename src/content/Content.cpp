@@ -109,32 +109,46 @@ std::shared_ptr<engine::AnimatorController> CameraRigController(const char* name
 
 }  // namespace
 
-void RegisterContent(engine::Resources& resources) {
+std::vector<ContentPart> ContentParts() {
   using RM = ResourceManager;
-  resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
-  resources.Register(std::string(RM::Shelf_Path),
-                     StackPiece(LastPart(RM::Shelf_Path), models::SuitcaseHalfMesh(), TouchArea::SUITCASE_THICKNESS));
-  const std::vector<std::shared_ptr<engine::Mesh>> items = models::ItemMeshes();
-  for (std::size_t type = 0; type < RM::Cubes_Path.size(); ++type) {
-    const std::string_view path = RM::Cubes_Path[type];
-    resources.Register(std::string(path), StackPiece(LastPart(path), items.at(type), TouchArea::AREA_THICKNESS));
-  }
-  resources.Register(std::string(RM::Tag_Path), ModelObject(LastPart(RM::Tag_Path), models::TagMesh(), kTagOffset));
-  resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
+  // The item models, made by the first part, are painted into the handbook's pictures by a later one.
+  auto items = std::make_shared<std::vector<std::shared_ptr<engine::Mesh>>>();
+  return {
+      [items](engine::Resources& resources) {
+        resources.Register(std::string(RM::TouchArea_Path), TileTemplate());
+        resources.Register(std::string(RM::Shelf_Path), StackPiece(LastPart(RM::Shelf_Path), models::SuitcaseHalfMesh(),
+                                                                   TouchArea::SUITCASE_THICKNESS));
+        *items = models::ItemMeshes();
+        for (std::size_t type = 0; type < RM::Cubes_Path.size(); ++type) {
+          const std::string_view path = RM::Cubes_Path[type];
+          resources.Register(std::string(path), StackPiece(LastPart(path), items->at(type), TouchArea::AREA_THICKNESS));
+        }
+        resources.Register(std::string(RM::Tag_Path),
+                           ModelObject(LastPart(RM::Tag_Path), models::TagMesh(), kTagOffset));
+        resources.Register(std::string(RM::StackEffect_Path), StackEffectTemplate());
+        resources.Register(std::string(RM::CameraParentController_Path),
+                           CameraRigController("CameraParent", "camfu Animation", true));
+        resources.Register(std::string(RM::CameraParent2Controller_Path),
+                           CameraRigController("CameraParent2", "cam Animation", false));
+        resources.Register(std::string(kLevelTablePath),
+                           std::make_shared<engine::TextAsset>(std::string(LevelTableText())));
+        resources.Register(std::string(kTypeOrderTablePath),
+                           std::make_shared<engine::TextAsset>(std::string(TypeOrderTableText())));
+      },
+      [](engine::Resources& resources) { resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas()); },
+      [items](engine::Resources& resources) {
+        const int typeCount = static_cast<int>(RM::Cubes_Path.size());
+        resources.Register(std::string(RM::BookAtlas_Path),
+                           BuildHandbookAtlas(models::ItemPicturePainter(*items), LargeCardTypes(typeCount)));
+      },
+      [](engine::Resources& resources) {
+        for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);
+      },
+  };
+}
 
-  resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas());
-  const int typeCount = static_cast<int>(RM::Cubes_Path.size());
-  resources.Register(std::string(RM::BookAtlas_Path),
-                     BuildHandbookAtlas(models::ItemPicturePainter(items), LargeCardTypes(typeCount)));
-
-  resources.Register(std::string(RM::CameraParentController_Path), CameraRigController("CameraParent", "camfu Animation", true));
-  resources.Register(std::string(RM::CameraParent2Controller_Path), CameraRigController("CameraParent2", "cam Animation", false));
-
-  for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);
-
-  resources.Register(std::string(kLevelTablePath), std::make_shared<engine::TextAsset>(std::string(LevelTableText())));
-  resources.Register(std::string(kTypeOrderTablePath),
-                     std::make_shared<engine::TextAsset>(std::string(TypeOrderTableText())));
+void RegisterContent(engine::Resources& resources) {
+  for (const ContentPart& part : ContentParts()) part(resources);
 }
 
 std::optional<std::string> FindTableProblem() {

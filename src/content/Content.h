@@ -4,15 +4,25 @@
 // the game expects of them showing the simple models of content/models.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Resources.h"
 
 // Resource paths of the text tables (the game scene's `text_level` and `text_order`).
 inline constexpr std::string_view kLevelTablePath = "Tables/levels";
 inline constexpr std::string_view kTypeOrderTablePath = "Tables/type_order";
+
+// One part of making the content: it registers its assets in the registry it is given.
+using ContentPart = std::function<void(engine::Resources& resources)>;
+
+// The content in parts of similar cost (the models and tables, the interface atlas, the handbook
+// atlas, the sounds), to be made in this order, so that a loading bar can follow them. Like
+// RegisterContent, they touch nothing but the registry they are given.
+std::vector<ContentPart> ContentParts();
 
 // Registers every asset of the game in `resources`, replacing any already there.
 void RegisterContent(engine::Resources& resources);

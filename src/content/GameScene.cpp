@@ -119,16 +119,16 @@ engine::Animator* MakeCar(engine::World& world, GameManager& board) {
   models::AttachModel(*body, models::CarMesh(), models::ModelMaterial());
   MakeObject(world, "car_container", {0.0f, models::kCarBed, 0.0f}, &body->transform());
   engine::Transform* at = &body->transform();
-  board.moveEffect = effects::Make(world, "moveEffect", effects::Move(), at, {0.4f, 0.3f, -0.9f});
-  board.moveEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
-  board.stopEffect = effects::Make(world, "stopEffect", effects::Stop(), at);
-  board.putEffect = effects::Make(world, "putEffect", effects::Put(), at, {0.0f, models::kCarBed + 0.05f, 0.0f});
+  board.wiring.moveEffect = effects::Make(world, "moveEffect", effects::Move(), at, {0.4f, 0.3f, -0.9f});
+  board.wiring.moveEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
+  board.wiring.stopEffect = effects::Make(world, "stopEffect", effects::Stop(), at);
+  board.wiring.putEffect = effects::Make(world, "putEffect", effects::Put(), at, {0.0f, models::kCarBed + 0.05f, 0.0f});
   const engine::Vector3 overSuitcase{0.0f, models::kCarBed + 1.1f, 0.0f};
-  board.closeeffect = effects::Make(world, "closeeffect", effects::Close(1), at, overSuitcase);
-  board.closeeffect_2 = effects::Make(world, "closeeffect_2", effects::Close(2), at, overSuitcase);
-  board.closeeffect_3 = effects::Make(world, "closeeffect_3", effects::Close(3), at, overSuitcase);
-  board.startEffect = effects::Make(world, "startEffect", effects::Start(), at, {0.4f, 0.3f, -0.9f});
-  board.startEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
+  board.wiring.closeeffect = effects::Make(world, "closeeffect", effects::Close(1), at, overSuitcase);
+  board.wiring.closeeffect_2 = effects::Make(world, "closeeffect_2", effects::Close(2), at, overSuitcase);
+  board.wiring.closeeffect_3 = effects::Make(world, "closeeffect_3", effects::Close(3), at, overSuitcase);
+  board.wiring.startEffect = effects::Make(world, "startEffect", effects::Start(), at, {0.4f, 0.3f, -0.9f});
+  board.wiring.startEffect->transform().SetLocalEulerAngles({-80.0f, 0.0f, 0.0f});
 
   std::vector<engine::AnimationClip> clips;
   clips.push_back(IdleClip());
@@ -186,14 +186,14 @@ void BuildGameScene() {
   auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
   engine::Animator* car = MakeCar(world, *board);
   const engine::Resources& resources = engine.resources();
-  board->text_level = resources.Load<engine::TextAsset>(kLevelTablePath);
-  board->text_order = resources.Load<engine::TextAsset>(kTypeOrderTablePath);
-  board->car = car;
-  board->car_container = engine::AnimationClip::Find(car->transform(), "Body/car_container");
-  board->dLight = light;
-  board->groundMaterial = groundMaterial;
-  board->groundColors = ParseColors(values.at("groundColors"), "groundColors");
-  board->cameraColors = ParseColors(values.at("cameraColors"), "cameraColors");
+  board->wiring.text_level = resources.Load<engine::TextAsset>(kLevelTablePath);
+  board->wiring.text_order = resources.Load<engine::TextAsset>(kTypeOrderTablePath);
+  board->wiring.car = car;
+  board->wiring.car_container = engine::AnimationClip::Find(car->transform(), "Body/car_container");
+  board->wiring.dLight = light;
+  board->wiring.groundMaterial = groundMaterial;
+  board->wiring.groundColors = ParseColors(values.at("groundColors"), "groundColors");
+  board->wiring.cameraColors = ParseColors(values.at("cameraColors"), "cameraColors");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -35,7 +37,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
 
 // GIVEN good options WHEN parsed THEN the program runs with what they say.
 TEST(CommandLineTest, GoodOptionsSetWhatTheySay) {
-  const std::string script = (std::filesystem::path(testing::TempDir()) / "command_line.play").string();
+  const std::string script = (std::filesystem::path(testing::TempDir()) / ("command_line-" + std::to_string(getpid()) + ".play")).string();
   std::ofstream(script) << "frames 1\n";
   struct Case {
     std::vector<std::string> arguments;

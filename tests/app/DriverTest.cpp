@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -37,16 +39,23 @@ TEST(DriverTest, GivenSettingsAndWaits_ThenTheDumpShowsThem) {
       "set nickname a;b 'c'\n"
       "\n"
       "start\n"
+      "dump\n"
       "wait 0.5\n"
       "frames 3\n"
       "dump\n"
       "quit\n"
       "dump\n");
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
-  const nlohmann::json dump = nlohmann::json::parse(outcome.out);  // one line: the second dump never ran
+  std::istringstream lines(outcome.out);
+  std::string started;
+  std::string waited;
+  std::string never;
+  ASSERT_TRUE(std::getline(lines, started) && std::getline(lines, waited));
+  EXPECT_FALSE(std::getline(lines, never)) << "the dump after quit ran";
+  const nlohmann::json dump = nlohmann::json::parse(waited);
   EXPECT_EQ(dump["store"]["coin_num"], 120);
   EXPECT_EQ(dump["store"]["nickname"], "a;b 'c'");
-  EXPECT_NEAR(dump["time"].get<double>(), 1.0 / 60.0 + 0.55, 1e-6);  // start runs the first frame
+  EXPECT_NEAR(dump["time"].get<double>() - nlohmann::json::parse(started)["time"].get<double>(), 0.55, 1e-6);
 }
 
 TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatus2) {
@@ -116,7 +125,7 @@ TEST(DriverTest, GivenTheHandbookOpen_WhenAScriptDrags_ThenItScrollsOrCloses) {
 // GIVEN lines at the edges of what the driver takes (a damaged level, a text that is not UTF-8, the
 // largest seed, the shortest wait, a '#' inside a file name) THEN each does what it says.
 TEST(DriverTest, GivenEdgeLines_ThenEachDoesWhatItSays) {
-  const std::string folder = testing::TempDir() + "driver#edge";
+  const std::string folder = testing::TempDir() + "driver#edge-" + std::to_string(getpid());
   std::filesystem::create_directories(folder);
   const Outcome outcome = RunScript("store file " + folder + "/progress.db # kept whole\n"
                                     "set level_num -1\n"
@@ -124,11 +133,17 @@ TEST(DriverTest, GivenEdgeLines_ThenEachDoesWhatItSays) {
                                     "seed 4294967295\n"
                                     "start\n"
                                     "expect /level 0\n"
+                                    "dump\n"
                                     "wait 1e-320\n"
                                     "dump\n");
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
-  const nlohmann::json dump = nlohmann::json::parse(outcome.out);
-  EXPECT_NEAR(dump["time"].get<double>(), 2.0 / 60.0, 1e-5) << "start's frame and one more";
+  std::istringstream lines(outcome.out);
+  std::string started;
+  std::string waited;
+  ASSERT_TRUE(std::getline(lines, started) && std::getline(lines, waited));
+  const nlohmann::json dump = nlohmann::json::parse(waited);
+  EXPECT_NEAR(dump["time"].get<double>() - nlohmann::json::parse(started)["time"].get<double>(), 1.0 / 60.0, 1e-5)
+      << "the shortest wait runs one frame";
   EXPECT_EQ(dump["store"]["nickname"], "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_TRUE(std::filesystem::exists(folder + "/progress.db"));
 }

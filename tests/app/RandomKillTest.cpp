@@ -85,9 +85,7 @@ TEST(RandomKillTest, GivenPlayKilledAtRandomMoments_ThenTheNextStartFindsExactly
   }
   ASSERT_EQ(coinsAt.size(), static_cast<std::size_t>(kLevels + 1)) << "the play does not win every level";
 
-  // A folder of this process's own: runs of the test side by side on one machine must not share it.
-  const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) / ("random-kills-" + std::to_string(getpid()));
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("random-kills-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "uncut");
   // How long a child takes to get the game going, and to play it all: kills fall in between.

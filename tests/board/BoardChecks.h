@@ -28,23 +28,18 @@ inline bool Near(engine::Vector3 a, engine::Vector3 b, float tolerance = kTolera
   return glm::all(glm::lessThanEqual(glm::abs(a - b), engine::Vector3(tolerance)));
 }
 
-// Invariants 1 to 4 of every tile: parallel history lists, the count and the height agree with the
-// history, and an empty tile lies in exactly one other tile's history (a non-empty one in none).
+// Invariants of every tile: the count and the height agree with the history, and an empty tile lies in exactly one other tile's history (a non-empty one in none).
 // Also each stack lists its own object and then, per arrival, the arriving stack upside down.
 inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
-  for (const engine::Ref<TouchArea>& ref : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& ref : board.level.touchAreaList) {
     if (!ref) return testing::AssertionFailure() << "a tile of the level is gone";
     TouchArea& tile = *ref;
     const std::string name = NameOf(tile);
-    const std::size_t arrivals = tile.sourceAreaList.size();
-    if (tile.additionalThicknessList.size() != arrivals || tile.additionalCubeCountList.size() != arrivals) {
-      return testing::AssertionFailure() << name << ": history lists of different lengths";
-    }
     int count = 1;
     float thickness = StartingThickness(tile);
-    for (std::size_t k = 0; k < arrivals; ++k) {
-      count += tile.additionalCubeCountList[k];
-      thickness += tile.additionalThicknessList[k];
+    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+      count += arrival.additionalCubeCount;
+      thickness += arrival.additionalThickness;
     }
     if (tile.CubeCount() != count || static_cast<int>(tile.getCubeTransformList().size()) != count) {
       return testing::AssertionFailure() << name << ": count " << tile.CubeCount() << ", history " << count
@@ -54,15 +49,15 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
       return testing::AssertionFailure() << name << ": thickness " << tile.Thickness() << ", history " << thickness;
     }
     std::vector<engine::Ref<engine::Transform>> expected{tile.getCubeTransformList().front()};
-    for (const engine::Ref<TouchArea>& source : tile.sourceAreaList) {
-      if (!source) return testing::AssertionFailure() << name << ": a source tile is gone";
-      const auto& arrived = source->getCubeTransformList();
+    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+      if (!arrival.sourceArea) return testing::AssertionFailure() << name << ": a source tile is gone";
+      const auto& arrived = arrival.sourceArea->getCubeTransformList();
       expected.insert(expected.end(), arrived.rbegin(), arrived.rend());
     }
     if (expected != tile.getCubeTransformList()) return testing::AssertionFailure() << name << ": objects out of order";
     int holders = 0;
-    for (const engine::Ref<TouchArea>& other : board.touchAreaList) {
-      for (const engine::Ref<TouchArea>& source : other->sourceAreaList) holders += source == &tile ? 1 : 0;
+    for (const engine::Ref<TouchArea>& other : board.level.touchAreaList) {
+      for (const TouchArea::Arrival& arrival : other->arrivalList) holders += arrival.sourceArea == &tile ? 1 : 0;
     }
     if (holders != (tile.IsEmpty() ? 1 : 0)) {
       return testing::AssertionFailure() << name << (tile.IsEmpty() ? " is empty" : " is not empty") << " and in "
@@ -75,22 +70,23 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
 // With no flip running, every stack root hangs where the board says: a non-empty tile's under the
 // tile itself (or in the car once complete), an empty tile's under the stack root that received it.
 inline testing::AssertionResult SceneAgrees(const GameManager& board) {
-  if (board.stackUpFlipSeq.IsActive()) return testing::AssertionSuccess();
-  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+  if (board.motion.stackUpFlipSeq.IsActive()) return testing::AssertionSuccess();
+  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
     engine::Transform* root = tile->parentTransform.Get();
     if (root == nullptr) return testing::AssertionFailure() << NameOf(*tile) << " has no stack root";
     const engine::Transform* parent = root->parent();
     if (!tile->IsEmpty()) {
-      const bool packed = board.getGameComplete() && tile == board.finishArea;
+      const bool packed = board.getGameComplete() && tile == board.level.finishArea;
       if (parent != &tile->transform() && !packed) {
         return testing::AssertionFailure() << NameOf(*tile) << "'s stack does not stand on it";
       }
       continue;
     }
     bool found = false;
-    for (const engine::Ref<TouchArea>& other : board.touchAreaList) {
-      const auto& sources = other->sourceAreaList;
-      if (std::find(sources.begin(), sources.end(), tile) != sources.end())
+    for (const engine::Ref<TouchArea>& other : board.level.touchAreaList) {
+      const auto& arrivals = other->arrivalList;
+      if (std::any_of(arrivals.begin(), arrivals.end(),
+                      [&tile](const TouchArea::Arrival& arrival) { return arrival.sourceArea == tile; }))
         found = parent == other->parentTransform.Get();
     }
     if (!found) {
@@ -108,7 +104,7 @@ inline testing::AssertionResult AtRest(const GameManager& board) {
   const engine::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
   const engine::Quaternion overX = engine::AngleAxis(180.0f, engine::kRight);
   const engine::Quaternion overZ = engine::AngleAxis(180.0f, engine::kForward);
-  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
     const engine::Transform& root = *tile->parentTransform;
     if (!Near(root.localScale(), engine::Vector3(1.0f)))
       return testing::AssertionFailure() << NameOf(*tile) << " is scaled";
@@ -148,7 +144,7 @@ struct TileSnapshot {
 
 inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
   std::vector<TileSnapshot> tiles;
-  for (const engine::Ref<TouchArea>& ref : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& ref : board.level.touchAreaList) {
     TouchArea& tile = *ref;
     TileSnapshot shot;
     shot.name = NameOf(tile);
@@ -156,9 +152,11 @@ inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
     shot.closed = tile.is_closed;
     shot.thickness = tile.Thickness();
     shot.count = tile.CubeCount();
-    for (const engine::Ref<TouchArea>& source : tile.sourceAreaList) shot.sources.push_back(source.Get());
-    shot.addThickness = tile.additionalThicknessList;
-    shot.addCount = tile.additionalCubeCountList;
+    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+      shot.sources.push_back(arrival.sourceArea.Get());
+      shot.addThickness.push_back(arrival.additionalThickness);
+      shot.addCount.push_back(arrival.additionalCubeCount);
+    }
     for (const engine::Ref<engine::Transform>& object : tile.getCubeTransformList())
       shot.objects.push_back(object.Get());
     const engine::Transform& root = *tile.parentTransform;
@@ -196,8 +194,8 @@ inline testing::AssertionResult SameTiles(const std::vector<TileSnapshot>& befor
 
 // No move, put-back or refused tutorial move is under way.
 inline bool Idle(const GameManager& board) {
-  return !board.stackUpFlipSeq.IsActive() && !board.getRestoring() && !board.isGuidePutBack &&
-         board.putBackDelagateList.empty();
+  return !board.motion.stackUpFlipSeq.IsActive() && !board.getRestoring() && !board.motion.isGuidePutBack &&
+         board.motion.putBackDelagateList.empty();
 }
 
 // Where the driver presses a tile: its screen point at the top of its stack.

@@ -40,8 +40,7 @@ class ClosingTest : public BoardTest {
     return board;
   }
 
-
-  static const std::string& CarClip(GameManager& board) { return board.car->clipName(); }
+  static const std::string& CarClip(GameManager& board) { return board.wiring.car->clipName(); }
   static bool CompleteScreenShown() { return UIManager::Instance()->completeRoot->gameObject().activeSelf(); }
 };
 
@@ -51,7 +50,7 @@ class ClosingTest : public BoardTest {
 // has ended, and the complete screen opens once, 1.5 s later.
 TEST_F(ClosingTest, GivenThePackedSuitcase_ThenThreeTapsCloseItAndTheCompleteScreenOpensOnce) {
   GameManager& board = PackTheSuitcase();
-  TouchArea& packed = *board.finishArea;
+  TouchArea& packed = *board.level.finishArea;
   const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt({540.0f, 960.0f});
   ASSERT_FALSE(hits.empty());
   ASSERT_NE(hits.front().object->GetComponent<::Test>(), nullptr);  // taps reach the board through it

@@ -19,17 +19,17 @@ class GuideTest : public BoardTest {
 // (0, 2), lifted 10 design units above the tile's screen point, swiping left to its suitcase.
 TEST_F(GuideTest, GivenLevel0_ThenTheHandShowsOverTheFirstGuidedCellAfterTheBoardArrives) {
   GameManager& board = Start();
-  EXPECT_FALSE(board.guideGroup);
+  EXPECT_FALSE(board.tutorial.guideGroup);
   app.RunSeconds(0.1 - 1.0 / 60.0);
-  EXPECT_FALSE(board.guideGroup);
+  EXPECT_FALSE(board.tutorial.guideGroup);
   app.RunFrames(1);
-  ASSERT_TRUE(board.guideGroup);
+  ASSERT_TRUE(board.tutorial.guideGroup);
   TouchArea* tile = TileAt(board, 0, 2);
-  EXPECT_EQ(board.guideArea.Get(), tile);
-  EXPECT_EQ(board.guideDirection, Direction::Left);
+  EXPECT_EQ(board.tutorial.guideArea.Get(), tile);
+  EXPECT_EQ(board.tutorial.guideDirection, Direction::Left);
   const engine::Vector3 screenPoint = engine::Camera::Main()->WorldToScreenPoint(tile->transform().position());
   const float scale = engine::Canvas::ScaleFor(1080, 1920);
-  const engine::Vector3 hint = board.guideGroup->transform().position();
+  const engine::Vector3 hint = board.tutorial.guideGroup->transform().position();
   EXPECT_NEAR(hint.x, screenPoint.x, 1e-2f);
   EXPECT_NEAR(hint.y, screenPoint.y + 10.0f * scale, 1e-2f);
 }
@@ -55,9 +55,9 @@ TEST_F(GuideTest, GivenTheFirstGuidedTilesNeighbours_ThenTheHandTakesTheFirstSui
     Rebuild();
     app.RunSeconds(0.2);
     GameManager& board = *GameManager::Instance();
-    EXPECT_EQ(static_cast<bool>(board.guideGroup), tested.shown);
+    EXPECT_EQ(static_cast<bool>(board.tutorial.guideGroup), tested.shown);
     if (tested.shown) {
-      EXPECT_EQ(board.guideDirection, tested.direction);
+      EXPECT_EQ(board.tutorial.guideDirection, tested.direction);
     }
   }
 }
@@ -69,16 +69,16 @@ TEST_F(GuideTest, GivenLevel0_ThenTheHandFollowsTheMovesAndStartsOverAtARetry) {
   GameManager& board = Start();
   app.RunSeconds(0.2);
   TileAt(board, 0, 2)->JudgeStack(Direction::Left);
-  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 1));
-  EXPECT_EQ(board.guideDirection, Direction::Down);
+  EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 1));
+  EXPECT_EQ(board.tutorial.guideDirection, Direction::Down);
   app.RunSeconds(1.0);
 
   board.Retry();
   app.RunSeconds(0.1 - 1.0 / 60.0);
-  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 1));
+  EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 1));
   app.RunFrames(1);
-  EXPECT_EQ(board.guideArea.Get(), TileAt(board, 0, 2));
-  EXPECT_EQ(board.guideDirection, Direction::Left);
+  EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 2));
+  EXPECT_EQ(board.tutorial.guideDirection, Direction::Left);
 }
 
 // GIVEN level index 1 with its first two guided tiles moved, the hand on the last one (closing the
@@ -88,22 +88,22 @@ TEST_F(GuideTest, GivenATutorialLevel_WhenAMoveIsUndone_ThenTheHandIsJudgedAgain
   SetProgress(1);
   GameManager& board = Start();
   app.RunSeconds(0.2);
-  TouchArea* first = board.guideTouchAreaList.at(0).Get();
-  TouchArea* second = board.guideTouchAreaList.at(1).Get();
-  ASSERT_EQ(board.guideArea.Get(), first);
-  first->JudgeStack(board.guideDirection);
+  TouchArea* first = board.tutorial.guideTouchAreaList.at(0).Get();
+  TouchArea* second = board.tutorial.guideTouchAreaList.at(1).Get();
+  ASSERT_EQ(board.tutorial.guideArea.Get(), first);
+  first->JudgeStack(board.tutorial.guideDirection);
   app.RunSeconds(1.0);
-  ASSERT_EQ(board.guideArea.Get(), second);
-  const Direction secondDirection = board.guideDirection;
+  ASSERT_EQ(board.tutorial.guideArea.Get(), second);
+  const Direction secondDirection = board.tutorial.guideDirection;
   second->JudgeStack(secondDirection);
   app.RunSeconds(1.0);
-  ASSERT_EQ(board.guideArea.Get(), board.guideTouchAreaList.at(2).Get());
+  ASSERT_EQ(board.tutorial.guideArea.Get(), board.tutorial.guideTouchAreaList.at(2).Get());
 
   board.UnDo(false);
   app.RunSeconds(1.0);
   EXPECT_FALSE(second->IsEmpty());
-  EXPECT_EQ(board.guideArea.Get(), second);
-  EXPECT_EQ(board.guideDirection, secondDirection);
+  EXPECT_EQ(board.tutorial.guideArea.Get(), second);
+  EXPECT_EQ(board.tutorial.guideDirection, secondDirection);
 }
 
 // GIVEN level index 5 THEN no hint ever shows.
@@ -111,8 +111,8 @@ TEST_F(GuideTest, GivenLevel5_ThenNoHintShows) {
   SetProgress(5);
   GameManager& board = Start();
   app.RunSeconds(1.0);
-  EXPECT_FALSE(board.guideGroup);
-  EXPECT_TRUE(board.guideIndexList.empty());
+  EXPECT_FALSE(board.tutorial.guideGroup);
+  EXPECT_TRUE(board.tutorial.guideIndexList.empty());
 }
 
 }  // namespace

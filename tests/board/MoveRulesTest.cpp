@@ -41,7 +41,7 @@ Seen Expected(const BoardState& rules, BoardMove move) {
 // The cells of the board's tiles that carry a stack, as the rules number them.
 std::uint32_t NonEmptyCells(const GameManager& board) {
   std::uint32_t cells = 0;
-  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
     if (!tile->IsEmpty()) cells |= 1u << tile->Cell();
   }
   return cells;
@@ -69,13 +69,14 @@ class MoveRulesTest : public BoardTest {
 
   // What the swipe was seen to do, judged in the frame it was made.
   Seen Play(GameManager& board, TouchArea& tile, Direction direction) {
-    const std::size_t recorded = board.touchRecordList.size();
+    const std::size_t recorded = board.level.touchRecordList.size();
     const int shakes = Heard(ResourceManager::SoundShake_Path);
     tile.JudgeStack(direction);
     if (board.getGameComplete()) return Seen::Won;
-    if (board.isGuidePutBack) return Seen::TakenBack;
-    if (tile.IsEmpty() && board.touchRecordList.size() == recorded + 1) return Seen::Moved;
-    if (!tile.IsEmpty() && board.touchRecordList.size() == recorded && Heard(ResourceManager::SoundShake_Path) == shakes + 1) {
+    if (board.motion.isGuidePutBack) return Seen::TakenBack;
+    if (tile.IsEmpty() && board.level.touchRecordList.size() == recorded + 1) return Seen::Moved;
+    if (!tile.IsEmpty() && board.level.touchRecordList.size() == recorded &&
+        Heard(ResourceManager::SoundShake_Path) == shakes + 1) {
       return Seen::Wobble;
     }
     ADD_FAILURE() << "the swipe did none of the four things a swipe does";
@@ -121,7 +122,7 @@ TEST_F(MoveRulesTest, GivenSmallBoards_ThenEverySwipeDoesOnTheBoardWhatTheRulesS
           EXPECT_EQ(NonEmptyCells(board), expected == Seen::Wobble ? rules.nonEmpty : Apply(rules, move).nonEmpty);
           if (seen == Seen::TakenBack) {
             app.RunSeconds(2.0);
-            EXPECT_FALSE(board.isGuidePutBack);
+            EXPECT_FALSE(board.motion.isGuidePutBack);
             EXPECT_EQ(NonEmptyCells(board), rules.nonEmpty);
           }
           EXPECT_TRUE(TileInvariantsHold(board));

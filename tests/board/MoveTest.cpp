@@ -107,11 +107,11 @@ TEST_F(MoveTest, GivenTheWorkedExamples_ThenHeightsHingesAndLandingsAreExactAndU
     Swiped(board, example.move);
     EXPECT_TRUE(moving.IsEmpty());
     EXPECT_NEAR(receiving.Thickness(), example.thickness, kTolerance);
-    EXPECT_NEAR(receiving.additionalThicknessList.back(), example.added, kTolerance);
-    EXPECT_EQ(receiving.additionalCubeCountList.back(), moving.CubeCount());
+    EXPECT_NEAR(receiving.arrivalList.back().additionalThickness, example.added, kTolerance);
+    EXPECT_EQ(receiving.arrivalList.back().additionalCubeCount, moving.CubeCount());
     EXPECT_EQ(receiving.CubeCount(), count);
     EXPECT_EQ(receiving.is_closed, example.closed);
-    EXPECT_EQ(board.touchRecordList.back(), &receiving);
+    EXPECT_EQ(board.level.touchRecordList.back(), &receiving);
     EXPECT_TRUE(TileInvariantsHold(board));
     engine::Transform& hinge = *stack.parent();
     EXPECT_EQ(hinge.parent(), receiving.parentTransform.Get());
@@ -159,12 +159,12 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
       TouchArea& moving = Swiped(board, refusal.move);
       TouchArea& receiving = *TileAt(board, 0, 1);
       EXPECT_TRUE(moving.IsEmpty());
-      EXPECT_EQ(board.isGuidePutBack, tutorial);
+      EXPECT_EQ(board.motion.isGuidePutBack, tutorial);
       const int shakes = Heard(ResourceManager::SoundShake_Path);
       if (tutorial) {
         // While it is being taken back, no other move is made.
         TileAt(board, 0, 2)->JudgeStack(Direction::Left);
-        EXPECT_EQ(receiving.sourceAreaList.size(), 1u);
+        EXPECT_EQ(receiving.arrivalList.size(), 1u);
         EXPECT_FALSE(TileAt(board, 0, 2)->IsEmpty());
       }
 
@@ -178,18 +178,18 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
         leaned = std::min(leaned, touch_area_parts::SignedDegrees(receiving.parentTransform->localEulerAngles().z));
         const double now = app.engine().time().time() - movedAt;
         if (undoneAt < 0.0 && !moving.IsEmpty()) undoneAt = now;
-        if (releasedAt < 0.0 && !board.isGuidePutBack) releasedAt = now;
+        if (releasedAt < 0.0 && !board.motion.isGuidePutBack) releasedAt = now;
       }
       if (tutorial) {
         EXPECT_LT(leaned, -5.0f) << "no wobble toward (0, 0, −30)";
         EXPECT_NEAR(undoneAt, tuning().flip_time + tuning().swing_time, 1.5 / 60.0);
         EXPECT_NEAR(releasedAt, undoneAt + tuning().guide_flip_time, 1.5 / 60.0);
-        EXPECT_TRUE(board.touchRecordList.empty());
+        EXPECT_TRUE(board.level.touchRecordList.empty());
         EXPECT_TRUE(SameTiles(start, Snapshot(board)));
         EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
       } else {
         EXPECT_TRUE(moving.IsEmpty());
-        EXPECT_EQ(board.touchRecordList.size(), 1u);
+        EXPECT_EQ(board.level.touchRecordList.size(), 1u);
         EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes);
       }
     }
@@ -289,8 +289,8 @@ TEST_F(MoveTest, GivenNoStackEffectToGive_ThenTheMoveGoesOnWithoutOne) {
   }
   ASSERT_EQ(pool.EnableObjList().size(), 10u);
   Swiped(board, {0, 2, Direction::Left});
-  EXPECT_FALSE(board.stackUpEffectSeq.IsActive());
-  EXPECT_EQ(board.touchRecordList.size(), 2u);
+  EXPECT_FALSE(board.motion.stackUpEffectSeq.IsActive());
+  EXPECT_EQ(board.level.touchRecordList.size(), 2u);
   Settle();
   EXPECT_TRUE(AtRest(board));
   EXPECT_EQ(pool.EnableObjList().size(), 10u);
@@ -309,7 +309,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   const std::size_t effectsInUse = ObjectManager::Instance().stackEffectPool.EnableObjList().size();
   Swiped(board, {0, 0, Direction::Right});
   EXPECT_TRUE(board.getGameComplete());
-  EXPECT_EQ(board.finishArea.Get(), &base);
+  EXPECT_EQ(board.level.finishArea.Get(), &base);
   EXPECT_TRUE(UIManager::Instance()->gameRoot->pressImage->gameObject().activeSelf());  // the HUD asks for taps
   EXPECT_EQ(ObjectManager::Instance().stackEffectPool.EnableObjList().size(), effectsInUse);
   EXPECT_EQ(base.target_touch_num, 0);
@@ -327,7 +327,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   EXPECT_EQ(base.current_touch_num, 0);
   EXPECT_EQ(base.press_num, 0);
   engine::Transform& packed = *base.parentTransform;
-  EXPECT_EQ(packed.parent(), board.car_container.Get());
+  EXPECT_EQ(packed.parent(), board.wiring.car_container.Get());
   EXPECT_EQ(base.down.Get(), &base.cube->transform());
   EXPECT_EQ(base.down->parent(), &packed);
   EXPECT_EQ(base.top.Get(), &lid.cube->transform());
@@ -337,7 +337,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   EXPECT_EQ(Heard(ResourceManager::SoundBrake_Path), 1);
   app.RunSeconds(2.0);
   EXPECT_EQ(camera.parent(), nullptr);
-  EXPECT_NEAR(board.car->transform().localScale().y, 1.0f, kTolerance);
+  EXPECT_NEAR(board.wiring.car->transform().localScale().y, 1.0f, kTolerance);
   EXPECT_TRUE(board.getGameComplete());
 }
 

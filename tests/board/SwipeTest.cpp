@@ -76,12 +76,12 @@ TEST_F(SwipeTest, GivenDragsFromTheBeginPoint_ThenFortyPixelsMakeOneMoveInTheDom
     SwipeOn(centre, tested.drag);
     if (tested.row < 0) {
       EXPECT_FALSE(centre.IsEmpty());
-      EXPECT_TRUE(board.touchRecordList.empty());
+      EXPECT_TRUE(board.level.touchRecordList.empty());
       continue;
     }
     EXPECT_TRUE(centre.IsEmpty());
-    ASSERT_EQ(board.touchRecordList.size(), 1u);
-    EXPECT_EQ(board.touchRecordList.front(), TileAt(board, tested.row, tested.column));
+    ASSERT_EQ(board.level.touchRecordList.size(), 1u);
+    EXPECT_EQ(board.level.touchRecordList.front(), TileAt(board, tested.row, tested.column));
   }
 }
 
@@ -114,10 +114,11 @@ TEST_F(SwipeTest, GivenAFlickWithinOneFrame_ThenItIsASwipe) {
     input().PointerUp(last.x, last.y);
     app.RunFrames(1);
     if (tested.row < 0) {
-      EXPECT_TRUE(board.touchRecordList.empty());
+      EXPECT_TRUE(board.level.touchRecordList.empty());
       continue;
     }
-    EXPECT_EQ(board.touchRecordList, std::vector<engine::Ref<TouchArea>>{TileAt(board, tested.row, tested.column)});
+    EXPECT_EQ(board.level.touchRecordList,
+              std::vector<engine::Ref<TouchArea>>{TileAt(board, tested.row, tested.column)});
   }
 }
 
@@ -131,14 +132,14 @@ TEST_F(SwipeTest, GivenOneDrag_ThenItMakesAtMostOneMoveMeasuredFromWhereItBegan)
   MoveTo(ScreenPointOf(centre) + kLead);
   MoveTo(begin + Vector2(20.0f, 0.0f));
   MoveTo(begin + Vector2(39.0f, 0.0f));
-  EXPECT_TRUE(board.touchRecordList.empty());
+  EXPECT_TRUE(board.level.touchRecordList.empty());
   MoveTo(begin + Vector2(40.0f, 0.0f));
-  EXPECT_EQ(board.touchRecordList.size(), 1u);
+  EXPECT_EQ(board.level.touchRecordList.size(), 1u);
   MoveTo(begin + Vector2(40.0f, 200.0f));
   MoveTo(begin + Vector2(-300.0f, 0.0f));
   Release(begin + Vector2(-300.0f, 0.0f));
   app.RunSeconds(1.0);
-  EXPECT_EQ(board.touchRecordList.size(), 1u);
+  EXPECT_EQ(board.level.touchRecordList.size(), 1u);
   EXPECT_TRUE(TileInvariantsHold(board));
 }
 
@@ -167,7 +168,7 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThe
   Release(press + kDragBegin + Vector2(60.0f, 0.0f));
   EXPECT_TRUE(nearer.IsEmpty());
   EXPECT_FALSE(farther.IsEmpty());
-  EXPECT_EQ(board.touchRecordList, std::vector<engine::Ref<TouchArea>>{TileAt(board, 1, 1)});
+  EXPECT_EQ(board.level.touchRecordList, std::vector<engine::Ref<TouchArea>>{TileAt(board, 1, 1)});
 }
 
 // GIVEN a tall stack in front of a tile WHEN the player presses where that tile's floor lies hidden
@@ -191,21 +192,21 @@ TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheStackInF
       std::find_if(hits.begin(), hits.end(), [](const engine::PointerHit& hit) { return !hit.interface; });
   ASSERT_NE(firstOnBoard, hits.end());
   ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &front) << "the stack hides the floor";
-  const std::size_t moves = board.touchRecordList.size();
+  const std::size_t moves = board.level.touchRecordList.size();
   Press(hidden);
   MoveTo(hidden + kLead);
   MoveTo(hidden + kDragBegin + Vector2(0.0f, 60.0f));
   Release(hidden + kDragBegin + Vector2(0.0f, 60.0f));
   EXPECT_TRUE(front.IsEmpty());
-  EXPECT_EQ(board.touchRecordList.size(), moves + 1);
+  EXPECT_EQ(board.level.touchRecordList.size(), moves + 1);
   app.RunSeconds(1.0);
 
   // (2, 1) is empty now: a press on its floor moves nothing.
   TouchArea& empty = *TileAt(board, 2, 1);
   ASSERT_TRUE(empty.IsEmpty());
-  const std::size_t before = board.touchRecordList.size();
+  const std::size_t before = board.level.touchRecordList.size();
   SwipeOn(empty, {-60.0f, 0.0f});
-  EXPECT_EQ(board.touchRecordList.size(), before);
+  EXPECT_EQ(board.level.touchRecordList.size(), before);
 }
 
 // GIVEN a press whose hits belong to no tile (a stray collider off the board) THEN the tile keeps
@@ -255,10 +256,10 @@ TEST_F(SwipeTest, GivenALevelChange_ThenTheOutgoingBoardTakesNoSwipes) {
     MoveTo(press + kDragBegin + Vector2(60.0f, 0.0f));
     Release(press + kDragBegin + Vector2(60.0f, 0.0f));
     EXPECT_FALSE(old.IsEmpty());
-    EXPECT_TRUE(board.touchRecordList.empty());
+    EXPECT_TRUE(board.level.touchRecordList.empty());
     EXPECT_FALSE(board.getGameComplete());
     app.RunSeconds(2.0);
-    EXPECT_TRUE(board.touchRecordList.empty());
+    EXPECT_TRUE(board.level.touchRecordList.empty());
     EXPECT_TRUE(TileInvariantsHold(board));
   }
 }
@@ -293,7 +294,7 @@ TEST_F(SwipeTest, GivenASwipeTowardTheBorderOrAnEmptyTile_ThenOnlyAWobbleAndTheS
   EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
   app.RunSeconds(1.0);
   EXPECT_TRUE(SameTiles(before, Snapshot(board)));
-  EXPECT_EQ(board.touchRecordList.size(), 1u);
+  EXPECT_EQ(board.level.touchRecordList.size(), 1u);
   EXPECT_EQ(host->calls().size(), calls);
 }
 
@@ -325,9 +326,9 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
     app.RunFrames(1);
     ASSERT_TRUE(TileInvariantsHold(board));
   }
-  EXPECT_TRUE(board.touchRecordList.empty());
+  EXPECT_TRUE(board.level.touchRecordList.empty());
   EXPECT_FALSE(SameTiles(moved, Snapshot(board)));
-  for (const engine::Ref<TouchArea>& tile : board.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
+  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
   SwipeOn(b, {60.0f, 0.0f});
   EXPECT_TRUE(b.IsEmpty());
 }

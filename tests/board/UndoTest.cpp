@@ -48,12 +48,12 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
     TileAt(board, move.row, move.column)->JudgeStack(move.direction);
     app.RunSeconds(0.5);
   }
-  ASSERT_EQ(board.touchRecordList.size(), 5u);
+  ASSERT_EQ(board.level.touchRecordList.size(), 5u);
   const int eventsBefore = CallsOf("flurryLogEventMap");
 
   board.Retry();
   EXPECT_TRUE(board.getRestoring());
-  EXPECT_TRUE(board.touchRecordList.empty());
+  EXPECT_TRUE(board.level.touchRecordList.empty());
   EXPECT_TRUE(Logged("Level", "level_retry_1_50", "level_6"));
   EXPECT_FALSE(UIManager::Instance()->gameRoot->undoButton->interactable());
   // The tile each put-back gives a stack back to, newest move first, and when it does.
@@ -79,7 +79,7 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
     app.RunFrames(1);
     ASSERT_TRUE(TileInvariantsHold(board));
     int hinges = 0;
-    for (const engine::Ref<TouchArea>& tile : board.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
       hinges += tile->parentTransform->parent()->gameObject().name() == "flipObject" ? 1 : 0;
     }
     EXPECT_LE(hinges, 1) << "two put-backs flip at once";
@@ -94,7 +94,7 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
   app.RunSeconds(1.0);
   EXPECT_TRUE(SameTiles(start, Snapshot(board)));
   EXPECT_TRUE(AtRest(board));
-  EXPECT_TRUE(board.putBackDelagateList.empty());
+  EXPECT_TRUE(board.motion.putBackDelagateList.empty());
   TouchArea& probe = *TileAt(board, 0, 3);
   probe.Begin_Drag({0.0f, 0.0f});
   EXPECT_TRUE(probe.can_drag);
@@ -113,13 +113,13 @@ TEST_F(UndoTest, GivenMovesOntoTheSameTileTwice_ThenUndoTakesBackTheLatestArriva
   c.JudgeStack(Direction::Right);
   e.JudgeStack(Direction::Left);
   app.RunSeconds(1.0);
-  EXPECT_EQ(board.touchRecordList, (std::vector<engine::Ref<TouchArea>>{&b, &d, &b}));
+  EXPECT_EQ(board.level.touchRecordList, (std::vector<engine::Ref<TouchArea>>{&b, &d, &b}));
   for (TouchArea* back : {&e, &c, &a}) {
     board.UnDo(false);
     EXPECT_FALSE(back->IsEmpty()) << NameOf(*back);
     app.RunSeconds(0.1);
   }
-  EXPECT_TRUE(board.touchRecordList.empty());
+  EXPECT_TRUE(board.level.touchRecordList.empty());
   app.RunSeconds(1.0);
   EXPECT_TRUE(AtRest(board));
   EXPECT_EQ(std::count(host->calls().begin(), host->calls().end(),
@@ -151,14 +151,14 @@ TEST_F(UndoTest, GivenABusyOrFinishedBoard_ThenUndoAndRetryAreRefused) {
       app.RunFrames(1);
     }
     if (busy.retry) board.Retry();
-    ASSERT_TRUE(board.getRestoring() || board.getGameComplete() || board.isGuidePutBack);
+    ASSERT_TRUE(board.getRestoring() || board.getGameComplete() || board.motion.isGuidePutBack);
     const std::vector<TileSnapshot> before = Snapshot(board);
-    const std::vector<engine::Ref<TouchArea>> record = board.touchRecordList;
+    const std::vector<engine::Ref<TouchArea>> record = board.level.touchRecordList;
     const std::size_t calls = host->calls().size();
     board.UnDo(false);
     board.Retry();
     EXPECT_TRUE(SameTiles(before, Snapshot(board)));
-    EXPECT_EQ(board.touchRecordList, record);
+    EXPECT_EQ(board.level.touchRecordList, record);
     EXPECT_EQ(host->calls().size(), calls);
   }
 }
@@ -216,7 +216,7 @@ TEST_F(UndoTest, GivenRandomPlay_ThenInvariantsHoldEveryFrameAndUndoingEverythin
     for (int step = 0; step < 80; ++step) {
       const int action = std::uniform_int_distribution<int>(0, 99)(random);
       if (action < 55) {
-        const auto& tiles = board.touchAreaList;
+        const auto& tiles = board.level.touchAreaList;
         TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
         const Direction direction = kDirections[std::uniform_int_distribution<int>(0, 3)(random)];
         if (!Completes(board, tile, direction)) SwipeBy(tile, direction);
@@ -233,7 +233,7 @@ TEST_F(UndoTest, GivenRandomPlay_ThenInvariantsHoldEveryFrameAndUndoingEverythin
       }
     }
     SettleChecked(board);
-    while (!board.touchRecordList.empty()) {
+    while (!board.level.touchRecordList.empty()) {
       board.UnDo(false);
       const int frames = std::uniform_int_distribution<int>(0, 3)(random);
       for (int frame = 0; frame < frames; ++frame) {

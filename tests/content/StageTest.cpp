@@ -77,7 +77,7 @@ class StageTest : public board_testing::BoardTest {
     while (!done() && app.engine().time().time() < until) app.RunFrames(1);
   }
 
-  static engine::Transform& Body(GameManager& board) { return *board.car_container->parent(); }
+  static engine::Transform& Body(GameManager& board) { return *board.wiring.car_container->parent(); }
 };
 
 // GIVEN the game scene WHEN the car is read THEN its container lies on the load floor, at the
@@ -85,8 +85,8 @@ class StageTest : public board_testing::BoardTest {
 TEST_F(StageTest, TheCarsContainerLiesOnItsLoadFloorWideEnoughForTheSuitcase) {
   GameManager& board = Start();
   engine::Transform& body = Body(board);
-  EXPECT_EQ(body.parent(), &board.car->transform());
-  const Vector3 container = board.car_container->localPosition();
+  EXPECT_EQ(body.parent(), &board.wiring.car->transform());
+  const Vector3 container = board.wiring.car_container->localPosition();
   EXPECT_NEAR(container.y, TouchArea::CAR_INSIDE_HEIGHT, kTolerance);
   const engine::Mesh& mesh = *body.gameObject().GetComponent<engine::MeshFilter>()->mesh();
   const float reach = models::kSuitcaseWidth / 2.0f;
@@ -103,21 +103,21 @@ TEST_F(StageTest, TheCarsContainerLiesOnItsLoadFloorWideEnoughForTheSuitcase) {
 // suitcase is on screen; and "Take 000" then puts its body back in place.
 TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBack) {
   GameManager& board = Pack();
-  TouchArea& packed = *board.finishArea;
+  TouchArea& packed = *board.level.finishArea;
   RunUntil([&] { return packed.target_touch_num == 3; }, 5.0);
   ASSERT_EQ(packed.target_touch_num, 3);
   app.RunSeconds(AnimationValue::Instance()->car_scale_time + 0.05);
   engine::Transform& suitcase = *packed.parentTransform;
-  EXPECT_EQ(suitcase.parent(), board.car_container.Get());
-  EXPECT_NEAR(suitcase.position().y - board.car->transform().position().y, TouchArea::CAR_INSIDE_HEIGHT, 1e-3f);
+  EXPECT_EQ(suitcase.parent(), board.wiring.car_container.Get());
+  EXPECT_NEAR(suitcase.position().y - board.wiring.car->transform().position().y, TouchArea::CAR_INSIDE_HEIGHT, 1e-3f);
 
   engine::Transform& body = Body(board);
   const Vector3 parked = body.position();
-  const Vector3 forward = board.car->transform().forward();
+  const Vector3 forward = board.wiring.car->transform().forward();
   for (int tap = 0; tap < 3; ++tap) packed.TouchToClose();
-  RunUntil([&] { return board.car->clipName() == "Take 004"; }, 3.0);
-  ASSERT_EQ(board.car->clipName(), "Take 004");
-  RunUntil([&] { return !board.car->isPlaying(); }, 5.0);
+  RunUntil([&] { return board.wiring.car->clipName() == "Take 004"; }, 3.0);
+  ASSERT_EQ(board.wiring.car->clipName(), "Take 004");
+  RunUntil([&] { return !board.wiring.car->isPlaying(); }, 5.0);
   const Vector3 driven = body.position() - parked;
   EXPECT_GT(glm::dot(driven, forward), 15.0f);
   EXPECT_LT(glm::length(driven - glm::dot(driven, forward) * forward), 0.01f);
@@ -128,8 +128,8 @@ TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBac
     EXPECT_FALSE(onScreen) << seen.x << ", " << seen.y << ", " << seen.z;
   }
 
-  board.car->Play("Take 000");
-  RunUntil([&] { return !board.car->isPlaying(); }, 2.0);
+  board.wiring.car->Play("Take 000");
+  RunUntil([&] { return !board.wiring.car->isPlaying(); }, 2.0);
   EXPECT_TRUE(board_testing::Near(body.localPosition(), Vector3(0.0f)));
   EXPECT_TRUE(engine::SameRotation(body.localRotation(), engine::Quaternion(1, 0, 0, 0)));
   EXPECT_TRUE(board_testing::Near(body.localScale(), Vector3(1.0f)));
@@ -142,11 +142,11 @@ TEST_F(StageTest, EachClosingPressSquashesTheCarHarderAndSpringsBack) {
   engine::Transform& body = Body(board);
   float before = 1.0f;
   for (const char* name : {"Take 001", "Take 002", "Take 003"}) {
-    const engine::AnimationClip* clip = board.car->controller()->FindClip(name);
+    const engine::AnimationClip* clip = board.wiring.car->controller()->FindClip(name);
     ASSERT_NE(clip, nullptr) << name;
     float lowest = 1.0f;
     for (int step = 0; step <= 100; ++step) {
-      clip->Sample(board.car->transform(), clip->length() * static_cast<float>(step) / 100.0f);
+      clip->Sample(board.wiring.car->transform(), clip->length() * static_cast<float>(step) / 100.0f);
       lowest = std::min(lowest, body.localScale().y);
     }
     EXPECT_LT(lowest, before) << name;

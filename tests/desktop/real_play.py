@@ -200,6 +200,8 @@ def main():
         fresh.close_suitcase()
         fresh.kill()
         again = Game(options.flipcase, killed)
+        # The won level is finished when the game scene wakes, after the loading scene.
+        again.wait_for("the won level is finished at start", lambda values: values.get("level_num") == 1)
         check(again.values(), 1, reward)
         again.kill()
     except (Failure, subprocess.SubprocessError) as error:

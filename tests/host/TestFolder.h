@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,7 +14,7 @@ class TestFolder {
   TestFolder()
       : path_(std::filesystem::path(testing::TempDir()) /
               (std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
-               testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -2,6 +2,8 @@
 // callbacks, the skip control, the banner, and analytics kept in its file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -137,7 +139,7 @@ TEST_F(WindowedSimHostTest, TheBannerIsOneStripAtTheBottomThatOutlivesScenes) {
 // GIVEN an analytics file already at the cap WHEN the game logs an event THEN the sim host moves
 // the full file aside and keeps the event in a fresh one.
 TEST(WindowedSimHostAnalyticsTest, EventsGoToTheCappedAnalyticsFile) {
-  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sim-analytics.jsonl";
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / ("sim-analytics-" + std::to_string(getpid()) + ".jsonl");
   const std::filesystem::path previous = AnalyticsFile::PreviousOf(file);
   std::filesystem::remove(previous);
   std::ofstream(file) << std::string(AnalyticsFile::kCapBytes - 1, 'x') << '\n';

@@ -133,7 +133,7 @@ std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<engi
     engine::HeadlessApp app;
     const ProcessStateGuard processState;  // ends before the engine
     flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
-    app.RunFrames(1);
+    while (!flipcase::GameHasStarted()) app.RunFrames(1);
     engine::Input::Current().KeyDown(engine::Key::Escape);
     app.RunFrames(1);
     Settle(app);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kItemPictureSize = 110;
 constexpr int kLargeItemPictureSize = 220;
+// The loading bar's length in pixels, which its pictures are painted at.
+constexpr int kLoadingBarWidth = 440;
 
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
@@ -28,6 +30,14 @@ std::shared_ptr<engine::SpriteAtlas> BuildInterfaceAtlas() {
     recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
   return paint::BuildAtlas(LastPart(ResourceManager::UIAtlas_Path), std::move(recipes), kSameAs);
+}
+
+std::shared_ptr<engine::SpriteAtlas> BuildLoadingAtlas() {
+  std::vector<paint::SpriteRecipe> recipes = PictureSprites();
+  std::erase_if(recipes, [](const paint::SpriteRecipe& recipe) { return recipe.name != "load_logo"; });
+  recipes.push_back(BarTrack("load_bar_bg", kLoadingBarWidth));
+  recipes.push_back(BarFill("load_bar_fill", kLoadingBarWidth));
+  return paint::BuildAtlas("loading_atlas", std::move(recipes));
 }
 
 std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem, const std::vector<int>& largeTypes) {

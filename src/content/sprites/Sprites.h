@@ -1,4 +1,5 @@
-// The game's two sprite atlases, painted by code when the content is registered.
+// The game's sprite atlases, painted by code: the loading scene's first, the interface's and the
+// handbook's when the content is made.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,12 @@
 // The interface atlas "ui_atlas": every sprite the screens show (docs/data.md lists them), painted
 // into one picture.
 std::shared_ptr<engine::SpriteAtlas> BuildInterfaceAtlas();
+
+// The loading scene's own small atlas "loading_atlas", painted before anything else so that the
+// first frame can show it: the title picture "load_logo" and the bar's track "load_bar_bg" and
+// fill "load_bar_fill", 440 × 32, painted at the length the bar shows so that a filled bar keeps
+// its rounded ends.
+std::shared_ptr<engine::SpriteAtlas> BuildLoadingAtlas();
 
 // Paints the picture of item `type` onto a canvas of the item pictures' size.
 using ItemPainter = std::function<void(int type, paint::Surface&)>;

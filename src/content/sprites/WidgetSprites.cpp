@@ -34,6 +34,25 @@ SpriteRecipe Switch(std::string name, palette::Raised track, float knobX, Mark m
 
 }  // namespace
 
+SpriteRecipe BarTrack(std::string name, int width) {
+  const float half = static_cast<float>(width) / 2.0f;
+  return {std::move(name), width, 32, {16, 15, 16, 15}, [half](Surface& canvas) {
+            const RoundedBox track{{half, 16.0f}, {half - 1.0f, 15.0f}, 15.0f};
+            canvas.Fill(track, palette::kTrack);
+            canvas.Fill(Minus(track, Move(track, {0.0f, -2.0f})), Color{0.09f, 0.11f, 0.24f, 0.3f});
+          }};
+}
+
+SpriteRecipe BarFill(std::string name, int width) {
+  const float half = static_cast<float>(width) / 2.0f;
+  return {std::move(name), width, 32, {16, 15, 16, 15}, [half](Surface& canvas) {
+            const RoundedBox fill{{half, 16.0f}, {half - 1.0f, 15.0f}, 15.0f};
+            canvas.Fill(fill, Vertical{palette::kGreen.bottom, palette::kGreen.top, 1.0f, 31.0f});
+            canvas.Fill(Minus(fill, Move(fill, {0.0f, 2.0f})), palette::kGreen.lip);
+            canvas.Fill(RoundedBox{{half, 22.0f}, {half - 8.0f, 3.5f}, 3.5f}, palette::kGloss);
+          }};
+}
+
 std::vector<SpriteRecipe> WidgetSprites() {
   std::vector<SpriteRecipe> sprites = {
       Button("common_btn_green", palette::kGreen),
@@ -86,17 +105,8 @@ std::vector<SpriteRecipe> WidgetSprites() {
                      }});
 
   // A progress bar's track and its green fill.
-  sprites.push_back({"common_bar_bg", 64, 32, {16, 15, 16, 15}, [](Surface& canvas) {
-                       const RoundedBox track{{32.0f, 16.0f}, {31.0f, 15.0f}, 15.0f};
-                       canvas.Fill(track, palette::kTrack);
-                       canvas.Fill(Minus(track, Move(track, {0.0f, -2.0f})), Color{0.09f, 0.11f, 0.24f, 0.3f});
-                     }});
-  sprites.push_back({"common_bar_fill", 64, 32, {16, 15, 16, 15}, [](Surface& canvas) {
-                       const RoundedBox fill{{32.0f, 16.0f}, {31.0f, 15.0f}, 15.0f};
-                       canvas.Fill(fill, Vertical{palette::kGreen.bottom, palette::kGreen.top, 1.0f, 31.0f});
-                       canvas.Fill(Minus(fill, Move(fill, {0.0f, 2.0f})), palette::kGreen.lip);
-                       canvas.Fill(RoundedBox{{32.0f, 22.0f}, {24.0f, 3.5f}, 3.5f}, palette::kGloss);
-                     }});
+  sprites.push_back(BarTrack("common_bar_bg", 64));
+  sprites.push_back(BarFill("common_bar_fill", 64));
 
   // A translucent pill behind counters (coins, level).
   sprites.push_back({"common_pill", 96, 48, {24, 23, 24, 23}, [](Surface& canvas) {

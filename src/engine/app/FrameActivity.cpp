@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 bool SomethingMoves(Engine& engine) {
-  if (TweenManager::Current().activeCount() > 0 || engine.scenes().isLoading()) return true;
+  if (TweenManager::Current().activeCount() > 0 || engine.scenes().isLoading() || engine.nextFrameRequested()) {
+    return true;
+  }
   const auto& animators = ComponentRegistry<Animator>::Current().items();
   if (std::any_of(animators.begin(), animators.end(), [](const Animator* animator) { return animator->isPlaying(); })) {
     return true;

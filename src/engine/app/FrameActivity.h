@@ -8,7 +8,7 @@
 namespace engine {
 
 // Real seconds until `engine` next needs a frame, input aside: 0 while a tween runs, a clip or a
-// particle effect plays or a scene loads on its own; else the time until the earliest delayed call
+// particle effect plays, a scene loads on its own or the last frame asked for the next; else the time until the earliest delayed call
 // (its scaled time over the time scale); else infinity.
 double SecondsUntilNextFrame(Engine& engine);
 

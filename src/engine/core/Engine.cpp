@@ -32,6 +32,7 @@ bool Engine::IsRunning() { return running != nullptr; }
 
 void Engine::RunFrame(double unscaledSeconds) {
   time_.Advance(unscaledSeconds);
+  nextFrameRequested_ = false;
   world_.RunStarts();
   StepServices(FrameService::Phase::Input);
   // Components that input handlers made start before their first step, in this frame.

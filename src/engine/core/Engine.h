@@ -67,6 +67,12 @@ class Engine {
   // frame (destructions, scene loads). The backend draws afterwards.
   void RunFrame(double unscaledSeconds);
 
+  // Something that works a frame at a time (a routine waiting a frame between its steps) asks for
+  // the next frame, so that a backend sleeping while nothing moves runs it at once. Asked anew in
+  // each frame that needs a next one.
+  void RequestNextFrame() { nextFrameRequested_ = true; }
+  bool nextFrameRequested() const { return nextFrameRequested_; }
+
   // The game asks the application to stop; the backend ends its loop after the frame.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -79,6 +85,7 @@ class Engine {
   World world_;
   Scenes scenes_{world_};
   bool quitRequested_ = false;
+  bool nextFrameRequested_ = false;
   // Ended after the objects (the destructor destroys those first), which they refer to weakly.
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 

@@ -23,6 +23,14 @@ class Waiter final : public Component {
   }
 };
 
+// Works a frame at a time for its first two seconds, asking each frame for the next.
+class FrameByFrame final : public Component {
+ protected:
+  void OnUpdate() override {
+    if (Engine::Current().time().time() < 2.0) Engine::Current().RequestNextFrame();
+  }
+};
+
 std::shared_ptr<AnimatorController> OneSecondClip() {
   std::vector<AnimationClip> clips;
   clips.emplace_back("Nod", std::vector<ClipChannel>{{"", ClipProperty::RotationX, Curve({{0, 0, 0, 0}, {1, 30, 0, 0}})}});
@@ -82,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Activities, FrameActivityTest, testing::Values(
            world.CreateObject("sparks")->AddComponent<ParticleEffect>(emitter)->Play();
          },
          0.0, kNever},
+    Case{"a routine asking for each next frame for 2 s",
+         [](World& world) { world.CreateObject("routine")->AddComponent<FrameByFrame>(); }, 0.0, kNever},
     Case{"a paused clip on an inactive object",
          [](World& world) {
            GameObject* head = world.CreateObject("head");
@@ -103,7 +113,7 @@ TEST(FrameActivityLoadTest, ABackgroundLoadMovesWhilePreparingOrAllowedButNotWhi
   HeadlessApp app;
   Scenes& scenes = app.engine().scenes();
   scenes.Register({"Loading", 0, [] {}});
-  scenes.Register({"Game", 1, [] {}, {[] {}}});
+  scenes.Register({"Game", 1, [] {}, PrepareInSteps({[] {}})});
   app.Start();
   const std::shared_ptr<SceneLoad> load = scenes.LoadInBackground("Game");
   load->SetAllowActivation(false);
