@@ -1,14 +1,16 @@
 // What one frame of the desktop program costs in the game's busiest moment, in a window of
 // 1080 × 1920 (or the size given with --size WxH, such as the default window's 540 × 960): the
 // level with the most tiles, every item type in play, the car beside the board, every board effect
-// bursting twice a second (and, in the second case, a stack turning over as in a flip; in the
-// third, the gift popup turning its item over the still board instead), the sim host's banner,
-// shadows at the light's setting; the game's step, the renderer and the present together, on
-// Mesa's software renderer when there is no GPU. One size a run: a program opened
-// again in the same process draws slower on Mesa. Needs a display of that size:
+// bursting twice a second (and, in the second case, a stack turning over as in a flip), the sim
+// host's banner, shadows at the light's setting; as a third case, the gift popup turning its item
+// over the still board, and as a fourth, the handbook scrolling its cards over it. The game's step,
+// the renderer and the present together, on Mesa's software renderer when there is no GPU. One size
+// a run: a program opened again in the same process draws slower on Mesa. Needs a display of that
+// size:
 // xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench [--size 540x960]
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -128,11 +130,47 @@ void BM_GiftPopupTurningItsItem(benchmark::State& state) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The handbook open over the busiest level, its 41 cards scrolling up and down the whole content
+// at about 2000 design units a second. Its first opening, which builds the cards, is timed once
+// (`first_open_ms`: that frame as a whole).
+void BM_HandbookScrolling(benchmark::State& state) {
+  std::string problem;
+  engine::DesktopApp* app = BusiestGame(problem);
+  if (app == nullptr) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  UIManager& screens = *UIManager::Instance();
+  HandbookRoot& handbook = *screens.handbookRoot;
+  static double firstOpenMs = -1.0;
+  if (!handbook.gameObject().activeSelf()) {
+    screens.ShowHandbook();
+    const auto start = std::chrono::steady_clock::now();
+    app->RunFixedFrame(kFrameSeconds);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (firstOpenMs < 0.0) firstOpenMs = took.count();
+    for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
+  }
+  engine::ScrollView& scroll = *handbook.scrollRect;
+  long frame = 0;
+  for (auto _ : state) {
+    // 90 frames up, 90 down: 33 units a frame covers the content's 3052 less the viewport.
+    scroll.ScrollBy(frame % 180 < 90 ? 33.0f : -33.0f);
+    ++frame;
+    app->RunFixedFrame(kFrameSeconds);
+  }
+  state.counters["width"] = gWidth;
+  state.counters["height"] = gHeight;
+  state.counters["first_open_ms"] = firstOpenMs;
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_BusiestFrame(benchmark::State& state) { RunBusiestFrames(state, false); }
 void BM_BusiestFrameWithAFlip(benchmark::State& state) { RunBusiestFrames(state, true); }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_BusiestFrameWithAFlip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_GiftPopupTurningItsItem)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_HandbookScrolling)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

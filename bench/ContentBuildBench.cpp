@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/HandbookScreen.h"
 #include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
@@ -47,7 +48,8 @@ BENCHMARK(BM_BuildStageModels)->Unit(benchmark::kMicrosecond);
 // The handbook atlas with every item's picture, from models built beforehand.
 void BM_BuildHandbookAtlas(benchmark::State& state) {
   const std::vector<std::shared_ptr<engine::Mesh>> items = BuildItemModels();
-  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items)));
+  const std::vector<int> large = LargeCardTypes(static_cast<int>(items.size()));
+  for (auto _ : state) benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items), large));
 }
 BENCHMARK(BM_BuildHandbookAtlas)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +61,7 @@ void BM_BuildAllContent(benchmark::State& state) {
     benchmark::DoNotOptimize(BuildInterfaceAtlas());
     const std::vector<std::shared_ptr<engine::Mesh>> items = BuildItemModels();
     BuildStageModels();
-    benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items)));
+    benchmark::DoNotOptimize(BuildHandbookAtlas(models::ItemPicturePainter(items), LargeCardTypes(static_cast<int>(items.size()))));
   }
 }
 BENCHMARK(BM_BuildAllContent)->Unit(benchmark::kMillisecond);

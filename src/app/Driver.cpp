@@ -152,6 +152,8 @@ void Driver::Execute(const std::vector<std::string>& words) {
     RunFrames(command, frames);
   } else if (command == "swipe") {
     Swipe(words);
+  } else if (command == "drag") {
+    Drag(words);
   } else if (command == "pointer") {
     Pointer(words);
   } else if (command == "tap") {
@@ -375,18 +377,34 @@ void Driver::Swipe(const std::vector<std::string>& words) {
   const double pixels = words.size() == 5 ? ParseNumber("swipe", "PIXELS", words[4]) : kSwipePixels;
   if (pixels < 0.0) throw ScriptError("swipe: PIXELS must be 0 or more");
   const engine::Vector2 press = TilePoint("swipe", words[1], words[2]);
+  DragAlong("swipe", press, press + direction->second * static_cast<float>(pixels), kSwipeSteps);
+}
+
+void Driver::Drag(const std::vector<std::string>& words) {
+  ExpectWords(words, 6, "drag X0 Y0 X1 Y1 FRAMES");
+  RunningEngine("drag");
+  const auto number = [&words](std::size_t index, const char* name) {
+    return static_cast<float>(ParseNumber("drag", name, words[index]));
+  };
+  const engine::Vector2 from{number(1, "X0"), number(2, "Y0")};
+  const engine::Vector2 to{number(3, "X1"), number(4, "Y1")};
+  const int frames = ParseInt("drag", "FRAMES", words[5]);
+  if (frames < 1) throw ScriptError("drag: FRAMES must be 1 or more");
+  DragAlong("drag", from, to, frames);
+}
+
+void Driver::DragAlong(const std::string& command, engine::Vector2 from, engine::Vector2 to, int steps) {
   engine::Input& input = engine::Input::Current();
-  input.PointerDown(press.x, press.y);
-  RunFrames("swipe", 1);
-  const engine::Vector2 step = direction->second * static_cast<float>(pixels / kSwipeSteps);
-  engine::Vector2 at = press;
-  for (int move = 1; move <= kSwipeSteps; ++move) {
-    at = press + step * static_cast<float>(move);
+  input.PointerDown(from.x, from.y);
+  RunFrames(command, 1);
+  engine::Vector2 at = from;
+  for (int move = 1; move <= steps; ++move) {
+    at = from + (to - from) * (static_cast<float>(move) / static_cast<float>(steps));
     input.PointerMove(at.x, at.y);
-    RunFrames("swipe", 1);
+    RunFrames(command, 1);
   }
   input.PointerUp(at.x, at.y);
-  RunFrames("swipe", 1);
+  RunFrames(command, 1);
 }
 
 void Driver::Pointer(const std::vector<std::string>& words) {

@@ -73,6 +73,10 @@ class Driver {
   void Start(bool stopAtLoading);
   // Input and moves, once the game runs.
   void Swipe(const std::vector<std::string>& words);
+  // Press at X0 Y0, move to X1 Y1 in FRAMES equal steps, one a frame, and release.
+  void Drag(const std::vector<std::string>& words);
+  // Press at `from`, move to `to` in `steps` equal steps, one a frame, and release in the next.
+  void DragAlong(const std::string& command, engine::Vector2 from, engine::Vector2 to, int steps);
   void Pointer(const std::vector<std::string>& words);
   // Presses and releases the primary pointer at a screen point, then runs one frame.
   void PressAndRelease(const std::string& command, engine::Vector2 point);

@@ -179,6 +179,45 @@ void AddSettings(json& dump, const SettingsRoot& settings) {
   };
 }
 
+json Vector2Json(engine::Vector2 vector) { return json::array({Tidy(vector.x), Tidy(vector.y)}); }
+
+// The handbook: its counters, its draw button and every card, by slot (none before it was first
+// shown, which builds them).
+void AddHandbook(json& dump, const HandbookRoot& handbook) {
+  const engine::Button* draw = handbook.drawButton.Get();
+  const engine::Image* board = handbook.board.Get();
+  json cards = json::array();
+  const GameData& progress = GameData::Instance();
+  for (std::size_t slot = 0; slot < handbook.sprite_bgs.size(); ++slot) {
+    const engine::Image* card = handbook.sprite_bgs[slot].Get();
+    if (card == nullptr) continue;
+    const int type = progress.getDisplayOrder().at(slot);
+    cards.push_back({
+        {"slot", slot},
+        {"type", type},
+        {"name", progress.getDisplayName(type)},
+        {"unlocked", HandbookRoot::SlotUnlocked(static_cast<int>(slot))},
+        {"size", Vector2Json(card->rectTransform()->sizeDelta())},
+        {"position", Vector2Json(card->rectTransform()->anchoredPosition())},
+    });
+  }
+  dump["handbook"] = {
+      {"shown", handbook.gameObject().activeSelf()},
+      {"gemText", TextOf(handbook.gemNumText)},
+      {"drawCost", handbook.draw_cost},
+      {"drawCostText", TextOf(handbook.drawCostText)},
+      {"progress", handbook.unlockProgress ? Tidy(handbook.unlockProgress->value()) : 0.0},
+      {"progressText", TextOf(handbook.unlockProgessText)},
+      {"drawInteractable", draw != nullptr && draw->interactable()},
+      {"drawCoverShown", Shown(handbook.drawButtonCover)},
+      {"additionalNumText", TextOf(handbook.additionalNumText)},
+      {"countingUp", handbook.countingUp()},
+      {"coinsFlying", !handbook.gems.empty()},
+      {"boardX", board != nullptr ? Tidy(board->rectTransform()->anchoredPosition().x) : 0.0},
+      {"cards", cards},
+  };
+}
+
 // Each screen of the screen manager by its field name: shown or not.
 void AddScreens(json& dump) {
   const UIManager* screens = UIManager::Instance();
@@ -187,6 +226,7 @@ void AddScreens(json& dump) {
   if (const CompleteRoot* complete = screens->completeRoot.Get()) AddCompleteScreen(dump, *complete);
   if (const GiftPopRoot* gift = screens->giftPopRoot.Get()) AddGift(dump, *gift);
   if (const SettingsRoot* settings = screens->settingsRoot.Get()) AddSettings(dump, *settings);
+  if (const HandbookRoot* handbook = screens->handbookRoot.Get()) AddHandbook(dump, *handbook);
   dump["screens"] = {
       {"gameRoot", Shown(screens->gameRoot)},
       {"completeRoot", Shown(screens->completeRoot)},

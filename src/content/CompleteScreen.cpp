@@ -16,22 +16,6 @@ using engine::Vector2;
 constexpr Color kPraise{1.0f, 0.86f, 0.36f, 1.0f};  // the word of praise: gold on the dimmed room
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-// A text element of `size` at `position` under `parent`.
-engine::Text* Label(InterfaceBuilder& builder, engine::Transform& parent, const char* name, Vector2 position,
-                      Vector2 size, const char* words, float fontSize, Color color) {
-  RectTransform* rect = builder.Element(name, parent);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return InterfaceBuilder::Words(*rect, words, fontSize, color);
-}
-
-// An icon of the interface atlas at `position` under `parent`, taking no pointer input.
-void Icon(InterfaceBuilder& builder, engine::Transform& parent, const char* sprite, Vector2 position) {
-  RectTransform* rect = builder.Element(sprite, parent);
-  rect->SetAnchoredPosition(position);
-  builder.Picture(*rect, sprite, false);
-}
-
 // A wide raised button placed by the layout: `sprite` nine-sliced to `size`, running `action`
 // (none: a button that only shows).
 engine::Button* WideButton(InterfaceBuilder& builder, engine::Transform& parent, const char* name,
@@ -85,7 +69,7 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   RectTransform* title = builder.Placed("titleImage", node);
   builder.Picture(*title, "complete_ribbon", false, true);
   title->SetSizeDelta({580.0f, 120.0f});
-  Label(builder, title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f, kWhite);
+  builder.Label(title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f, kWhite);
   screen.titleImage = &title->gameObject();
 
   RectTransform* stars = builder.Placed("starParent", node);
@@ -116,27 +100,27 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   builder.Picture(*gem, "tujian_diamond", false);
   gem->SetSizeDelta({76.0f, 76.0f});
   screen.gemTransform = &gem->gameObject();
-  screen.addCoinNumText = Label(builder, reward->transform(), "addCoinNumText", {38.0f, 0.0f}, {180.0f, 90.0f}, "+30", 60.0f, kWhite);
+  screen.addCoinNumText = builder.Label(reward->transform(), "addCoinNumText", {38.0f, 0.0f}, {180.0f, 90.0f}, "+30", 60.0f, kWhite);
   screen.addCoinNumText->SetAlignment(engine::TextAlignment::MiddleLeft);
 
   engine::Button* claim = WideButton(builder, group, "cliamButton", "common_btn_green", {460.0f, 116.0f}, [shown] {
     if (CompleteRoot* open = shown.Get()) open->CliamVideo();
   });
   engine::Transform& claimNode = claim->transform();
-  Icon(builder, claimNode, "icon_video", {-158.0f, 6.0f});
-  Label(builder, claimNode, "label", {-16.0f, 6.0f}, {200.0f, 70.0f}, "CLAIM", 44.0f, kWhite);
-  Label(builder, claimNode, "times", {108.0f, 4.0f}, {40.0f, 70.0f}, "×", 40.0f, kPraise);
-  screen.multipleText = Label(builder, claimNode, "multipleText", {162.0f, 6.0f}, {80.0f, 70.0f}, "3", 56.0f, kPraise);
+  builder.Icon(claimNode, "icon_video", {-158.0f, 6.0f});
+  builder.Label(claimNode, "label", {-16.0f, 6.0f}, {200.0f, 70.0f}, "CLAIM", 44.0f, kWhite);
+  builder.Label(claimNode, "times", {108.0f, 4.0f}, {40.0f, 70.0f}, "×", 40.0f, kPraise);
+  screen.multipleText = builder.Label(claimNode, "multipleText", {162.0f, 6.0f}, {80.0f, 70.0f}, "3", 56.0f, kPraise);
   screen.cliamButton = claim;
 
   engine::Button* claimed = WideButton(builder, group, "cliamedButton", "common_btn_grey", {460.0f, 116.0f}, {});
-  Icon(builder, claimed->transform(), "icon_check", {-140.0f, 6.0f});
-  Label(builder, claimed->transform(), "label", {24.0f, 6.0f}, {260.0f, 70.0f}, "CLAIMED", 44.0f, kWhite);
+  builder.Icon(claimed->transform(), "icon_check", {-140.0f, 6.0f});
+  builder.Label(claimed->transform(), "label", {24.0f, 6.0f}, {260.0f, 70.0f}, "CLAIMED", 44.0f, kWhite);
   claimed->gameObject().SetActive(false);
   screen.cliamedButton = claimed;
 
   engine::Button* next = WideButton(builder, group, "continueButton", "common_btn_blue", {380.0f, 116.0f}, [shown] {
     if (CompleteRoot* open = shown.Get()) open->Continue();
   });
-  Label(builder, next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);
+  builder.Label(next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);
 }

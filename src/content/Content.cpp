@@ -6,6 +6,7 @@
 
 #include "board/TouchArea.h"
 #include "content/Effects.h"
+#include "content/HandbookScreen.h"
 #include "content/Tables.h"
 #include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
@@ -136,7 +137,9 @@ std::vector<ContentPart> ContentParts() {
       },
       [](engine::Resources& resources) { resources.Register(std::string(RM::UIAtlas_Path), BuildInterfaceAtlas()); },
       [items](engine::Resources& resources) {
-        resources.Register(std::string(RM::BookAtlas_Path), BuildHandbookAtlas(models::ItemPicturePainter(*items)));
+        const int typeCount = static_cast<int>(RM::Cubes_Path.size());
+        resources.Register(std::string(RM::BookAtlas_Path),
+                           BuildHandbookAtlas(models::ItemPicturePainter(*items), LargeCardTypes(typeCount)));
       },
       [](engine::Resources& resources) {
         for (const auto& clip : BuildSounds()) resources.Register(clip->name(), clip);

@@ -8,6 +8,7 @@
 #include "board/GameManager.h"
 #include "content/CompleteScreen.h"
 #include "content/GiftPopup.h"
+#include "content/HandbookScreen.h"
 #include "content/InterfaceBuilder.h"
 #include "content/Popups.h"
 #include "content/SettingsScreen.h"
@@ -181,8 +182,10 @@ UIManager* BuildInterface(engine::World& world, const nlohmann::json& values) {
   CompleteRoot* complete = ScreenObject<CompleteRoot>(builder, "CompleteRoot", root);
   LayOutCompleteScreen(builder, *complete);
   manager->completeRoot = complete;
-  manager->handbookRoot = SideScreen<HandbookRoot>(builder, "HandbookRoot", root, screens, 1.0f, 720.0f,
-                                                   "handbookTargetX", "HANDBOOK");
+  HandbookRoot* handbook =
+      SideScreen<HandbookRoot>(builder, "HandbookRoot", root, screens, 1.0f, 720.0f, "handbookTargetX", "HANDBOOK");
+  LayOutHandbook(builder, *handbook);
+  manager->handbookRoot = handbook;
   SettingsRoot* settings = SideScreen<SettingsRoot>(builder, "SettingsRoot", root, screens, 0.0f, 560.0f,
                                                      "settingsTargetX", "SETTINGS");
   LayOutSettingsScreen(builder, *settings);

@@ -101,6 +101,22 @@ class InterfaceBuilder {
     return text;
   }
 
+  // A text element of `size` at `position` under `parent`.
+  Text* Label(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size, std::string words,
+              float fontSize, Color color) {
+    RectTransform* rect = Element(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return Words(*rect, std::move(words), fontSize, color);
+  }
+
+  // An icon of the interface atlas at `position` under `parent`, taking no pointer input.
+  Image* Icon(engine::Transform& parent, const char* sprite, Vector2 position) {
+    RectTransform* rect = Element(sprite, parent);
+    rect->SetAnchoredPosition(position);
+    return Picture(*rect, sprite, false);
+  }
+
   // A caption of one line under `parent`, `gap` below its bottom edge, that fades with it. It lies
   // over the 3-D scene, so its `outline` keeps it readable over whatever is behind it.
   Text* Caption(engine::Transform& parent, std::string words, float fontSize, Color color, engine::TextOutline outline,

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ResourceManager.h"
+#include "screens/CoinFlight.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
 
@@ -158,10 +159,7 @@ void CompleteRoot::StepC() { SpinStars({}); }
 void CompleteRoot::OnUpdate() {
   if (time >= kCountUpTime) return;
   time += engine::Engine::Current().time().deltaTime();
-  const float progress = std::min(1.0f, time / kCountUpTime);
-  const float eased = engine::EaseValue(engine::Ease::OutQuad, progress);
-  const float shown = static_cast<float>(additional_gem_num) + static_cast<float>(target_num - additional_gem_num) * eased;
-  ShowReward(static_cast<int>(shown));
+  ShowReward(screens::CountUpValue(additional_gem_num, target_num, time, kCountUpTime));
 }
 
 void CompleteRoot::Continue() {

@@ -28,7 +28,7 @@ class CompleteRoot final : public BaseRoot {
                                                                       "REMARKABLE!"};
   // The multiplier offered after a level from index 9 on: the entry `multiple_times` mod 4.
   static constexpr std::array<int, 4> additional_multiple = {3, 2, 10, 2};
-  static constexpr int kGemCount = 10;        // coins of one coin flight
+  static constexpr float kFlightSeconds = 0.3f;  // each coin's flight to the coin icon
   static constexpr float kCountUpTime = 0.6f;  // seconds from the base reward to the target
   static constexpr float kNoCountUp = 100.0f;  // `time` while no count-up runs
 
@@ -93,8 +93,5 @@ class CompleteRoot final : public BaseRoot {
   void StepC();
   // Turns both stars once, in opposite senses, over 1 s; `done` runs when the first has turned.
   void SpinStars(std::function<void()> done);
-  // Coin `index` of the flight `flight` (held by `holder`) has reached the coin icon.
-  void Arrive(int index, const std::vector<engine::Ref<engine::Image>>& flight,
-              const engine::Ref<engine::GameObject>& holder);
   void ShowReward(int coins);
 };

@@ -80,6 +80,9 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
       {"start\nswipe 0 2 sideways\n", "error: line 2: swipe: DIR must be right, left, up or down, not \"sideways\"\n"},
       {"start\nswipe 0 2 left -5\n", "error: line 2: swipe: PIXELS must be 0 or more\n"},
       {"start\nswipe 0 2\n", "error: line 2: swipe: expected \"swipe ROW COL DIR [PIXELS]\"\n"},
+      {"start\ndrag 1 2 3 4\n", "error: line 2: drag: expected \"drag X0 Y0 X1 Y1 FRAMES\"\n"},
+      {"start\ndrag 1 2 3 4 0\n", "error: line 2: drag: FRAMES must be 1 or more\n"},
+      {"start\ndrag 1 y 3 4 5\n", "error: line 2: drag: Y0 must be a number, not \"y\"\n"},
       {"start\npointer press 1 2\n", "error: line 2: pointer: expected down, move or up, not \"press\"\n"},
       {"start\npointer down 1 x\n", "error: line 2: pointer: Y must be a number, not \"x\"\n"},
       {"undo\n", "error: line 1: undo: the game has not started; use \"start\" first\n"},
@@ -100,6 +103,23 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// GIVEN the handbook open WHEN a script drags across its cards THEN a drag up leaves the panel
+// resting and the screen open, and a drag to the right pulls the panel out and closes the screen.
+TEST(DriverTest, GivenTheHandbookOpen_WhenAScriptDrags_ThenItScrollsOrCloses) {
+  const Outcome outcome = RunScript("set level_num 12\n"
+                                    "start\n"
+                                    "click handbookButton\n"
+                                    "wait 1\n"
+                                    "drag 540 800 540 1100 6\n"
+                                    "wait 1\n"
+                                    "expect /handbook/shown true\n"
+                                    "expect /handbook/boardX -360\n"
+                                    "drag 540 800 700 800 6\n"
+                                    "wait 1\n"
+                                    "expect /handbook/shown false\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
 // GIVEN lines at the edges of what the driver takes (a damaged level, a text that is not UTF-8, the

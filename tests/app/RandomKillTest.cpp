@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -110,7 +111,9 @@ TEST(RandomKillTest, GivenPlayKilledAtRandomMoments_ThenTheNextStartFindsExactly
   for (int kill = 0; kill < kills; ++kill) {
     const std::filesystem::path data = folder / std::to_string(kill);
     std::filesystem::create_directories(data);
-    const std::chrono::microseconds delay(std::uniform_int_distribution<long>(started * 3 / 4, uncut)(random));
+    // A loaded machine may time the start slower than the whole play; the range must stay a range.
+    const long earliest = std::min(started * 3 / 4, uncut);
+    const std::chrono::microseconds delay(std::uniform_int_distribution<long>(earliest, uncut)(random));
     PlayInChild(play, data / "progress.db", delay);
 
     const nlohmann::json found = Dumps("store file " + (data / "progress.db").string() + "\nstart\ndump\n").back();

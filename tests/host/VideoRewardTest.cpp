@@ -116,29 +116,37 @@ TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPai
 }
 
 // GIVEN each handbook purpose, or none pending, WHEN the video closes THEN the handbook pays what
-// the purpose names and its event comes before the success event; no purpose pays nothing.
+// the purpose names (300 coins, or one more type unlocked without payment and not counted as a
+// draw) and its event comes before the success event; no purpose pays nothing.
 TEST_F(VideoRewardTest, GivenTheHandbookPurposes_ThenEachPaysItsRewardAndNoPurposePaysNothing) {
   struct Case {
     int purpose;
-    int videoRewards;
-    int draws;
+    int coins;
+    int unlocked;
     std::vector<Event> events;
   };
   const Case cases[] = {
-      {2, 1, 0, {{"Views", "Ads_extra_gem", "Ads_extra_gem"}, kSuccess}},
+      {2, 300, 0, {{"Views", "Ads_extra_gem", "Ads_extra_gem"}, kSuccess}},
       {3, 0, 1, {{"Views", "Ads_extra_lottery", "Ads_extra_lottery"}, kSuccess}},
       {-1, 0, 0, {kSuccess}},
       {7, 0, 0, {kSuccess}},
   };
+  const auto unlockedTypes = [] { return GameData::Instance().getUnlockedTypesList().size(); };
   for (const Case& tested : cases) {
     SCOPED_TRACE(tested.purpose);
+    store->SetInt("coin_num", 50);
     Rebuild();
-    const HandbookRoot& handbook = *UIManager::Instance()->handbookRoot;
+    const std::size_t unlockedBefore = unlockedTypes();
     const CompleteRoot& complete = *UIManager::Instance()->completeRoot;
     Platform::VideoAdsType = tested.purpose;
-    EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "rv"), tested.events);
-    EXPECT_EQ(handbook.videoRewards, tested.videoRewards);
-    EXPECT_EQ(handbook.draws, tested.draws);
+    std::vector<Event> events = Deliver("VideoAdsClosedCallBack", "rv");
+    // An unlock logs its own resource event first.
+    EXPECT_EQ(std::erase_if(events, [](const Event& event) { return event.front() == FlurryManager::RESOURCE; }),
+              static_cast<std::size_t>(tested.unlocked));
+    EXPECT_EQ(events, tested.events);
+    EXPECT_EQ(store->GetInt("coin_num", 0), 50 + tested.coins);
+    EXPECT_EQ(unlockedTypes(), unlockedBefore + static_cast<std::size_t>(tested.unlocked));
+    EXPECT_EQ(store->GetInt("draw_times", 0), 0);
     EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
     EXPECT_EQ(GameManager::Instance()->level.level_num, 0);
     EXPECT_EQ(Platform::VideoAdsType, -1);

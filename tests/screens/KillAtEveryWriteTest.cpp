@@ -2,6 +2,7 @@
 // index 9 on) on a store that records each write and what each transaction made durable; then,
 // for every k, the game starts again from what a kill just before the k-th write would have left,
 // and must find everything confirmed before it, nothing paid twice and no type unlocked twice.
+// A handbook draw is killed before each of its writes in the same way.
 #include <map>
 #include <string>
 
@@ -151,6 +152,37 @@ TEST_F(KillAtEveryWriteTest, GivenAKillBeforeAnyWrite_ThenTheNextStartLosesNothi
     EXPECT_GE(store->GetInt("coin_num", 0), coinsAt[level] - videoAt[level]) << "a reward lost";
     EXPECT_EQ(UnlockedIn(store->Entries()), TypesUnlockedByProgress(level, kTypes));
     EXPECT_EQ(store->GetInt("won_level", -1), -1);
+  }
+}
+
+// GIVEN a player drawing in the handbook, every write recorded WHEN a kill comes before any write
+// of the draw THEN what it leaves is the player before the draw or after it, whole: never coins
+// paid without the unlock, nor an unlock or a counted draw without the payment.
+TEST_F(KillAtEveryWriteTest, GivenAKillDuringADraw_ThenThePaymentCountAndUnlockAreKeptTogether) {
+  const auto recording = std::make_shared<RecordingStore>();
+  recording->SetInt("has_rate", 1);
+  recording->SetInt("coin_num", 1000);
+  recording->SetInt("draw_times", 2);
+  GameData::Instance().SetStore(recording);
+  Start();
+  UIManager::Instance()->ShowHandbook();
+  app.RunSeconds(1.0);
+  HandbookRoot& handbook = *UIManager::Instance()->handbookRoot;
+  const auto player = [](const engine::KeyValueStore::ValueMap& values) {
+    return std::vector<int>{IntIn(values, "coin_num", 0), IntIn(values, "draw_times", 0), UnlockedIn(values)};
+  };
+  const std::vector<int> before = player(recording->Entries());
+  const std::size_t firstWrite = recording->beforeEachWrite().size();
+  handbook.Draw();
+  recording->SetInt("probe", 1);  // what was durable after the draw
+  const std::vector<engine::KeyValueStore::ValueMap>& kills = recording->beforeEachWrite();
+  ASSERT_GT(kills.size(), firstWrite + 2);
+  const std::vector<int> after = player(kills.back());
+  EXPECT_EQ(after, (std::vector<int>{1000 - HandbookRoot::getDrawCost(2), 3, before[2] + 1}));
+  for (std::size_t k = firstWrite; k + 1 < kills.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "killed before write " << k + 1);
+    const std::vector<int> left = player(kills[k]);
+    EXPECT_TRUE(left == before || left == after) << left[0] << " coins, " << left[1] << " draws, " << left[2] << " types";
   }
 }
 

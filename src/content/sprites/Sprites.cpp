@@ -1,12 +1,15 @@
 // Gathering the sprite sets into the two atlases.
 #include "content/sprites/Sprites.h"
 
+#include <algorithm>
+
 #include "content/sprites/SpriteSets.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
 
 constexpr int kItemPictureSize = 110;
+constexpr int kLargeItemPictureSize = 220;
 // The loading bar's length in pixels, which its pictures are painted at.
 constexpr int kLoadingBarWidth = 440;
 
@@ -37,12 +40,14 @@ std::shared_ptr<engine::SpriteAtlas> BuildLoadingAtlas() {
   return paint::BuildAtlas("loading_atlas", std::move(recipes));
 }
 
-std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem) {
+std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem, const std::vector<int>& largeTypes) {
   std::vector<paint::SpriteRecipe> recipes;
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
     std::function<void(paint::Surface&)> paint;
     if (paintItem) paint = [&paintItem, type](paint::Surface& canvas) { paintItem(static_cast<int>(type), canvas); };
-    recipes.push_back({"things_" + std::to_string(type), kItemPictureSize, kItemPictureSize, {}, std::move(paint)});
+    const bool large = std::find(largeTypes.begin(), largeTypes.end(), static_cast<int>(type)) != largeTypes.end();
+    const int side = large ? kLargeItemPictureSize : kItemPictureSize;
+    recipes.push_back({"things_" + std::to_string(type), side, side, {}, std::move(paint)});
   }
   return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), std::move(recipes));
 }

@@ -143,9 +143,10 @@ void main() {
   } else if (vKind > 0.5) {
     color *= texture(uAtlas, vUv);
   }
-  // "_Amount": toward a dark grey of the same lightness.
+  // "_Amount": toward a dark slate silhouette of the same shape, a trace of its shading left, so a
+  // locked card reads as the picture's outline rather than a grey copy of it.
   float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-  color.rgb = mix(color.rgb, vec3(grey * 0.45), clamp(vAmount, 0.0, 1.0));
+  color.rgb = mix(color.rgb, vec3(0.2, 0.22, 0.3) + grey * 0.1, clamp(vAmount, 0.0, 1.0));
   outColor = color;
 }
 )";

@@ -62,6 +62,52 @@ TEST(ScrollViewTest, DragsMoveTheContentWithinBounds) {
   }
 }
 
+// GIVEN a content dragged 60 pixels up over three frames WHEN the pointer is released at once,
+// after holding still, or released and then pressed again THEN a quick release glides on, slowing,
+// for 0.6 s and stops within bounds, a still one stays where the finger left it, and a press
+// stops the glide where the content is.
+TEST(ScrollViewTest, AQuickReleaseGlidesOnUntilItStopsOrAPressStopsIt) {
+  struct Case {
+    const char* name;
+    float contentHeight;
+    double holdSeconds;  // still before the release
+    bool pressAfter;     // pressed again 0.1 s after the release
+    float minimumY;      // the content's anchored y at the end, design units
+    float maximumY;
+  };
+  // 60 pixels are 40 units, in 3 frames 800 units a second: the glide adds 800 × 0.6 / 2 = 240.
+  const Case cases[] = {
+      {"quick release", 3000, 0.0, false, 279, 281},
+      {"quick release near the bottom: stops at the bound", 400, 0.0, false, 100, 100},
+      {"held still first", 3000, 0.2, false, 40, 40},
+      {"pressed again", 3000, 0.0, true, 100, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScrolledList ui;
+    ui.content->SetSize({400, c.contentHeight});
+    Vector2 at = kScreenCentre;
+    ui.view->OnBeginDrag({at, kScreenCentre, {0, 0}});
+    for (int step = 0; step < 3; ++step) {
+      ui.app.RunFrames(1);
+      const Vector2 delta(0, 20);
+      at += delta;
+      ui.view->OnDrag({at, kScreenCentre, delta});
+    }
+    if (c.holdSeconds > 0.0) ui.app.RunSeconds(c.holdSeconds);
+    ui.view->OnEndDrag({at, kScreenCentre, {0, 0}});
+    if (c.pressAfter) {
+      ui.app.RunSeconds(0.1);
+      ui.view->OnPointerDown({at, at, {0, 0}});
+      EXPECT_FALSE(ui.view->isGliding());
+    }
+    ui.app.RunSeconds(0.7);
+    EXPECT_FALSE(ui.view->isGliding());
+    EXPECT_GE(ui.content->anchoredPosition().y, c.minimumY);
+    EXPECT_LE(ui.content->anchoredPosition().y, c.maximumY);
+  }
+}
+
 // GIVEN a card of the content that reaches below the viewport, and a button after the scroll view
 // WHEN they are drawn and hit THEN the card is cut to the viewport and only its visible part takes
 // the pointer, while the button is not cut.
