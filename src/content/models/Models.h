@@ -36,6 +36,10 @@ std::shared_ptr<engine::Mesh> TagMesh();
 inline constexpr float kCarBed = 0.5f;
 inline constexpr float kWheelRadius = 0.25f;
 std::shared_ptr<engine::Mesh> CarMesh();
+// The brass buckle of the packed suitcase's strap, in a suitcase half's own frame: the strap, a
+// band 2 × `strapHalfWidth` wide along x and `strapThickness` thick, lies `gap` under the half's
+// outer face (its bottom, the lid's top once shut), and the buckle's frame round it at the middle.
+std::shared_ptr<engine::Mesh> StrapBuckleMesh(float strapHalfWidth, float strapThickness, float gap);
 // A square of floor, 80 units across, its top at height 0.
 std::shared_ptr<engine::Mesh> FloorMesh();
 
