@@ -16,6 +16,11 @@ void Resources::Register(std::string path, std::shared_ptr<const Asset> asset) {
   assets_.insert_or_assign(std::move(path), std::move(asset));
 }
 
+void Resources::Absorb(Resources&& other) {
+  for (auto& [path, asset] : other.assets_) assets_.insert_or_assign(path, std::move(asset));
+  other.assets_.clear();
+}
+
 GameObject* Instantiate(const std::shared_ptr<const Template>& asset, Transform* parent) {
   return asset == nullptr ? nullptr : asset->Instantiate(Engine::Current().world(), parent);
 }

@@ -39,6 +39,8 @@ class Resources {
  public:
   // Registers (or replaces) the asset at `path`.
   void Register(std::string path, std::shared_ptr<const Asset> asset);
+  // Registers every asset of `other` (made elsewhere, on another thread), replacing any at its path.
+  void Absorb(Resources&& other);
 
   // The asset at `path` if there is one of kind T, else nullptr.
   template <class T>

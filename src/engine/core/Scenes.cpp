@@ -7,6 +7,13 @@
 
 namespace engine {
 
+ScenePreparation PrepareInSteps(std::vector<std::function<void()>> steps) {
+  return [steps = std::move(steps), done = std::size_t{0}]() mutable {
+    if (done < steps.size()) steps[done++]();
+    return steps.empty() ? 1.0f : static_cast<float>(done) / static_cast<float>(steps.size());
+  };
+}
+
 void Scenes::Register(SceneDefinition scene) {
   std::erase_if(scenes_, [&](const SceneDefinition& known) {
     return known.name == scene.name || known.buildIndex == scene.buildIndex;
@@ -52,16 +59,16 @@ std::shared_ptr<SceneLoad> Scenes::StartBackgroundLoad(const SceneDefinition* sc
 
 bool Scenes::isLoading() const {
   return pendingLoad_.has_value() || std::any_of(backgroundLoads_.begin(), backgroundLoads_.end(), [](const auto& load) {
-           return load->preparedSteps_ < load->scene_.preparation.size() || load->allowActivation_;
+           return !load->prepared_ || load->allowActivation_;
          });
 }
 
 void Scenes::FinishFrame() {
   for (const auto& load : backgroundLoads_) {
-    const std::size_t steps = load->scene_.preparation.size();
-    if (load->preparedSteps_ < steps) load->scene_.preparation[load->preparedSteps_++]();
-    load->progress_ = steps == 0 ? kReadyProgress
-                                 : kReadyProgress * static_cast<float>(load->preparedSteps_) / static_cast<float>(steps);
+    if (load->prepared_) continue;
+    const float done = load->scene_.preparation ? std::clamp(load->scene_.preparation(), 0.0f, 1.0f) : 1.0f;
+    load->prepared_ = done >= 1.0f;
+    load->progress_ = kReadyProgress * done;
   }
   if (pendingLoad_) {
     const SceneDefinition scene = std::move(*pendingLoad_);
@@ -70,7 +77,7 @@ void Scenes::FinishFrame() {
   }
   // At most one background load activates per frame, the oldest ready one.
   const auto ready = std::find_if(backgroundLoads_.begin(), backgroundLoads_.end(), [](const auto& load) {
-    return load->preparedSteps_ == load->scene_.preparation.size() && load->allowActivation_;
+    return load->prepared_ && load->allowActivation_;
   });
   if (ready != backgroundLoads_.end()) {
     const std::shared_ptr<SceneLoad> load = *ready;

@@ -15,14 +15,21 @@ namespace engine {
 
 class World;
 
+// Work done before a scene can be activated: called once a frame of a background load, it does a
+// share of the work (or looks how far work done elsewhere has come) and returns the fraction done,
+// 1 once the scene can be built.
+using ScenePreparation = std::function<float()>;
+
 struct SceneDefinition {
   std::string name;
   int buildIndex = 0;
   std::function<void()> build = {};  // makes the scene's objects in the engine's world
-  // Work done before the scene can be activated, one step per frame of a background load (for
-  // example warming up assets). A load without steps is ready after one frame.
-  std::vector<std::function<void()>> preparation = {};
+  // Without one, a background load is ready after one frame.
+  ScenePreparation preparation = {};
 };
+
+// A preparation of `steps`, one a frame.
+ScenePreparation PrepareInSteps(std::vector<std::function<void()>> steps);
 
 // A running background load. Its progress rises to 0.9 while it prepares and stays there until
 // activation is allowed; then the scene replaces the current one at the end of that frame and the
@@ -39,7 +46,7 @@ class SceneLoad {
   explicit SceneLoad(const SceneDefinition& scene) : scene_(scene) {}
 
   SceneDefinition scene_;
-  std::size_t preparedSteps_ = 0;
+  bool prepared_ = false;
   float progress_ = 0.0f;
   bool allowActivation_ = true;
   bool done_ = false;

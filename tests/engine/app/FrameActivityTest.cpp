@@ -103,7 +103,7 @@ TEST(FrameActivityLoadTest, ABackgroundLoadMovesWhilePreparingOrAllowedButNotWhi
   HeadlessApp app;
   Scenes& scenes = app.engine().scenes();
   scenes.Register({"Loading", 0, [] {}});
-  scenes.Register({"Game", 1, [] {}, {[] {}}});
+  scenes.Register({"Game", 1, [] {}, PrepareInSteps({[] {}})});
   app.Start();
   const std::shared_ptr<SceneLoad> load = scenes.LoadInBackground("Game");
   load->SetAllowActivation(false);

@@ -35,6 +35,19 @@ class ResourcesTest : public testing::Test {
   Resources& resources = app.engine().resources();
 };
 
+// GIVEN assets made in a registry of their own WHEN it is absorbed THEN its assets join the
+// engine's, replacing one at the same path and keeping the rest.
+TEST_F(ResourcesTest, GivenARegistryMadeElsewhere_WhenAbsorbed_ThenItsAssetsJoinAndReplace) {
+  Resources made;
+  const auto table = std::make_shared<TextAsset>();
+  made.Register("Tables/levels", table);
+  made.Register("Tables/type_order", std::make_shared<TextAsset>());
+  resources.Absorb(std::move(made));
+  EXPECT_EQ(resources.Load<TextAsset>("Tables/levels"), table);
+  EXPECT_NE(resources.Load<TextAsset>("Tables/type_order"), nullptr);
+  EXPECT_NE(resources.Load<Template>("Prefabs/Tile"), nullptr);
+}
+
 TEST_F(ResourcesTest, TemplateBuildsAFreshTreeWhoseComponentsWakeWhenItIsComplete) {
   const auto tile = resources.Load<Template>("Prefabs/Tile");
   ASSERT_NE(tile, nullptr);

@@ -12,7 +12,7 @@ class BackgroundLoadTest : public testing::Test {
   void SetUp() override {
     scenes.Register({"Loading", 0, [this] { world.CreateObject("loading screen"); }});
     scenes.Register({"GameScene", 1, [this] { world.CreateObject("board"); },
-                     {[this] { ++prepared; }, [this] { ++prepared; }, [this] { ++prepared; }}});
+                     PrepareInSteps({[this] { ++prepared; }, [this] { ++prepared; }, [this] { ++prepared; }})});
     app.Start();
   }
 
@@ -59,6 +59,25 @@ TEST_F(BackgroundLoadTest, LoadAllowedFromTheStartSwitchesOnceItIsPrepared) {
   app.RunFrames(1);
   EXPECT_TRUE(load->isDone());
   EXPECT_EQ(RootName(), "board");
+}
+
+// GIVEN a preparation that reports work done elsewhere (a content thread) WHEN it stands still at
+// half THEN the load's progress stays at 0.45 and the scene waits, however long; once it reports
+// all done THEN the scene comes at the end of that frame.
+TEST_F(BackgroundLoadTest, GivenWorkDoneElsewhere_ThenProgressFollowsItsFractionUntilItIsAllDone) {
+  float done = 0.0f;
+  scenes.Register({"Elsewhere", 2, [this] { world.CreateObject("made elsewhere"); }, [&done] { return done; }});
+  const std::shared_ptr<SceneLoad> load = scenes.LoadInBackground(2);
+  done = 0.5f;
+  for (int frame = 0; frame < 4; ++frame) {
+    app.RunFrames(1);
+    EXPECT_FLOAT_EQ(load->progress(), 0.45f);
+  }
+  EXPECT_EQ(scenes.activeName(), "Loading");
+  done = 1.0f;
+  app.RunFrames(1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_EQ(RootName(), "made elsewhere");
 }
 
 TEST_F(BackgroundLoadTest, UnknownSceneIsRefusedWithALogLine) {
