@@ -17,6 +17,7 @@
 #include "data/LevelTables.h"
 #include "engine/core/Color.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
 #include "engine/media/Animator.h"
 #include "engine/media/DirectionalLight.h"
@@ -90,7 +91,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   };
 
   // What the game scene wires in when it builds the board: the car, the effects, the level tables,
-  // the light, the floor and the room's colours.
+  // the light, the floor, the room's colours and the packed suitcase's strap.
   struct SceneWiring {
     engine::Ref<engine::Animator> car;
     engine::Ref<engine::Transform> car_container;
@@ -108,6 +109,10 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     std::vector<engine::Color> groundColors;
     std::vector<engine::Color> cameraColors;
     std::array<int, 9> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
+    // The strap the packed suitcase gets: a DrawMesh at the world origin with its renderer, whose
+    // children (its four corners, and whatever else goes with it) are placed in a suitcase half's
+    // own frame, to be hung on the lid.
+    std::shared_ptr<const engine::Template> strap;
   };
 
   // The running flip, bump and effect of the latest move, and the put-backs a retry has queued.

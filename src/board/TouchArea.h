@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "data/BoardSolver.h"
 #include "data/Direction.h"
+#include "presentation/DrawMesh.h"
 
 class TouchArea final : public engine::Component,
                         public engine::PointerDownHandler,
@@ -130,6 +131,8 @@ class TouchArea final : public engine::Component,
   engine::Ref<engine::Transform> top;
   engine::Ref<engine::Transform> down;
   engine::Ref<engine::Transform> others;
+  // The strap round the packed suitcase, its corners on the lid (`top`); made with the grouping.
+  engine::Ref<DrawMesh> strap;
 
   // Pointer-event state.
   bool hasPassedEvent = false;
@@ -156,6 +159,8 @@ class TouchArea final : public engine::Component,
   void PlayCompletion();
   void JumpIntoCar();
   void Land(int object, int count);
+  // Hangs the scene's strap on the lid of the packed suitcase.
+  void PutOnStrap();
   // The end of a closing tap's shake: after the last, the car drives off.
   void EndShake();
 

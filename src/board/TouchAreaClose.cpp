@@ -73,6 +73,25 @@ void TouchArea::GameComplete() {
   for (std::size_t at = 1; at + 1 < count; ++at) {
     if (engine::Transform* inside = object(at)) inside->SetParent(others.Get(), true);
   }
+  PutOnStrap();
+}
+
+// The strap goes on as the packed suitcase is grouped, just after the lid has shut: from then on
+// the case turns about the vertical (its jump into the car) and by a few degrees (the taps'
+// shakes) only, so the plate's normals, fixed when it is made, stay true to its faces.
+void TouchArea::PutOnStrap() {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr || !game->wiring.strap || !top) return;
+  engine::GameObject* made = engine::Instantiate(game->wiring.strap);
+  DrawMesh* plate = made != nullptr ? made->GetComponent<DrawMesh>() : nullptr;
+  if (plate == nullptr) {
+    if (made != nullptr) engine::Engine::Current().world().Destroy(made);
+    return;
+  }
+  std::vector<engine::Transform*> parts;
+  for (int child = 0; child < made->transform().childCount(); ++child) parts.push_back(made->transform().GetChild(child));
+  for (engine::Transform* part : parts) part->SetParent(top.Get(), false);
+  strap = plate;
 }
 
 void TouchArea::AllowToPress() {

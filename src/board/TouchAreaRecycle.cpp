@@ -4,6 +4,8 @@
 #include "presentation/ObjectManager.h"
 
 void TouchArea::Recycle() {
+  // The packed suitcase's strap goes with the level; its corners go with the lid's children.
+  if (DrawMesh* band = strap.Get()) engine::Engine::Current().world().Destroy(&band->gameObject());
   engine::GameObject* own = cube.Get();
   if (own == nullptr) return;
   // Children (the new-type tag) go at once, so the object is bare when the pool hands it out again.

@@ -11,6 +11,7 @@
 #include "content/PlatformCallbacks.h"
 #include "content/SceneValues.h"
 #include "content/models/Models.h"
+#include "content/sprites/Palette.h"
 #include "host/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
@@ -20,6 +21,7 @@
 #include "engine/media/MeshRenderer.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
+#include "presentation/DrawMesh.h"
 #include "screens/GiftPopRoot.h"
 
 namespace {
@@ -30,6 +32,13 @@ using engine::Vector3;
 // direction, well off any screen.
 constexpr float kDepartTime = 1.4f;
 constexpr float kDepartDistance = 24.0f;
+
+// The packed suitcase's strap, world units: a band of webbing as thick and as wide as a luggage
+// strap is beside a case, lying just off the lid and reaching a little past the shell at both ends.
+constexpr float kStrapThickness = 0.03f;
+constexpr float kStrapHalfWidth = 0.085f;
+constexpr float kStrapOverhang = 0.015f;
+constexpr float kStrapGap = 0.002f;
 
 // "#rrggbb" as a colour.
 engine::Color ParseColor(const std::string& text) {
@@ -140,6 +149,31 @@ engine::Animator* MakeCar(engine::World& world, GameManager& board) {
   return car->AddComponent<engine::Animator>(std::make_shared<engine::AnimatorController>("Car", std::move(clips)));
 }
 
+// The packed suitcase's strap: a band across the lid, over its ribs from edge to edge, with a brass
+// buckle in the middle. The plate's object sits at the world origin, as DrawMesh needs; its
+// children (the plate's corners and the buckle) are placed in a suitcase half's own frame, under
+// the half's outer face (the lid's top once it is shut), for the closing to hang them on the lid.
+std::shared_ptr<engine::Template> StrapTemplate() {
+  auto material = std::make_shared<engine::Material>("Strap");
+  material->SetColor(palette::kInk);
+  return std::make_shared<engine::Template>([material](engine::World& world) {
+    engine::GameObject* strap = world.CreateObject("strap");
+    strap->AddComponent<engine::MeshRenderer>(material);
+    auto* plate = strap->AddComponent<DrawMesh>();
+    plate->thickness = kStrapThickness;
+    const float reach = models::kSuitcaseWidth / 2.0f + kStrapOverhang;
+    const float below = -(kStrapThickness / 2.0f + kStrapGap);
+    const Vector3 at[4] = {{-reach, below, -kStrapHalfWidth}, {reach, below, -kStrapHalfWidth},
+                           {reach, below, kStrapHalfWidth}, {-reach, below, kStrapHalfWidth}};
+    engine::Ref<engine::Transform>* points[4] = {&plate->point1, &plate->point2, &plate->point3, &plate->point4};
+    const char* names[4] = {"strapCorner1", "strapCorner2", "strapCorner3", "strapCorner4"};
+    for (std::size_t k = 0; k < 4; ++k) *points[k] = &MakeObject(world, names[k], at[k], &strap->transform())->transform();
+    models::AttachModel(*MakeObject(world, "strapBuckle", {0, 0, 0}, &strap->transform()),
+                        models::StrapBuckleMesh(kStrapHalfWidth, kStrapThickness, kStrapGap), models::ModelMaterial());
+    return strap;
+  });
+}
+
 // The render layers of the game's own objects, by name.
 void NameGameLayers() {
   engine::LayerMask::NameLayer(TouchArea::LAYER, "TouchArea");
@@ -196,6 +230,7 @@ void BuildGameScene() {
   board->wiring.groundMaterial = groundMaterial;
   board->wiring.groundColors = ParseColors(values.at("groundColors"), "groundColors");
   board->wiring.cameraColors = ParseColors(values.at("cameraColors"), "cameraColors");
+  board->wiring.strap = StrapTemplate();
 }
 
 }  // namespace

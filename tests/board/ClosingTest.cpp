@@ -90,5 +90,54 @@ TEST_F(ClosingTest, GivenThePackedSuitcase_ThenThreeTapsCloseItAndTheCompleteScr
   EXPECT_EQ(Heard(ResourceManager::SoundDepart_Path), 1);
 }
 
+// GIVEN the suitcase packed WHEN the lid has shut THEN a strap lies across the lid's top, carried by
+// an object at the world origin, unturned, with its corners on the lid; frame by frame through the
+// jump into the car its plate is where the corners are, flat on top of the lid; in the car, at
+// rest, its mesh stays as it is; and it goes when the next level clears the old tiles away.
+TEST_F(ClosingTest, GivenThePackedSuitcase_ThenItsStrapFollowsTheLidIntoTheCarUntilTheLevelIsCleared) {
+  GameManager& board = PackTheSuitcase();
+  TouchArea& packed = *board.level.finishArea;
+  EXPECT_FALSE(packed.strap);  // the lid is still turning over
+  while (!packed.strap && app.engine().time().time() < 2.0) app.RunFrames(1);
+  ASSERT_TRUE(packed.strap);
+  const engine::Ref<DrawMesh> strap = packed.strap;
+  EXPECT_EQ(strap->transform().localToWorldMatrix(), engine::Matrix4(1.0f));
+  for (const engine::Ref<engine::Transform>* point : {&strap->point1, &strap->point2, &strap->point3, &strap->point4}) {
+    ASSERT_TRUE(*point);
+    EXPECT_EQ((*point)->parent(), packed.top.Get());
+  }
+
+  bool landed = false;
+  for (int frame = 0; frame < 120 && !landed; ++frame) {
+    app.RunFrames(1);
+    landed = packed.target_touch_num == 3;
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_NE(strap->mesh, nullptr);
+    const std::vector<engine::Vector3>& plate = strap->mesh->vertices();
+    const engine::Vector3 outer = plate[0];
+    const engine::Vector3 inner = plate[4];
+    EXPECT_LT(glm::length((outer + inner) / 2.0f - strap->point1->position()), 1e-4f);
+    EXPECT_NEAR(glm::length(outer - inner), strap->thickness, 1e-4f);
+    // Flat on the lid's outer face (the lid lies upside down: its origin is on top), within the few
+    // millimetres by which the landing bump squashes and stretches the gap under it; a frame
+    // behind, it would be centimetres off.
+    EXPECT_GT(std::abs(glm::normalize(outer - inner).y), 0.99f);
+    EXPECT_NEAR(std::min(outer.y, inner.y), packed.top->position().y, 5e-3f);
+  }
+  ASSERT_TRUE(landed);
+  const engine::Vector3 bed = board.wiring.car_container->position();
+  EXPECT_LT(glm::length(engine::Vector2(strap->point1->position().x - bed.x, strap->point1->position().z - bed.z)), 1.0f);
+
+  app.RunSeconds(1.0);  // the car's bounce under the landing is over
+  const std::uint64_t still = strap->mesh->version();
+  app.RunFrames(30);
+  EXPECT_EQ(strap->mesh->version(), still);
+
+  board.NextLevel();
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  app.RunSeconds(tuning.camera_next_level_time1 + tuning.camera_next_level_time2 + 0.1);
+  EXPECT_FALSE(strap);
+}
+
 }  // namespace
 }  // namespace board_testing

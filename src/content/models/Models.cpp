@@ -195,6 +195,27 @@ std::shared_ptr<engine::Mesh> CarMesh() {
   return builder.Build("Car");
 }
 
+std::shared_ptr<engine::Mesh> StrapBuckleMesh(float strapHalfWidth, float strapThickness, float gap) {
+  constexpr Color kBrass{0.99f, 0.8f, 0.32f, 1.0f};
+  constexpr float kBar = 0.018f;       // the frame's bars, across
+  constexpr float kHalfLength = 0.065f;
+  constexpr float kRise = 0.012f;      // how far the frame stands off the strap
+  const float near = -gap;
+  const float far = -(gap + strapThickness + kRise);
+  const float halfWidth = strapHalfWidth + kBar;
+  const Color shine = Toward(kBrass, engine::kWhite, 0.3f);
+  MeshBuilder builder;
+  // Two bars across the strap, two along its edges, and the prong along the middle.
+  for (const float x : {-kHalfLength, kHalfLength - kBar}) {
+    builder.AddBox({x, far, -halfWidth}, {x + kBar, near, halfWidth}, kBrass, shine);
+  }
+  for (const float z : {-halfWidth, halfWidth - kBar}) {
+    builder.AddBox({-kHalfLength, far, z}, {kHalfLength, near, z + kBar}, kBrass, shine);
+  }
+  builder.AddBox({-kHalfLength, far + 0.004f, -0.006f}, {0.02f, -(gap + strapThickness), 0.006f}, Scaled(kBrass, 0.9f));
+  return builder.Build("StrapBuckle");
+}
+
 std::shared_ptr<engine::Mesh> FloorMesh() {
   MeshBuilder builder;
   builder.AddPolygon({{-40.0f, 0.0f, -40.0f}, {-40.0f, 0.0f, 40.0f}, {40.0f, 0.0f, 40.0f}, {40.0f, 0.0f, -40.0f}},

@@ -42,6 +42,10 @@ inline constexpr float kGiftBoxWidth = 0.5f;
 inline constexpr float kGiftBoxHeight = 0.34f;
 std::shared_ptr<engine::Mesh> GiftBoxMesh();
 std::shared_ptr<engine::Mesh> GiftLidMesh();
+// The brass buckle of the packed suitcase's strap, in a suitcase half's own frame: the strap, a
+// band 2 × `strapHalfWidth` wide along x and `strapThickness` thick, lies `gap` under the half's
+// outer face (its bottom, the lid's top once shut), and the buckle's frame round it at the middle.
+std::shared_ptr<engine::Mesh> StrapBuckleMesh(float strapHalfWidth, float strapThickness, float gap);
 // A square of floor, 80 units across, its top at height 0.
 std::shared_ptr<engine::Mesh> FloorMesh();
 

@@ -39,6 +39,7 @@ void Engine::RunFrame(double unscaledSeconds) {
   world_.RunUpdates();
   StepServices(FrameService::Phase::Animation);
   delayedCalls_.RunDue(time_.time());
+  StepServices(FrameService::Phase::Late);
   world_.FinishFrame();
   scenes_.FinishFrame();
   world_.FinishFrame();

@@ -25,10 +25,11 @@ class EngineService {
 };
 
 // An engine service that is also stepped once a frame in its phase: input before the per-frame
-// steps, animation after them (tweens), in the order the services were made.
+// steps, animation after them (tweens), late after the delayed calls (what follows objects that the
+// frame moved), in the order the services were made.
 class FrameService : public EngineService {
  public:
-  enum class Phase { Input, Animation };
+  enum class Phase { Input, Animation, Late };
   virtual Phase phase() const = 0;
   virtual void Step(const Time& time) = 0;
 };
@@ -63,8 +64,8 @@ class Engine {
   }
 
   // One frame of `unscaledSeconds`: pending starts, input services, pending starts again (of what
-  // input handlers made), per-frame steps, animation services, delayed calls, then the end of the
-  // frame (destructions, scene loads). The backend draws afterwards.
+  // input handlers made), per-frame steps, animation services, delayed calls, late services, then
+  // the end of the frame (destructions, scene loads). The backend draws afterwards.
   void RunFrame(double unscaledSeconds);
 
   // The game asks the application to stop; the backend ends its loop after the frame.

@@ -239,22 +239,31 @@ class AnimationService final : public FrameService {
   Phase phase() const override { return Phase::Animation; }
   void Step(const Time&) override { serviceJournal.push_back("animation"); }
 };
+class LateService final : public FrameService {
+ public:
+  Phase phase() const override { return Phase::Late; }
+  void Step(const Time&) override { serviceJournal.push_back("late"); }
+};
 class Stepper final : public Component {
  protected:
+  void OnWake() override { RegisterCall("Delayed", [] { serviceJournal.push_back("delayed"); }); }
+  void OnStart() override { CallLater("Delayed", 0.0f); }
   void OnUpdate() override { serviceJournal.push_back("update"); }
 };
 
-// GIVEN services of both phases WHEN a frame runs THEN input steps before the per-frame steps and
-// animation after them, and asking again for a service gives the same one.
-TEST(FrameServiceTest, InputRunsBeforeThePerFrameStepsAndAnimationAfter) {
+// GIVEN services of every phase, made late phase first, and a delayed call due WHEN a frame runs
+// THEN input steps before the per-frame steps, animation after them, then the delayed call, and
+// the late phase last; asking again for a service gives the same one.
+TEST(FrameServiceTest, PhasesStepAroundThePerFrameStepsAndTheDelayedCallsInTheirOrder) {
   serviceJournal.clear();
   HeadlessApp app;
   app.engine().world().CreateObject("stepper")->AddComponent<Stepper>();
+  app.engine().Service<LateService>();
   AnimationService& animation = app.engine().Service<AnimationService>();
   app.engine().Service<InputService>();
   EXPECT_EQ(&app.engine().Service<AnimationService>(), &animation);
   app.RunFrames(1);
-  EXPECT_EQ(serviceJournal, (testing_support::Journal{"input", "update", "animation"}));
+  EXPECT_EQ(serviceJournal, (testing_support::Journal{"input", "update", "animation", "delayed", "late"}));
 }
 
 }  // namespace
