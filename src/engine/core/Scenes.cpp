@@ -92,8 +92,12 @@ void Scenes::Activate(const SceneDefinition& scene) {
   world_.DestroySceneObjects();
   activeName_ = scene.name;
   activeBuildIndex_ = scene.buildIndex;
-  const World::BuildBatch batch(world_);
-  if (scene.build) scene.build();
+  {
+    const World::BuildBatch batch(world_);
+    if (scene.build) scene.build();
+  }
+  // Tools that time a start (scripts/desktop-figures) read this line in the echoed log.
+  Log::Info("Scenes: \"" + scene.name + "\" is built");
 }
 
 }  // namespace engine
