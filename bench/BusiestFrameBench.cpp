@@ -71,9 +71,20 @@ engine::DesktopApp* BusiestGame(std::string& problem) {
   host = std::make_shared<WindowedSimHost>(std::filesystem::path());
   app->SetBetweenFrames([] { host->BetweenFrames(DeliverHostCallback); });
   flipcase::StartGame(app->engine(), store, host);
-  while (!flipcase::GameHasStarted()) app->RunFixedFrame(kFrameSeconds);
+  if (!flipcase::RunUntilGameStarts([] { app->RunFixedFrame(kFrameSeconds); })) {
+    problem = "the game scene did not start";
+    return nullptr;
+  }
   for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
   return app.get();
+}
+
+// What every case reports beside its frame time: the window's size and the frames a second.
+void ReportWindowAndRate(benchmark::State& state) {
+  state.counters["width"] = gWidth;
+  state.counters["height"] = gHeight;
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Every board effect bursting twice a second; with `turning`, one stack turning as in a flip, so
@@ -104,10 +115,8 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
     app->RunFixedFrame(kFrameSeconds);
   }
   turned.SetLocalRotation(rest);
-  state.counters["width"] = gWidth;
-  state.counters["height"] = gHeight;
+  ReportWindowAndRate(state);
   state.counters["tiles"] = static_cast<double>(board->level.touchAreaList.size());
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The gift popup over the busiest board, its item turning in front of the gift camera, which draws
@@ -125,9 +134,7 @@ void BM_GiftPopupTurningItsItem(benchmark::State& state) {
   for (auto _ : state) app->RunFixedFrame(kFrameSeconds);
   UIManager::Instance()->giftPopRoot->Close();
   app->RunFixedFrame(kFrameSeconds);
-  state.counters["width"] = gWidth;
-  state.counters["height"] = gHeight;
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  ReportWindowAndRate(state);
 }
 
 // The handbook open over the busiest level, its 41 cards scrolling up and down the whole content
@@ -159,10 +166,8 @@ void BM_HandbookScrolling(benchmark::State& state) {
     ++frame;
     app->RunFixedFrame(kFrameSeconds);
   }
-  state.counters["width"] = gWidth;
-  state.counters["height"] = gHeight;
+  ReportWindowAndRate(state);
   state.counters["first_open_ms"] = firstOpenMs;
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_BusiestFrame(benchmark::State& state) { RunBusiestFrames(state, false); }

@@ -24,8 +24,6 @@ namespace flipcase {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// How many fixed frames the loading scene may take before a play script gives up on the game.
-constexpr long kLongestStartFrames = 60 * 60;
 
 std::filesystem::path ProgressFile(const DesktopOptions& options) {
   if (!options.dataDir.empty()) return options.dataDir / "progress.db";
@@ -95,12 +93,10 @@ int Play(engine::DesktopApp& app, const DesktopOptions& options, std::shared_ptr
       return 1;
     }
     // A play script begins where a player's first touch could: on the game's first level.
-    for (long frame = 0; !GameHasStarted() && !app.finished(); ++frame) {
-      if (frame == kLongestStartFrames) {
-        std::cerr << "flipcase: the game scene did not start" << std::endl;
-        return 1;
-      }
-      app.RunFixedFrame(kFrameSeconds);
+    if (!RunUntilGameStarts([&app] { app.RunFixedFrame(kFrameSeconds); }, [&app] { return app.finished(); })) {
+      if (app.finished()) return 0;
+      std::cerr << "flipcase: the game scene did not start" << std::endl;
+      return 1;
     }
     PlayWindow window(app);
     Driver driver(std::cout, window, std::move(store), std::move(simRecord));

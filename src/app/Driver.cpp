@@ -32,8 +32,6 @@ namespace {
 // A swipe's default length in pixels, and the frames it is dragged over.
 constexpr double kSwipePixels = 60.0;
 constexpr int kSwipeSteps = 4;
-// How many frames `start` gives the loading scene before it gives up on the game scene: a minute.
-constexpr long kLongestStartFrames = 60 * 60;
 
 void ExpectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
   if (words.size() != count) throw ScriptError(words[0] + ": expected \"" + usage + "\"");
@@ -359,10 +357,7 @@ void Driver::Start(bool stopAtLoading) {
   engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
   if (stopAtLoading) return;
-  for (long frame = 0; !GameHasStarted(); ++frame) {
-    if (frame == kLongestStartFrames) throw ScriptError("start: the game scene built no level");
-    RunFrames("start", 1);
-  }
+  if (!RunUntilGameStarts([this] { RunFrames("start", 1); })) throw ScriptError("start: the game scene built no level");
 }
 
 void Driver::Swipe(const std::vector<std::string>& words) {

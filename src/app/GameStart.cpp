@@ -16,6 +16,8 @@ namespace {
 
 // What the content thread's fraction stays below until its registry can be taken.
 constexpr float kAlmostDone = 0.99f;
+// How many frames the loading scene may take before a start gives up on the game: a minute.
+constexpr long kLongestStartFrames = 60 * 60;
 
 void StartWithPreparation(engine::Engine& engine, engine::ScenePreparation preparation,
                           std::shared_ptr<engine::KeyValueStore> store, std::shared_ptr<Host> host) {
@@ -79,6 +81,14 @@ void StartGame(engine::Engine& engine, std::shared_ptr<BackgroundContent> conten
 bool GameHasStarted() {
   const GameManager* board = GameManager::Instance();
   return board != nullptr && !board->level.touchAreaList.empty();
+}
+
+bool RunUntilGameStarts(const std::function<void()>& frame, const std::function<bool()>& stopped) {
+  for (long frames = 0; !GameHasStarted(); ++frames) {
+    if (frames == kLongestStartFrames || (stopped && stopped())) return false;
+    frame();
+  }
+  return true;
 }
 
 }  // namespace flipcase

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -44,5 +45,8 @@ void StartGame(engine::Engine& engine, std::shared_ptr<BackgroundContent> conten
 
 // Whether the game scene runs with its first level built.
 bool GameHasStarted();
+// Runs `frame` (one frame of the backend) until the game has started: false when it has not
+// within a minute of 1/60 s frames, or `stopped` says the program is ending.
+bool RunUntilGameStarts(const std::function<void()>& frame, const std::function<bool()>& stopped = {});
 
 }  // namespace flipcase

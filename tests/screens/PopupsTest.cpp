@@ -111,7 +111,10 @@ std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<engi
     engine::HeadlessApp app;
     const ProcessStateGuard processState;  // ends before the engine
     flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
-    while (!flipcase::GameHasStarted()) app.RunFrames(1);
+    if (!flipcase::RunUntilGameStarts([&app] { app.RunFrames(1); })) {
+      ADD_FAILURE() << "the game scene did not start";
+      return {};
+    }
     engine::Input::Current().KeyDown(engine::Key::Escape);
     app.RunFrames(1);
     Settle(app);
