@@ -34,6 +34,11 @@ std::string LastGlfwError() {
   return description != nullptr ? description : "no reason given";
 }
 
+// glXCopySubBufferMESA and what it needs, looked up at run time so that no GLX header is needed.
+using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+using CurrentDisplay = void* (*)();
+using CurrentDrawable = unsigned long (*)();
+
 DesktopApp& AppOf(GLFWwindow* window) { return *static_cast<DesktopApp*>(glfwGetWindowUserPointer(window)); }
 
 // The key a GLFW key stands for, if Input has it. Letters go by what the keyboard layout prints on
@@ -131,6 +136,20 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::stri
 
 DesktopApp::DesktopApp(GLFWwindow* window, const Settings& settings) : window_(window), settings_(settings) {
   renderer_ = std::make_unique<GlesRenderer>(settings.fontFile);
+  // Where the driver copies a rectangle of the back buffer to the window (Mesa's GLX does), frames
+  // that change only a part of the window present only that part; elsewhere every frame is whole.
+  if (glfwExtensionSupported("GLX_MESA_copy_sub_buffer") == GLFW_TRUE) {
+    const auto display = reinterpret_cast<CurrentDisplay>(glfwGetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(glfwGetProcAddress("glXGetCurrentDrawable"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(glfwGetProcAddress("glXCopySubBufferMESA"));
+    if (display != nullptr && drawable != nullptr && copy != nullptr && display() != nullptr && drawable() != 0) {
+      const auto glxDisplay = display();
+      const auto glxDrawable = drawable();
+      presentRectangle_ = [copy, glxDisplay, glxDrawable](int x, int y, int width, int height) {
+        copy(glxDisplay, glxDrawable, x, y, width, height);
+      };
+    }
+  }
   DeviceInfo device;
   glfwGetFramebufferSize(window_, &device.screenWidth, &device.screenHeight);
   device.kind = DeviceKind::Desktop;
@@ -299,16 +318,23 @@ bool DesktopApp::Draw(const std::filesystem::path& screenshot) {
   int width = 0;
   int height = 0;
   glfwGetFramebufferSize(window_, &width, &height);
+  // A window exposed or resized may have lost what it showed, and a screenshot reads the whole back
+  // buffer: those frames are drawn whole.
+  const bool onlyChanges = presentRectangle_ && !redrawPending_ && screenshot.empty();
   redrawPending_ = false;
   if (width <= 0 || height <= 0) return screenshot.empty();  // minimised
-  renderer_->Render(width, height);
+  const PixelRect drawn = renderer_->Render(width, height, onlyChanges);
   bool saved = true;
   if (!screenshot.empty()) {
     const std::vector<std::uint8_t> pixels = GlesRenderer::ReadPixels(width, height);
     saved = stbi_write_png(screenshot.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
     if (!saved) Log::Error("screenshot: cannot write " + screenshot.string());
   }
-  glfwSwapBuffers(window_);
+  if (drawn == PixelRect{0, 0, width, height}) {
+    glfwSwapBuffers(window_);
+  } else if (!drawn.empty()) {
+    presentRectangle_(drawn.x, drawn.y, drawn.width, drawn.height);
+  }
   return saved;
 }
 

@@ -2,15 +2,17 @@
 // renderer and OpenAL sound. The mouse is the primary pointer (in framebuffer pixels from the
 // bottom-left), Escape the back key, R and Z (with Control or not) go to Input as they are, F11
 // switches between the window and full screen on its monitor, and closing the window ends the
-// program. The game sees the framebuffer size as its screen size, also after the window is
-// resized.
+// program. The game sees the framebuffer size as its screen size, also after the window is resized.
 //
 // Run() plays on the real clock and draws only when something changes: while nothing moves (no
-// tween, clip, particle, scene load or input) it presents no frames and sleeps in GLFW's event wait,
-// until input arrives or the next delayed call is due. The engine's clocks move only inside a frame,
-// so that wait is measured from the real time of the last frame, not from the moment of asking: a
-// call due 1.5 s after the last frame runs 1.5 s after it, however often the loop wakes. Fixed frames (scripts, screenshots) run on a
-// clock of their own and draw each one. Main thread only.
+// tween, clip, particle, scene load or input) it presents no frames and sleeps in GLFW's event
+// wait, until input arrives or the next delayed call is due. The engine's clocks move only inside a
+// frame, so that wait is measured from the real time of the last frame, not from the moment of
+// asking: a call due 1.5 s after the last frame runs 1.5 s after it, however often the loop wakes.
+// A frame that changes only part of the window (the interface over a still scene) presents only
+// that part where the driver can (GLX_MESA_copy_sub_buffer); other frames swap the whole window.
+// Fixed frames (scripts, screenshots) run on a clock of their own and draw each one. Main thread
+// only.
 #pragma once
 
 #include <filesystem>
@@ -109,6 +111,9 @@ class DesktopApp {
   int windowedHeight_ = 0;
   std::function<void()> betweenFrames_;
   std::function<double()> wakeTimer_;
+  // Presents a rectangle of the back buffer (x, y from the bottom-left, width, height), keeping the
+  // rest of the window as it is; empty where the driver cannot.
+  std::function<void(int, int, int, int)> presentRectangle_;
 };
 
 }  // namespace engine

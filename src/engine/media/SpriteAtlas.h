@@ -1,12 +1,14 @@
 // A sprite atlas: named sprites, each a rectangle of the atlas's picture with its native size in
 // pixels and the border that nine-slicing keeps unstretched. The pixels themselves are painted by
-// the game's content code; headless runs may leave them empty, as nothing draws them there.
+// the game's content code; headless runs may leave them empty, as nothing draws them there. The
+// renderer takes the pixels when it uploads them, so that the texture is their only copy.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,18 +42,25 @@ inline std::vector<std::uint8_t> TopRowFirst(const Picture& picture) {
 class SpriteAtlas final : public Asset {
  public:
   explicit SpriteAtlas(std::string name, std::vector<Sprite> sprites = {}, Picture picture = {})
-      : name_(std::move(name)), sprites_(std::move(sprites)), picture_(std::move(picture)) {}
+      : name_(std::move(name)), sprites_(std::move(sprites)), painted_(!picture.rgba.empty()),
+        picture_(std::move(picture)) {}
 
   const std::string& name() const { return name_; }
   // The sprite called `spriteName`, or nullptr when the atlas has none of that name.
   const Sprite* GetSprite(std::string_view spriteName) const;
   const std::vector<Sprite>& sprites() const { return sprites_; }
+  // Whether it was made with pixels (an atlas without draws its sprites as plain rectangles).
+  bool painted() const { return painted_; }
+  // Its pixels, until they are taken.
   const Picture& picture() const { return picture_; }
+  // Gives the pixels up to the one who uploads them (the renderer); empty from then on.
+  Picture TakePicture() const { return std::exchange(picture_, {}); }
 
  private:
   std::string name_;
   std::vector<Sprite> sprites_;
-  Picture picture_;
+  bool painted_;
+  mutable Picture picture_;  // taken by the upload, which does not change what the atlas shows
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -23,14 +22,25 @@ constexpr int kSpacing = 2;
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  // Read to the size the file has, not grown by doubling (a third more for DejaVu Sans).
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  std::vector<unsigned char> data;
+  if (stream) {
+    data.resize(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
+    stream.seekg(0);
+    if (!stream.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
+  }
+  return FromBytes(std::move(data), file.string());
+}
+
+std::unique_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, const std::string& source) {
   auto info = std::make_unique<stbtt_fontinfo>();
-  if (data.empty() || stbtt_InitFont(info.get(), data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
-    Log::Error("font: cannot read " + file.string() + "; texts are not drawn (install fonts-dejavu-core)");
+  const int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+  if (offset < 0 || stbtt_InitFont(info.get(), bytes.data(), offset) == 0) {
+    Log::Error("font: cannot read " + source + "; texts are not drawn (install fonts-dejavu-core)");
     return nullptr;
   }
-  return std::unique_ptr<Font>(new Font(std::move(data), std::move(info)));
+  return std::unique_ptr<Font>(new Font(std::move(bytes), std::move(info)));
 }
 
 Font::Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info)

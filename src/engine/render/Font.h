@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +21,12 @@ class Font final : public GlyphSource {
   static constexpr float kPixelSize = 64.0f;  // glyphs are drawn this many pixels tall (em)
   static constexpr int kPictureSize = 1024;   // the coverage picture is this many pixels square
 
-  // The font in `file`; nullptr, with a log line, when it cannot be read.
+  // The font in `file`, read into one buffer of its size; nullptr, with a log line, when it cannot
+  // be read.
   static std::unique_ptr<Font> Load(const std::filesystem::path& file);
+  // The font whose file is `bytes` (kept as the one buffer stb_truetype reads from); nullptr, with
+  // a log line naming `source`, when they are no TrueType font.
+  static std::unique_ptr<Font> FromBytes(std::vector<unsigned char> bytes, const std::string& source);
   ~Font() override;
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

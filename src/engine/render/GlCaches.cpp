@@ -90,7 +90,10 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const SpriteAtlas>& atlas) {
   Entry& entry = entries_[atlas.get()];
   if (!entry.source.expired() && entry.source.lock() == atlas) return entry.texture;
   if (entry.texture == 0) glGenTextures(1, &entry.texture);
-  const Picture& picture = atlas->picture();
+  // The texture keeps the only copy of the pixels from here on. An atlas uploaded before (by a
+  // renderer since gone) has none left and draws white.
+  Picture picture = atlas->TakePicture();
+  if (picture.rgba.empty()) picture = {1, 1, {255, 255, 255, 255}};
   glBindTexture(GL_TEXTURE_2D, entry.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());

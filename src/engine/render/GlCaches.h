@@ -1,6 +1,7 @@
 // What the renderer keeps on the GPU between frames: each mesh's vertex data, uploaded once and
-// again only when the mesh's version changes, and each atlas's picture, uploaded once. Entries go
-// when their mesh or atlas has been freed. Needs the current GL context for its whole life.
+// again only when the mesh's version changes, and each atlas's picture, uploaded once (the atlas
+// then gives its pixels up). Entries go when their mesh or atlas has been freed. Needs the current
+// GL context for its whole life.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -49,7 +50,7 @@ class GlTextureCache {
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-  // The texture of `atlas`'s picture, uploaded on first use.
+  // The texture of `atlas`'s picture, uploaded on first use, when the atlas gives its pixels up.
   GLuint Get(const std::shared_ptr<const SpriteAtlas>& atlas);
   void Sweep();
 

@@ -113,49 +113,71 @@ GlesRenderer::~GlesRenderer() {
   glDeleteVertexArrays(1, &interfaceArray_);
 }
 
-void GlesRenderer::Render(int width, int height) {
+PixelRect GlesRenderer::Render(int width, int height, bool onlyChanges) {
   drawCalls_ = 0;
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0) return {};
   const FramePlan plan = PlanFrame(width, height);
-  const InterfaceMesh interface = BuildInterfaceMesh(InterfaceDrawList(Engine::Current().world()), font_.get());
+  InterfaceMesh interface = BuildInterfaceMesh(InterfaceDrawList(Engine::Current().world()), font_.get());
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  // A scene that stood still over the last two frames is drawn from its kept image. The first
-  // frame of standing still draws it once more and keeps it, so frames in motion copy nothing.
+  // A scene that stood still over the last two frames is drawn from its kept image. The first frame
+  // of standing still draws it into that image and copies it to the screen, so frames in motion
+  // copy nothing.
   SceneKey scene(plan);
   const bool still = scene == lastScene_;
   lastScene_ = std::move(scene);
   reusedScene_ = still && sceneKept_ && sceneWidth_ == width && sceneHeight_ == height;
-  if (reusedScene_) {
-    RestoreSceneImage(width, height);
-  } else {
-    // Black where no camera draws; a first camera that clears the whole screen does it anyway.
-    const bool firstClearsAll = !plan.cameras.empty() && plan.cameras[0].clearsColor && plan.cameras[0].x == 0 &&
-                                plan.cameras[0].y == 0 && plan.cameras[0].width == width && plan.cameras[0].height == height;
-    if (!firstClearsAll) {
-      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    for (const CameraPlan& camera : plan.cameras) {
-      if (!camera.overInterface) DrawCamera(camera, width, height);
-    }
-    sceneKept_ = still;
-    if (still) KeepSceneImage(width, height);
+  const bool overInterface = std::any_of(plan.cameras.begin(), plan.cameras.end(),
+                                         [](const CameraPlan& camera) { return camera.overInterface; });
+  const PixelRect whole{0, 0, width, height};
+  std::optional<PixelRect> changed;
+  if (onlyChanges && reusedScene_ && !overInterface && interfaceWidth_ == width && interfaceHeight_ == height) {
+    changed = ChangedArea(lastInterface_, interface, width, height);
   }
-  DrawInterface(interface, width, height);
+  const PixelRect drawn = changed.value_or(whole);
+  lastInterface_ = std::move(interface);
+  interfaceWidth_ = width;
+  interfaceHeight_ = height;
+  if (drawn.empty()) return drawn;
+
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (reusedScene_) {
+    RestoreSceneImage(drawn);
+  } else if (still) {
+    KeepScene(plan, width, height);
+    RestoreSceneImage(whole);
+  } else {
+    sceneKept_ = false;
+    DrawScene(plan, 0, width, height);
+  }
+  DrawInterface(changed ? QuadsWithin(lastInterface_, drawn) : lastInterface_, width, height, drawn);
   for (const CameraPlan& camera : plan.cameras) {
-    if (camera.overInterface) DrawCamera(camera, width, height);
+    if (camera.overInterface) DrawCamera(camera, 0, width, height);
   }
   meshes_.Sweep();
   textures_.Sweep();
+  return drawn;
 }
 
-void GlesRenderer::DrawCamera(const CameraPlan& camera, int screenWidth, int screenHeight) {
+void GlesRenderer::DrawScene(const FramePlan& plan, GLuint framebuffer, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+  // Black where no camera draws; a first camera that clears the whole screen does it anyway.
+  const bool firstClearsAll = !plan.cameras.empty() && plan.cameras[0].clearsColor && plan.cameras[0].x == 0 &&
+                              plan.cameras[0].y == 0 && plan.cameras[0].width == width &&
+                              plan.cameras[0].height == height;
+  if (!firstClearsAll) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const CameraPlan& camera : plan.cameras) {
+    if (!camera.overInterface) DrawCamera(camera, framebuffer, width, height);
+  }
+}
+
+void GlesRenderer::DrawCamera(const CameraPlan& camera, GLuint framebuffer, int screenWidth, int screenHeight) {
   if (camera.light.shadowMapSize > 0 && !camera.meshes.empty()) DrawShadowMap(camera);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(camera.x, camera.y, camera.width, camera.height);
   const bool wholeScreen = camera.x == 0 && camera.y == 0 && camera.width == screenWidth && camera.height == screenHeight;
   if (!wholeScreen) {
@@ -197,7 +219,7 @@ void GlesRenderer::EnsureShadowMap(int size) {
   shadowSize_ = size;
 }
 
-void GlesRenderer::KeepSceneImage(int width, int height) {
+void GlesRenderer::KeepScene(const FramePlan& plan, int width, int height) {
   if (sceneFramebuffer_ == 0) {
     glGenFramebuffers(1, &sceneFramebuffer_);
     glGenTextures(1, &sceneTexture_);
@@ -212,16 +234,26 @@ void GlesRenderer::KeepSceneImage(int width, int height) {
     sceneWidth_ = width;
     sceneHeight_ = height;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Depth only while the scene is drawn into it: the kept image is colour alone.
+  GLuint depth = 0;
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  DrawScene(plan, sceneFramebuffer_, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+  glDeleteRenderbuffers(1, &depth);
+  sceneKept_ = true;
 }
 
-void GlesRenderer::RestoreSceneImage(int width, int height) {
+void GlesRenderer::RestoreSceneImage(const PixelRect& area) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glDisable(GL_SCISSOR_TEST);
+  const int right = area.x + area.width;
+  const int top = area.y + area.height;
+  glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -338,10 +370,12 @@ void GlesRenderer::UploadFont() {
   glActiveTexture(GL_TEXTURE0 + kFontUnit);
   glBindTexture(GL_TEXTURE_2D, fontTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  std::vector<std::uint8_t> level = font_->picture();
-  GLint index = 0;
-  for (int size = Font::kPictureSize; size >= 1; size /= 2, ++index) {
-    if (index > 0) level = Font::Halve(level, size * 2);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kPictureSize, Font::kPictureSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               font_->picture().data());
+  std::vector<std::uint8_t> level;
+  GLint index = 1;
+  for (int size = Font::kPictureSize / 2; size >= 1; size /= 2, ++index) {
+    level = Font::Halve(index == 1 ? font_->picture() : level, size * 2);
     glTexImage2D(GL_TEXTURE_2D, index, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -351,7 +385,8 @@ void GlesRenderer::UploadFont() {
   fontVersion_ = font_->version();
 }
 
-void GlesRenderer::DrawInterface(const InterfaceMesh& mesh, int width, int height) {
+void GlesRenderer::DrawInterface(const InterfaceMesh& mesh, int width, int height, const PixelRect& area) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (mesh.batches.empty()) return;
   UploadFont();
   glBindVertexArray(interfaceArray_);
@@ -371,13 +406,25 @@ void GlesRenderer::DrawInterface(const InterfaceMesh& mesh, int width, int heigh
   for (const InterfaceBatch& batch : mesh.batches) {
     glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
     glBindTexture(GL_TEXTURE_2D, batch.atlas ? textures_.Get(batch.atlas) : whiteTexture_);
+    // Drawn within the batch's clip and the area the frame draws.
+    int x0 = area.x;
+    int y0 = area.y;
+    int x1 = area.x + area.width;
+    int y1 = area.y + area.height;
     if (batch.clip) {
       const Rect& clip = *batch.clip;
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
-                static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
-    } else {
+      x0 = std::max(x0, static_cast<int>(std::floor(clip.x)));
+      y0 = std::max(y0, static_cast<int>(std::floor(clip.y)));
+      x1 = std::min(x1, static_cast<int>(std::floor(clip.x)) + static_cast<int>(std::ceil(clip.width)));
+      y1 = std::min(y1, static_cast<int>(std::floor(clip.y)) + static_cast<int>(std::ceil(clip.height)));
+    }
+    if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) {
       glDisable(GL_SCISSOR_TEST);
+    } else if (x1 <= x0 || y1 <= y0) {
+      continue;
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x0, y0, x1 - x0, y1 - y0);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    Offset(batch.firstQuad * 6 * sizeof(GLuint)));

@@ -4,10 +4,11 @@
 // vertex colour × material colour, directional light, ambient light, shadows) grouped by material,
 // then its particles; the interface follows in one batched pass, then the cameras drawn over the
 // interface (the gift camera). Meshes and textures stay on the GPU until they change or are freed.
-// While the 3-D scene stands still (the same SceneKey two frames running) its image is kept in a
-// texture and only the interface is drawn again over a copy of it; while no shadow caster moves
-// the shadow map is kept.
-// It sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
+// While the 3-D scene stands still (the same SceneKey two frames running) it is drawn once into a
+// kept texture and only the interface is drawn again over a copy of it; while no shadow caster
+// moves the shadow map is kept. Where the caller can present a rectangle alone over the last frame,
+// a frame whose only change is the interface over a still scene draws just where that changed. It
+// sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
 // context for its whole life, on the thread that made it.
 #pragma once
 
@@ -18,11 +19,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/FramePlan.h"
 #include "engine/render/Font.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/GlCaches.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/InterfaceBatch.h"
+#include "engine/render/InterfaceDamage.h"
 
 namespace engine {
 
@@ -35,8 +37,11 @@ class GlesRenderer {
   GlesRenderer(const GlesRenderer&) = delete;
   GlesRenderer& operator=(const GlesRenderer&) = delete;
 
-  // Draws the running engine's current frame on a framebuffer of `width` × `height` pixels.
-  void Render(int width, int height);
+  // Draws the running engine's current frame on the default framebuffer of `width` × `height`
+  // pixels, and returns the rectangle it drew: the whole framebuffer, or, with `onlyChanges` (the
+  // caller presents only that rectangle over what the screen shows of the last frame), what
+  // changed, which is empty when nothing did. The rest of the framebuffer is then left as it was.
+  PixelRect Render(int width, int height, bool onlyChanges = false);
 
   // The framebuffer's pixels, RGBA, rows from the top down.
   static std::vector<std::uint8_t> ReadPixels(int width, int height);
@@ -48,17 +53,21 @@ class GlesRenderer {
   bool reusedScene() const { return reusedScene_; }
 
  private:
-  void DrawCamera(const CameraPlan& camera, int screenWidth, int screenHeight);
+  // The cameras under the interface, onto `framebuffer`.
+  void DrawScene(const FramePlan& plan, GLuint framebuffer, int width, int height);
+  void DrawCamera(const CameraPlan& camera, GLuint framebuffer, int screenWidth, int screenHeight);
   void DrawShadowMap(const CameraPlan& camera);
   void DrawMeshes(const CameraPlan& camera);
   void DrawParticles(const CameraPlan& camera);
-  void DrawInterface(const InterfaceMesh& mesh, int width, int height);
+  // The interface onto the default framebuffer, within `area`.
+  void DrawInterface(const InterfaceMesh& mesh, int width, int height, const PixelRect& area);
   // Makes the shadow map `size` pixels square if it is not.
   void EnsureShadowMap(int size);
   void UploadFont();
-  // Copies the framebuffer's colour into the kept scene image (made or resized to fit), or back.
-  void KeepSceneImage(int width, int height);
-  void RestoreSceneImage(int width, int height);
+  // Draws the scene into the kept image (made or resized to fit), or copies `area` of it to the
+  // default framebuffer.
+  void KeepScene(const FramePlan& plan, int width, int height);
+  void RestoreSceneImage(const PixelRect& area);
 
   GlProgram meshProgram_;
   GlProgram shadowedMeshProgram_;
@@ -81,14 +90,18 @@ class GlesRenderer {
   GLuint quadIndexBuffer_ = 0;  // 0-1-2, 2-3-0 for each of quadCapacity_ quads
   std::size_t quadCapacity_ = 0;
   int drawCalls_ = 0;
-  SceneKey lastScene_;         // what the 3-D cameras drew in the last frame
-  SceneKey lastShadow_;        // what the shadow map holds
-  GLuint sceneTexture_ = 0;    // the kept image of the still scene, once it has stood still
+  SceneKey lastScene_;       // what the 3-D cameras drew in the last frame
+  SceneKey lastShadow_;      // what the shadow map holds
+  GLuint sceneTexture_ = 0;  // the kept image of the still scene, once it has stood still
   GLuint sceneFramebuffer_ = 0;
-  int sceneWidth_ = 0;         // the kept image's size
+  int sceneWidth_ = 0;  // the kept image's size
   int sceneHeight_ = 0;
-  bool sceneKept_ = false;     // whether it holds what lastScene_ drew
+  bool sceneKept_ = false;  // whether it holds what lastScene_ drew
   bool reusedScene_ = false;
+  InterfaceMesh lastInterface_;  // what the last frame's interface drew, on a
+                                 // screen of this size:
+  int interfaceWidth_ = 0;
+  int interfaceHeight_ = 0;
 };
 
 }  // namespace engine

@@ -73,7 +73,7 @@ class MeshWriter {
 
 void WriteImage(MeshWriter& writer, const DrawItem& item) {
   // An atlas whose picture was never painted draws its sprites as plain rectangles.
-  const bool painted = item.atlas && !item.atlas->picture().rgba.empty();
+  const bool painted = item.atlas && item.atlas->painted();
   const float amount = item.material ? item.material->GetFloat("_Amount", 0.0f) : 0.0f;
   for (const ImageQuad& quad : item.quads) {
     std::array<Vector2, 4> positions;
