@@ -8,30 +8,19 @@
 // a run: a program opened again in the same process draws slower on Mesa. Needs a display of that
 // size:
 // xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench [--size 540x960]
-#include <benchmark/benchmark.h>
-
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 
-#include "GameStart.h"
+#include "DesktopGameBench.h"
 #include "board/GameManager.h"
 #include "content/Tables.h"
 #include "data/LevelTables.h"
-#include "host/HostCallbacks.h"
-#include "host/WindowedSimHost.h"
-#include "engine/app/DesktopApp.h"
-#include "engine/store/MemoryStore.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// The window's size, pixels.
-int gWidth = 1080;
-int gHeight = 1920;
+using bench::kFrameSeconds;
+using bench::ReportWindowAndRate;
 
 // The index of the shipped level with the most tiles.
 int BusiestLevel() {
@@ -51,40 +40,21 @@ int BusiestLevel() {
   return busiest;
 }
 
-// The program with the busiest level, opened once, as the game is, and kept for every run.
+// The program with the busiest level, every item type unlocked, opened once, as the game is, and
+// kept for every run.
 engine::DesktopApp* BusiestGame(std::string& problem) {
-  static std::unique_ptr<engine::DesktopApp> app;
-  static std::shared_ptr<WindowedSimHost> host;
-  if (app) return app.get();
-  engine::DesktopApp::Settings settings;
-  settings.width = gWidth;
-  settings.height = gHeight;
-  settings.fontFile = FLIPCASE_FONT_FILE;
-  settings.sound = false;
-  app = engine::DesktopApp::Open(settings, problem);
-  if (!app) return nullptr;
+  static bool settled = false;
   auto store = std::make_shared<engine::MemoryStore>();
   store->SetInt("level_num", BusiestLevel());
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
     store->SetInt("type_unlocked_" + std::to_string(type), 1);
   }
-  host = std::make_shared<WindowedSimHost>(std::filesystem::path());
-  app->SetBetweenFrames([] { host->BetweenFrames(DeliverHostCallback); });
-  flipcase::StartGame(app->engine(), store, host);
-  if (!flipcase::RunUntilGameStarts([] { app->RunFixedFrame(kFrameSeconds); })) {
-    problem = "the game scene did not start";
-    return nullptr;
+  engine::DesktopApp* app = bench::OpenGame(store, problem);
+  if (app != nullptr && !settled) {
+    for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
+    settled = true;
   }
-  for (int frame = 0; frame < 30; ++frame) app->RunFixedFrame(kFrameSeconds);
-  return app.get();
-}
-
-// What every case reports beside its frame time: the window's size and the frames a second.
-void ReportWindowAndRate(benchmark::State& state) {
-  state.counters["width"] = gWidth;
-  state.counters["height"] = gHeight;
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  return app;
 }
 
 // Every board effect bursting twice a second; with `turning`, one stack turning as in a flip, so
@@ -179,20 +149,4 @@ BENCHMARK(BM_HandbookScrolling)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Us
 
 }  // namespace
 
-// Google Benchmark's own options, and --size WxH before them.
-int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--size") == 0) {
-    if (std::sscanf(argv[2], "%dx%d", &gWidth, &gHeight) != 2 || gWidth <= 0 || gHeight <= 0) {
-      std::fprintf(stderr, "busiest_frame_bench: --size needs WxH in pixels, such as 540x960, not %s\n", argv[2]);
-      return 2;
-    }
-    argv[2] = argv[0];
-    argc -= 2;
-    argv += 2;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv, "busiest_frame_bench"); }

@@ -21,6 +21,12 @@ namespace engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;  // the pace while something moves
+// The pace after a frame that changed at most a small part of the window (the tutorial hand's
+// loop, a pulsing control): such slow, small motions need no more, and on software GL every
+// presented frame costs a wake-up of all the renderer's threads, whatever it draws. Input cuts the
+// wait short.
+constexpr double kSmallChangeFrameSeconds = 2.0 / 60.0;
+constexpr int kSmallChangeShare = 16;  // at most this share of the window's pixels: 1/16
 // Longest frame step while something moves: a stall (a window being dragged) does not make
 // animations jump further. After a sleep, the frame carries the whole sleep instead, so the
 // game's clocks keep to real time.
@@ -296,9 +302,11 @@ void DesktopApp::RunFor(double seconds) {
     Draw();
     OpenSoundOnce();
     // While something moves, frames come at the display's pace (vsync) or, without one, at 60 a
-    // second; input that arrives meanwhile waits for the next frame, as it would anyway.
-    for (double left = start + kFrameSeconds - glfwGetTime(); left > kShortestWait && !finished();
-         left = start + kFrameSeconds - glfwGetTime()) {
+    // second (30 after a small change); input that arrives meanwhile waits for the next frame, at
+    // most a 60th of a second.
+    const auto pace = [this] { return inputPending_ ? kFrameSeconds : framePace_; };
+    for (double left = start + pace() - glfwGetTime(); left > kShortestWait && !finished();
+         left = start + pace() - glfwGetTime()) {
       glfwWaitEventsTimeout(left);
     }
   }
@@ -330,6 +338,9 @@ bool DesktopApp::Draw(const std::filesystem::path& screenshot) {
     saved = stbi_write_png(screenshot.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
     if (!saved) Log::Error("screenshot: cannot write " + screenshot.string());
   }
+  const bool small =
+      static_cast<long>(drawn.width) * drawn.height * kSmallChangeShare <= static_cast<long>(width) * height;
+  framePace_ = onlyChanges && small ? kSmallChangeFrameSeconds : kFrameSeconds;
   if (drawn == PixelRect{0, 0, width, height}) {
     glfwSwapBuffers(window_);
   } else if (!drawn.empty()) {

@@ -11,6 +11,8 @@
 // asking: a call due 1.5 s after the last frame runs 1.5 s after it, however often the loop wakes.
 // A frame that changes only part of the window (the interface over a still scene) presents only
 // that part where the driver can (GLX_MESA_copy_sub_buffer); other frames swap the whole window.
+// While what changes is small (under a sixteenth of the window: the tutorial hand), frames come
+// 30 a second instead of 60, or at once when input arrives.
 // Fixed frames (scripts, screenshots) run on a clock of their own and draw each one. Main thread
 // only.
 #pragma once
@@ -114,6 +116,7 @@ class DesktopApp {
   // Presents a rectangle of the back buffer (x, y from the bottom-left, width, height), keeping the
   // rest of the window as it is; empty where the driver cannot.
   std::function<void(int, int, int, int)> presentRectangle_;
+  double framePace_ = 0.0;  // real seconds from the last frame's start to the next one's, while something moves
 };
 
 }  // namespace engine

@@ -8,17 +8,23 @@ namespace engine {
 
 namespace {
 
-bool SameRuns(const InterfaceMesh& before, const InterfaceMesh& now) {
-  if (before.vertices.size() != now.vertices.size() || before.batches.size() != now.batches.size()) return false;
-  for (std::size_t index = 0; index < now.batches.size(); ++index) {
-    const InterfaceBatch& a = before.batches[index];
-    const InterfaceBatch& b = now.batches[index];
-    const bool sameClip = a.clip.has_value() == b.clip.has_value() &&
-                          (!a.clip || (a.clip->x == b.clip->x && a.clip->y == b.clip->y &&
-                                       a.clip->width == b.clip->width && a.clip->height == b.clip->height));
-    if (a.atlas != b.atlas || !sameClip || a.firstQuad != b.firstQuad || a.quadCount != b.quadCount) return false;
+// Every quad's run: the atlas and clip it is drawn with.
+std::vector<const InterfaceBatch*> RunOfEachQuad(const InterfaceMesh& mesh) {
+  std::vector<const InterfaceBatch*> runs(mesh.vertices.size() / 4, nullptr);
+  for (const InterfaceBatch& batch : mesh.batches) {
+    for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount && quad < runs.size(); ++quad) {
+      runs[quad] = &batch;
+    }
   }
-  return true;
+  return runs;
+}
+
+bool SameRun(const InterfaceBatch* a, const InterfaceBatch* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  const bool sameClip = a->clip.has_value() == b->clip.has_value() &&
+                        (!a->clip || (a->clip->x == b->clip->x && a->clip->y == b->clip->y &&
+                                      a->clip->width == b->clip->width && a->clip->height == b->clip->height));
+  return a->atlas == b->atlas && sameClip;
 }
 
 bool SameVertex(const InterfaceVertex& a, const InterfaceVertex& b) {
@@ -26,42 +32,53 @@ bool SameVertex(const InterfaceVertex& a, const InterfaceVertex& b) {
          a.amount == b.amount && a.kind == b.kind && a.coverageExponent == b.coverageExponent;
 }
 
+// Grows [low, high] over quads [first, last) of `mesh`.
+void Bound(const InterfaceMesh& mesh, std::size_t first, std::size_t last, Vector2& low, Vector2& high) {
+  for (std::size_t corner = first * 4; corner < last * 4; ++corner) {
+    low = glm::min(low, mesh.vertices[corner].position);
+    high = glm::max(high, mesh.vertices[corner].position);
+  }
+}
+
 }  // namespace
 
-std::optional<PixelRect> ChangedArea(const InterfaceMesh& before, const InterfaceMesh& now, int width, int height) {
-  if (!SameRuns(before, now)) return std::nullopt;
+PixelRect ChangedArea(const InterfaceMesh& before, const InterfaceMesh& now, int width, int height) {
+  // Quads drawn alike in both, in the same order, at the start and at the end: a pixel that only
+  // those cover is drawn the same. What lies between is what changed.
+  const std::vector<const InterfaceBatch*> beforeRuns = RunOfEachQuad(before);
+  const std::vector<const InterfaceBatch*> nowRuns = RunOfEachQuad(now);
+  const auto same = [&](std::size_t a, std::size_t b) {
+    return SameRun(beforeRuns[a], nowRuns[b]) &&
+           std::equal(before.vertices.begin() + static_cast<std::ptrdiff_t>(a * 4),
+                      before.vertices.begin() + static_cast<std::ptrdiff_t>(a * 4 + 4),
+                      now.vertices.begin() + static_cast<std::ptrdiff_t>(b * 4), SameVertex);
+  };
+  const std::size_t beforeCount = beforeRuns.size();
+  const std::size_t nowCount = nowRuns.size();
+  std::size_t start = 0;
+  while (start < beforeCount && start < nowCount && same(start, start)) ++start;
+  std::size_t end = 0;  // alike at the end
+  while (start + end < beforeCount && start + end < nowCount && same(beforeCount - 1 - end, nowCount - 1 - end)) {
+    ++end;
+  }
   Vector2 low(INFINITY);
   Vector2 high(-INFINITY);
-  for (std::size_t first = 0; first + 4 <= now.vertices.size(); first += 4) {
-    const auto begin = static_cast<std::ptrdiff_t>(first);
-    if (std::equal(before.vertices.begin() + begin, before.vertices.begin() + begin + 4, now.vertices.begin() + begin,
-                   SameVertex)) {
-      continue;
-    }
-    for (std::size_t corner = first; corner < first + 4; ++corner) {
-      for (const Vector2 point : {before.vertices[corner].position, now.vertices[corner].position}) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-      }
-    }
-  }
-  if (low.x > high.x) return PixelRect{};
+  Bound(before, start, beforeCount - end, low, high);
+  Bound(now, start, nowCount - end, low, high);
+  if (low.x > high.x) return {};
   const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
   const int x1 = std::min(width, static_cast<int>(std::ceil(high.x)) + 1);
   const int y1 = std::min(height, static_cast<int>(std::ceil(high.y)) + 1);
-  if (x1 <= x0 || y1 <= y0) return PixelRect{};
-  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 InterfaceMesh QuadsWithin(const InterfaceMesh& mesh, const PixelRect& area) {
   const auto reaches = [&](std::size_t quad) {
     Vector2 low(INFINITY);
     Vector2 high(-INFINITY);
-    for (std::size_t corner = quad * 4; corner < quad * 4 + 4; ++corner) {
-      low = glm::min(low, mesh.vertices[corner].position);
-      high = glm::max(high, mesh.vertices[corner].position);
-    }
+    Bound(mesh, quad, quad + 1, low, high);
     return high.x >= static_cast<float>(area.x) && low.x <= static_cast<float>(area.x + area.width) &&
            high.y >= static_cast<float>(area.y) && low.y <= static_cast<float>(area.y + area.height);
   };

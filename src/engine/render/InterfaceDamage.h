@@ -3,8 +3,6 @@
 // (the tutorial hand over a still board touches a few percent of the screen).
 #pragma once
 
-#include <optional>
-
 #include "engine/render/InterfaceBatch.h"
 
 namespace engine {
@@ -22,10 +20,10 @@ struct PixelRect {
 };
 
 // The pixels of a `width` × `height` screen where `now` may draw otherwise than `before`: the
-// bounds of every quad that differs, where it was and where it is, grown by a pixel (for filtering
-// and rounding) and kept to the screen. Empty when they draw the same. Nothing when their runs
-// differ (quads come or go, or an atlas or a clip changes), where only the whole screen will do.
-std::optional<PixelRect> ChangedArea(const InterfaceMesh& before, const InterfaceMesh& now, int width, int height);
+// bounds of the quads between those drawn alike at the start and at the end of both (a quad that
+// moved, changed, came or went, where it was and where it is), grown by a pixel for filtering and
+// rounding and kept to the screen. Empty when they draw the same.
+PixelRect ChangedArea(const InterfaceMesh& before, const InterfaceMesh& now, int width, int height);
 
 // The quads of `mesh` that reach into `area`, in their order and runs: drawn within `area`, they
 // draw what the whole mesh does there, for a fraction of the vertices.

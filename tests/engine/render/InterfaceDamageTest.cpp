@@ -38,29 +38,30 @@ TEST(InterfaceDamageTest, TheChangedAreaCoversEveryQuadThatMovedBothWhereItWasAn
       {"both move", Quads({{10, 12, 50, 40}, {200, 301, 8, 8}}), {9, 9, 200, 301}},
       {"the hand leaves over the screen's edge", Quads({{-30, 10, 50, 40}, {200, 300, 8, 8}}), {0, 9, 61, 42}},
   };
-  for (const Case& test : cases) {
-    const std::optional<PixelRect> changed = ChangedArea(before, test.now, 400, 600);
-    ASSERT_TRUE(changed.has_value()) << test.what;
-    EXPECT_EQ(*changed, test.changed) << test.what;
-  }
+  for (const Case& test : cases) EXPECT_EQ(ChangedArea(before, test.now, 400, 600), test.changed) << test.what;
   InterfaceMesh tinted = before;
   tinted.vertices[5].color[0] = 100;  // the dot's colour alone
   EXPECT_EQ(ChangedArea(before, tinted, 400, 600), (PixelRect{199, 299, 10, 10}));
   // Offscreen motion shows nowhere.
-  EXPECT_TRUE(ChangedArea(Quads({{500, 10, 5, 5}}), Quads({{520, 10, 5, 5}}), 400, 600)->empty());
+  EXPECT_TRUE(ChangedArea(Quads({{500, 10, 5, 5}}), Quads({{520, 10, 5, 5}}), 400, 600).empty());
 }
 
-// GIVEN this frame's runs differ from the last one's (a quad more, another atlas, another clip)
-// WHEN compared THEN there is no changed area: the whole screen must be drawn.
-TEST(InterfaceDamageTest, OtherRunsAskForTheWholeScreen) {
-  const InterfaceMesh before = Quads({{10, 10, 50, 40}});
+// GIVEN a hand, a dot and a button WHEN a dot comes between them, the dot goes, or the dot is drawn
+// from another atlas or clipped THEN what changed is the dot's place alone: the quads before and
+// after it draw as they did.
+TEST(InterfaceDamageTest, AQuadThatComesGoesOrChangesItsRunChangesItsOwnPlace) {
+  const InterfaceMesh before = Quads({{10, 10, 50, 40}, {200, 300, 8, 8}, {300, 500, 60, 60}});
+  const PixelRect dot{199, 299, 10, 10};
+  EXPECT_EQ(ChangedArea(before, Quads({{10, 10, 50, 40}, {300, 500, 60, 60}}), 400, 600), dot);
+  EXPECT_EQ(ChangedArea(Quads({{10, 10, 50, 40}, {300, 500, 60, 60}}), before, 400, 600), dot);
   InterfaceMesh withAtlas = before;
-  withAtlas.batches[0].atlas = std::make_shared<SpriteAtlas>("other");
-  InterfaceMesh clipped = before;
-  clipped.batches[0].clip = Rect{0, 0, 100, 100};
-  for (const InterfaceMesh& now : {Quads({{10, 10, 50, 40}, {0, 0, 1, 1}}), Quads({}), withAtlas, clipped}) {
-    EXPECT_FALSE(ChangedArea(before, now, 400, 600).has_value());
-  }
+  withAtlas.batches = {{nullptr, std::nullopt, 0, 1},
+                       {std::make_shared<SpriteAtlas>("other"), std::nullopt, 1, 1},
+                       {nullptr, std::nullopt, 2, 1}};
+  EXPECT_EQ(ChangedArea(before, withAtlas, 400, 600), dot);
+  InterfaceMesh clipped = withAtlas;
+  clipped.batches[1] = {nullptr, Rect{0, 0, 100, 100}, 1, 1};
+  EXPECT_EQ(ChangedArea(before, clipped, 400, 600), dot);
 }
 
 // GIVEN three runs of quads, the middle one wholly away from an area WHEN the quads within it are
