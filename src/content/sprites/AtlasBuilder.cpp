@@ -60,10 +60,36 @@ void PutInPlace(engine::Picture& picture, const std::vector<std::uint8_t>& bytes
   }
 }
 
+// Paints every recipe into its place (and each copy with its original's bytes).
+engine::Picture PaintAtlas(const std::vector<SpriteRecipe>& recipes, std::size_t painted,
+                           const std::vector<std::size_t>& originals, const std::vector<Place>& places, int width,
+                           int height) {
+  std::vector<bool> copied(painted, false);
+  for (const std::size_t original : originals) copied[original] = true;
+  std::vector<std::vector<std::uint8_t>> kept(painted);  // the bytes of the originals, for their copies
+  engine::Picture picture{
+      width, height,
+      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
+    const SpriteRecipe& recipe = recipes[i];
+    if (i >= painted) {
+      const std::vector<std::uint8_t>& bytes = kept[originals[i - painted]];
+      if (!bytes.empty()) PutInPlace(picture, bytes, recipe.width, recipe.height, places[i]);
+    } else if (recipe.paint) {
+      Surface canvas(recipe.width, recipe.height);
+      recipe.paint(canvas);
+      std::vector<std::uint8_t> bytes = canvas.ToBytes();
+      PutInPlace(picture, bytes, recipe.width, recipe.height, places[i]);
+      if (copied[i]) kept[i] = std::move(bytes);
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
-                                                  const std::vector<SpriteCopy>& copies, int width) {
+                                                const std::vector<SpriteCopy>& copies, int width, Painting painting) {
   // Each copy takes a place of its own, of its original's size, and its original's painted bytes.
   const std::size_t painted = recipes.size();
   std::vector<std::size_t> originals;
@@ -76,36 +102,27 @@ std::shared_ptr<engine::SpriteAtlas> BuildAtlas(std::string name, std::vector<Sp
     originals.push_back(static_cast<std::size_t>(original - recipes.begin()));
     recipes.push_back({copy.name, original->width, original->height, original->border, {}});
   }
-  std::vector<bool> copied(painted, false);
-  for (const std::size_t original : originals) copied[original] = true;
-  std::vector<std::vector<std::uint8_t>> kept(painted);  // the bytes of the originals, for their copies
   int height = 0;
-  const std::vector<Place> places = PackShelves(recipes, width, &height);
-  engine::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
+  std::vector<Place> places = PackShelves(recipes, width, &height);
   std::vector<engine::Sprite> sprites;
   sprites.reserve(recipes.size());
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
   for (std::size_t i = 0; i < recipes.size(); ++i) {
     const SpriteRecipe& recipe = recipes[i];
-    const Place place = places[i];
-    if (i >= painted) {
-      const std::vector<std::uint8_t>& bytes = kept[originals[i - painted]];
-      if (!bytes.empty()) PutInPlace(picture, bytes, recipe.width, recipe.height, place);
-    } else if (recipe.paint) {
-      Surface canvas(recipe.width, recipe.height);
-      recipe.paint(canvas);
-      std::vector<std::uint8_t> bytes = canvas.ToBytes();
-      PutInPlace(picture, bytes, recipe.width, recipe.height, place);
-      if (copied[i]) kept[i] = std::move(bytes);
-    }
-    const auto x = static_cast<float>(place.x);
-    const auto y = static_cast<float>(place.y);
+    const auto x = static_cast<float>(places[i].x);
+    const auto y = static_cast<float>(places[i].y);
     const auto sw = static_cast<float>(recipe.width);
     const auto sh = static_cast<float>(recipe.height);
     sprites.push_back({recipe.name, {sw, sh}, recipe.border, {x / w, y / h, (x + sw) / w, (y + sh) / h}});
   }
-  return std::make_shared<engine::SpriteAtlas>(std::move(name), std::move(sprites), std::move(picture));
+  if (painting == Painting::Now) {
+    engine::Picture picture = PaintAtlas(recipes, painted, originals, places, width, height);
+    return std::make_shared<engine::SpriteAtlas>(std::move(name), std::move(sprites), std::move(picture));
+  }
+  auto paint = [recipes = std::move(recipes), painted, originals = std::move(originals), places = std::move(places),
+                width, height] { return PaintAtlas(recipes, painted, originals, places, width, height); };
+  return std::make_shared<engine::SpriteAtlas>(std::move(name), std::move(sprites), std::move(paint));
 }
 
 }  // namespace paint

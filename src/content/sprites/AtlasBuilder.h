@@ -33,10 +33,16 @@ struct SpriteCopy {
   std::string original;
 };
 
+// When an atlas's picture is painted: as it is built, or when it is first needed (uploaded or
+// asked for), for an atlas of a screen the player may never open. The recipes' painters must then
+// own what they paint from.
+enum class Painting { Now, WhenNeeded };
+
 // The atlas `name` of every recipe, in the recipes' order, then of every copy (each painted once,
 // with its original), in a picture `width` pixels wide and as high as the shelves need (a multiple
 // of 4).
 std::shared_ptr<engine::SpriteAtlas> BuildAtlas(std::string name, std::vector<SpriteRecipe> recipes,
-                                                  const std::vector<SpriteCopy>& copies = {}, int width = 1024);
+                                                const std::vector<SpriteCopy>& copies = {}, int width = 1024,
+                                                Painting painting = Painting::Now);
 
 }  // namespace paint

@@ -44,10 +44,11 @@ std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paint
   std::vector<paint::SpriteRecipe> recipes;
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
     std::function<void(paint::Surface&)> paint;
-    if (paintItem) paint = [&paintItem, type](paint::Surface& canvas) { paintItem(static_cast<int>(type), canvas); };
+    if (paintItem) paint = [paintItem, type](paint::Surface& canvas) { paintItem(static_cast<int>(type), canvas); };
     const bool large = std::find(largeTypes.begin(), largeTypes.end(), static_cast<int>(type)) != largeTypes.end();
     const int side = large ? kLargeItemPictureSize : kItemPictureSize;
     recipes.push_back({"things_" + std::to_string(type), side, side, {}, std::move(paint)});
   }
-  return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), std::move(recipes));
+  return paint::BuildAtlas(LastPart(ResourceManager::BookAtlas_Path), std::move(recipes), {}, 1024,
+                           paint::Painting::WhenNeeded);
 }

@@ -25,6 +25,7 @@ using ItemPainter = std::function<void(int type, paint::Surface&)>;
 // The handbook atlas "book_atlas": "things_" + type for every item type, 110 × 110, or 220 × 220
 // for the types of `largeTypes` (those the handbook shows on its large cards, which the pictures
 // then fill as they fill the small ones), the pictures of the item models, which `paintItem`
-// paints (the model content's; without it the places are left clear).
+// paints (the model content's; without it the places are left clear). Painted when first needed
+// (the handbook's first opening), as many players never open it.
 std::shared_ptr<engine::SpriteAtlas> BuildHandbookAtlas(const ItemPainter& paintItem = {},
                                                        const std::vector<int>& largeTypes = {});

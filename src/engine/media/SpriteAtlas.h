@@ -1,11 +1,13 @@
 // A sprite atlas: named sprites, each a rectangle of the atlas's picture with its native size in
 // pixels and the border that nine-slicing keeps unstretched. The pixels themselves are painted by
 // the game's content code; headless runs may leave them empty, as nothing draws them there. The
-// renderer takes the pixels when it uploads them, so that the texture is their only copy.
+// renderer takes the pixels when it uploads them, so that the texture is their only copy; an atlas
+// may also wait to paint them until they are first needed.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +46,9 @@ class SpriteAtlas final : public Asset {
   explicit SpriteAtlas(std::string name, std::vector<Sprite> sprites = {}, Picture picture = {})
       : name_(std::move(name)), sprites_(std::move(sprites)), painted_(!picture.rgba.empty()),
         picture_(std::move(picture)) {}
+  // An atlas whose picture `paint` paints when it is first needed (uploaded or asked for).
+  SpriteAtlas(std::string name, std::vector<Sprite> sprites, std::function<Picture()> paint)
+      : name_(std::move(name)), sprites_(std::move(sprites)), painted_(true), paint_(std::move(paint)) {}
 
   const std::string& name() const { return name_; }
   // The sprite called `spriteName`, or nullptr when the atlas has none of that name.
@@ -51,16 +56,24 @@ class SpriteAtlas final : public Asset {
   const std::vector<Sprite>& sprites() const { return sprites_; }
   // Whether it was made with pixels (an atlas without draws its sprites as plain rectangles).
   bool painted() const { return painted_; }
-  // Its pixels, until they are taken.
-  const Picture& picture() const { return picture_; }
+  // Its pixels (painted now if they wait to be), until they are taken.
+  const Picture& picture() const {
+    if (paint_) picture_ = std::exchange(paint_, nullptr)();
+    return picture_;
+  }
   // Gives the pixels up to the one who uploads them (the renderer); empty from then on.
-  Picture TakePicture() const { return std::exchange(picture_, {}); }
+  Picture TakePicture() const {
+    picture();
+    return std::exchange(picture_, {});
+  }
 
  private:
   std::string name_;
   std::vector<Sprite> sprites_;
   bool painted_;
-  mutable Picture picture_;  // taken by the upload, which does not change what the atlas shows
+  // Painted when needed and taken by the upload, neither of which changes what the atlas shows.
+  mutable Picture picture_;
+  mutable std::function<Picture()> paint_;
 };
 
 }  // namespace engine

@@ -34,9 +34,10 @@ std::shared_ptr<SpriteAtlas> PaintedAtlas(const char* name) {
                                        std::move(picture));
 }
 
-// GIVEN images from atlas A, a plain rectangle, atlas A again, atlas B, and an unpainted atlas,
-// one of them under a greying material WHEN built THEN there is a quad each in draw order, plain
-// ones of kind Plain, and two batches: one for atlas A (with the plain ones) and one for atlas B.
+// GIVEN images from atlas A, a plain rectangle, atlas A again, atlas B (whose pixels the upload has
+// taken), and an unpainted atlas, one of them under a greying material WHEN built THEN there is a
+// quad each in draw order, plain ones of kind Plain, images of both atlases of kind Image, and two
+// batches: one for atlas A (with the plain ones) and one for atlas B.
 TEST(InterfaceBatchTest, ImagesRunTogetherUntilTheAtlasChanges) {
   UiScene ui;
   const auto atlasA = PaintedAtlas("a");
@@ -51,12 +52,14 @@ TEST(InterfaceBatchTest, ImagesRunTogetherUntilTheAtlasChanges) {
   grey->SetMaterial(material);
   ui.ImageElement("other atlas", {10, 10})->SetSprite(atlasB, "card");
   ui.ImageElement("stand-in", {10, 10})->SetSprite(unpainted, "card");
+  atlasB->TakePicture();  // as its upload does: the texture keeps the pixels
 
   const InterfaceMesh mesh = BuildInterfaceMesh(InterfaceDrawList(ui.world), nullptr);
   ASSERT_EQ(mesh.vertices.size(), 5u * 4u);
   const auto kindOf = [&mesh](std::size_t quad) { return static_cast<InterfaceVertexKind>(mesh.vertices[quad * 4].kind); };
   EXPECT_EQ(kindOf(0), InterfaceVertexKind::Image);
   EXPECT_EQ(kindOf(1), InterfaceVertexKind::Plain);
+  EXPECT_EQ(kindOf(3), InterfaceVertexKind::Image);
   EXPECT_EQ(kindOf(4), InterfaceVertexKind::Plain);
   EXPECT_EQ(mesh.vertices[4].color[0], 255);
   EXPECT_EQ(mesh.vertices[4].color[1], 0);
