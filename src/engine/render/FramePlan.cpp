@@ -169,8 +169,12 @@ Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<co
     castersLow = glm::min(castersLow, Vector2(boxLow));
     castersHigh = glm::max(castersHigh, Vector2(boxHigh));
   }
-  const Vector2 fittedLow = glm::max(Vector2(low), castersLow - kShadowCasterMargin);
-  const Vector2 fittedHigh = glm::min(Vector2(high), castersHigh + kShadowCasterMargin);
+  // Snapped outward to a grid, so that a caster turning or shifting within it (a stack flipping
+  // over) leaves the projection as it was and the map of the casters that stand still can be kept.
+  const Vector2 fittedLow =
+      glm::max(Vector2(low), glm::floor((castersLow - kShadowCasterMargin) / kShadowFitStep) * kShadowFitStep);
+  const Vector2 fittedHigh =
+      glm::min(Vector2(high), glm::ceil((castersHigh + kShadowCasterMargin) / kShadowFitStep) * kShadowFitStep);
   if (fittedLow.x < fittedHigh.x && fittedLow.y < fittedHigh.y) {
     low = Vector3(fittedLow, low.z);
     high = Vector3(fittedHigh, high.z);
@@ -232,13 +236,21 @@ void SceneKey::AddMesh(KeyWriter& key, const MeshDraw& draw) {
   key.Add(draw.model);
 }
 
-SceneKey SceneKey::ShadowOf(const CameraPlan& camera) {
+SceneKey SceneKey::ShadowOf(const CameraPlan& camera) { return ShadowOf(camera, {}); }
+
+SceneKey SceneKey::ShadowOf(const CameraPlan& camera, const std::vector<bool>& leftOut) {
   SceneKey shadow;
   KeyWriter key(shadow.words_);
   key.Add(camera.light.shadowMapSize);
   key.Add(camera.light.shadowViewProjection);
+  std::size_t caster = 0;
   for (const MeshDraw& draw : camera.meshes) {
-    if (draw.castsShadow) shadow.AddMesh(key, draw);
+    if (!draw.castsShadow) continue;
+    const bool left = caster < leftOut.size() && leftOut[caster];
+    ++caster;
+    // Where it stands in the order tells which casters are left out.
+    key.Add(static_cast<std::uint64_t>(caster));
+    if (!left) shadow.AddMesh(key, draw);
   }
   return shadow;
 }

@@ -78,6 +78,8 @@ class SceneKey {
   // What `camera`'s shadow map holds: its size, the light's projection and every shadow caster
   // (the renderer keeps the map while that stays the same, as when only particles move).
   static SceneKey ShadowOf(const CameraPlan& camera);
+  // The same for the casters but the i-th of them where `leftOut[i]`.
+  static SceneKey ShadowOf(const CameraPlan& camera, const std::vector<bool>& leftOut);
   friend bool operator==(const SceneKey&, const SceneKey&) = default;
 
  private:
@@ -107,6 +109,7 @@ using CasterBox = std::array<Vector3, 8>;
 // Without casters in view it covers the view.
 inline constexpr float kShadowCasterReach = 30.0f;  // world units
 inline constexpr float kShadowCasterMargin = 0.5f;  // world units, room for the lookup's blended texels
+inline constexpr float kShadowFitStep = 1.0f;       // world units, the grid the fit is snapped to
 Matrix4 FitShadow(Vector3 direction, const Matrix4& viewProjection, std::span<const CasterBox> casters = {});
 
 }  // namespace engine

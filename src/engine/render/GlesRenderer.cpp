@@ -102,8 +102,8 @@ GlesRenderer::~GlesRenderer() {
   if (font_) Text::SetMeasure(nullptr);
   glDeleteTextures(1, &whiteTexture_);
   glDeleteTextures(1, &fontTexture_);
-  glDeleteTextures(1, &shadowTexture_);
-  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  FreeDepthMap(shadow_);
+  FreeDepthMap(stillShadow_);
   glDeleteTextures(1, &sceneTexture_);
   glDeleteFramebuffers(1, &sceneFramebuffer_);
   glDeleteBuffers(1, &particleBuffer_);
@@ -196,13 +196,13 @@ void GlesRenderer::DrawCamera(const CameraPlan& camera, GLuint framebuffer, int 
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlesRenderer::EnsureShadowMap(int size) {
-  if (size == shadowSize_) return;
-  if (shadowFramebuffer_ == 0) {
-    glGenFramebuffers(1, &shadowFramebuffer_);
-    glGenTextures(1, &shadowTexture_);
+void GlesRenderer::EnsureDepthMap(DepthMap& map, int size) {
+  if (size == map.size) return;
+  if (map.framebuffer == 0) {
+    glGenFramebuffers(1, &map.framebuffer);
+    glGenTextures(1, &map.texture);
   }
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
   // 16-bit depth is plenty for a shadow map fitted to the view, at half the memory of 24.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -211,12 +211,18 @@ void GlesRenderer::EnsureShadowMap(int size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
-  shadowSize_ = size;
+  map.size = size;
+}
+
+void GlesRenderer::FreeDepthMap(DepthMap& map) {
+  glDeleteTextures(1, &map.texture);
+  glDeleteFramebuffers(1, &map.framebuffer);
+  map = {};
 }
 
 void GlesRenderer::KeepScene(const FramePlan& plan, int width, int height) {
@@ -241,6 +247,9 @@ void GlesRenderer::KeepScene(const FramePlan& plan, int width, int height) {
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   DrawScene(plan, sceneFramebuffer_, width, height);
+  // Nothing moves now: the map of the casters that stood still while others moved can go.
+  FreeDepthMap(stillShadow_);
+  stillShadowKey_ = {};
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
   glDeleteRenderbuffers(1, &depth);
@@ -260,14 +269,51 @@ void GlesRenderer::RestoreSceneImage(const PixelRect& area) {
 void GlesRenderer::DrawShadowMap(const CameraPlan& camera) {
   // The map still holds these casters as the light sees them (only particles or colours moved).
   SceneKey shadow = SceneKey::ShadowOf(camera);
-  if (shadow == lastShadow_ && shadowSize_ == camera.light.shadowMapSize) return;
+  const int size = camera.light.shadowMapSize;
+  if (shadow == lastShadow_ && shadow_.size == size) return;
   lastShadow_ = std::move(shadow);
-  EnsureShadowMap(camera.light.shadowMapSize);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glViewport(0, 0, shadowSize_, shadowSize_);
+  // The casters that moved since the last frame, under the same light: a stack turning over a
+  // still board is a few casters of hundreds.
+  std::vector<CasterPlace> casters;
+  for (const MeshDraw& draw : camera.meshes) {
+    if (draw.castsShadow) casters.push_back({draw.mesh.get(), draw.mesh->version(), draw.model});
+  }
+  const bool sameLight = shadow_.size == size && lastCasterLight_ == camera.light.shadowViewProjection &&
+                         lastCasters_.size() == casters.size();
+  std::vector<bool> moved(casters.size(), true);
+  for (std::size_t index = 0; sameLight && index < casters.size(); ++index) {
+    moved[index] = !(casters[index] == lastCasters_[index]);
+  }
+  lastCasters_ = std::move(casters);
+  lastCasterLight_ = camera.light.shadowViewProjection;
+  EnsureDepthMap(shadow_, size);
+  if (std::find(moved.begin(), moved.end(), false) == moved.end()) {
+    DrawCasters(camera, shadow_, {});
+    return;
+  }
+  // The still casters are drawn into a map of their own once, while the same ones stand still;
+  // each frame starts from a copy of it and draws the moving casters over it.
+  SceneKey still = SceneKey::ShadowOf(camera, moved);
+  if (still != stillShadowKey_ || stillShadow_.size != size) {
+    EnsureDepthMap(stillShadow_, size);
+    DrawCasters(camera, stillShadow_, moved);
+    stillShadowKey_ = std::move(still);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadow_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  std::vector<bool> stood(moved.size());
+  std::transform(moved.begin(), moved.end(), stood.begin(), [](bool move) { return !move; });
+  DrawCasters(camera, shadow_, stood, false);
+}
+
+void GlesRenderer::DrawCasters(const CameraPlan& camera, DepthMap& map, const std::vector<bool>& leftOut, bool clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glViewport(0, 0, map.size, map.size);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
@@ -277,8 +323,10 @@ void GlesRenderer::DrawShadowMap(const CameraPlan& camera) {
   shadowProgram_.Use();
   SetMatrix(shadowProgram_.Uniform("uShadowViewProjection"), camera.light.shadowViewProjection);
   const GLint model = shadowProgram_.Uniform("uModel");
+  std::size_t caster = 0;
   for (const MeshDraw& draw : camera.meshes) {
     if (!draw.castsShadow) continue;
+    if (caster < leftOut.size() && leftOut[caster++]) continue;
     const GlMeshCache::Entry& mesh = meshes_.Get(draw.mesh);
     SetMatrix(model, draw.model);
     glBindVertexArray(mesh.vertexArray);
@@ -299,7 +347,7 @@ void GlesRenderer::DrawMeshes(const CameraPlan& camera) {
   const LightPlan& light = camera.light;
   // Shadows are a program of their own: a branch would cost the shadow taps on every pixel anyway
   // on software GL, which runs both ways of a branch.
-  const bool shadows = light.shadowMapSize > 0 && shadowSize_ == light.shadowMapSize;
+  const bool shadows = light.shadowMapSize > 0 && shadow_.size == light.shadowMapSize;
   const GlProgram& program = shadows ? shadowedMeshProgram_ : meshProgram_;
   program.Use();
   SetMatrix(program.Uniform("uViewProjection"), camera.projection * camera.view);
@@ -307,10 +355,10 @@ void GlesRenderer::DrawMeshes(const CameraPlan& camera) {
   glUniform3f(program.Uniform("uLightColor"), light.color.r, light.color.g, light.color.b);
   glUniform3f(program.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b);
   if (shadows) {
-    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadowSize_));
+    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadow_.size));
     SetMatrix(program.Uniform("uShadowViewProjection"), light.shadowViewProjection);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture);
   }
   const GLint model = program.Uniform("uModel");
   const GLint normalMatrix = program.Uniform("uNormalMatrix");

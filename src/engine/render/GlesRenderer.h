@@ -6,7 +6,8 @@
 // interface (the gift camera). Meshes and textures stay on the GPU until they change or are freed.
 // While the 3-D scene stands still (the same SceneKey two frames running) it is drawn once into a
 // kept texture and only the interface is drawn again over a copy of it; while no shadow caster
-// moves the shadow map is kept. Where the caller can present a rectangle alone over the last frame,
+// moves the shadow map is kept, and while a few move (a stack turning) under the same light, the
+// others are drawn once into a map of their own that each frame's map copies before drawing them. Where the caller can present a rectangle alone over the last frame,
 // a frame whose only change is the interface over a still scene draws just where that changed. It
 // sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
 // context for its whole life, on the thread that made it.
@@ -61,8 +62,18 @@ class GlesRenderer {
   void DrawParticles(const CameraPlan& camera);
   // The interface onto the default framebuffer, within `area`.
   void DrawInterface(const InterfaceMesh& mesh, int width, int height, const PixelRect& area);
-  // Makes the shadow map `size` pixels square if it is not.
-  void EnsureShadowMap(int size);
+  // A square depth texture drawn into through a framebuffer of its own: the shadow maps.
+  struct DepthMap {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    int size = 0;
+  };
+  // Makes `map` `size` pixels square if it is not; or frees it.
+  void EnsureDepthMap(DepthMap& map, int size);
+  void FreeDepthMap(DepthMap& map);
+  // Draws `camera`'s shadow casters (but the i-th of them where `leftOut[i]`) into `map`, over what
+  // it holds or after clearing it.
+  void DrawCasters(const CameraPlan& camera, DepthMap& map, const std::vector<bool>& leftOut, bool clear = true);
   void UploadFont();
   // Draws the scene into the kept image (made or resized to fit), or copies `area` of it to the
   // default framebuffer.
@@ -80,9 +91,19 @@ class GlesRenderer {
   GLuint fontTexture_ = 0;
   std::uint64_t fontVersion_ = 0;
   GLuint whiteTexture_ = 0;
-  GLuint shadowTexture_ = 0;
-  GLuint shadowFramebuffer_ = 0;
-  int shadowSize_ = 0;
+  DepthMap shadow_;
+  // While some casters move, the others' map, which each frame's map starts from, and what it holds.
+  DepthMap stillShadow_;
+  SceneKey stillShadowKey_;
+  // Each shadow caster of the last frame's map, in order, and the light's projection it was drawn with.
+  struct CasterPlace {
+    const Mesh* mesh = nullptr;
+    std::uint64_t version = 0;
+    Matrix4 model{1.0f};
+    friend bool operator==(const CasterPlace&, const CasterPlace&) = default;
+  };
+  std::vector<CasterPlace> lastCasters_;
+  Matrix4 lastCasterLight_{0.0f};
   GLuint particleArray_ = 0;
   GLuint particleBuffer_ = 0;
   GLuint interfaceArray_ = 0;

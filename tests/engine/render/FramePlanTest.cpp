@@ -179,8 +179,8 @@ TEST_F(FramePlanTest, TheShadowMapFollowsTheSettingAndCoversTheView) {
 // receives but casts no shadow WHEN the frame is planned THEN every corner of every caster whose
 // shadow can fall in the view (in view, or above and behind the camera toward the sun) is inside
 // the shadow map's volume, and across the light the map reaches no further than
-// kShadowCasterMargin beyond those casters' bounds on any side: a caster off screen whose shadow
-// falls away from the view does not stretch it.
+// kShadowCasterMargin beyond those casters' bounds on any side, but for its snap to the grid of
+// kShadowFitStep: a caster off screen whose shadow falls away from the view does not stretch it.
 TEST_F(FramePlanTest, TheShadowMapIsFittedToTheCastersWhoseShadowsFallInView) {
   MakeCamera("main", 0.0f);
   GameObject* sun = world.CreateObject("sun");
@@ -232,7 +232,9 @@ TEST_F(FramePlanTest, TheShadowMapIsFittedToTheCastersWhoseShadowsFallInView) {
     const Vector2 perUnit(glm::length(row(0)), glm::length(row(1)));
     const Vector2 below = (low + 1.0f) / perUnit;
     const Vector2 above = (1.0f - high) / perUnit;
-    for (const float room : {below.x, below.y, above.x, above.y}) EXPECT_LE(room, kShadowCasterMargin + 1e-3f) << testCase.name;
+    for (const float room : {below.x, below.y, above.x, above.y}) {
+      EXPECT_LE(room, kShadowCasterMargin + kShadowFitStep + 1e-3f) << testCase.name;
+    }
     for (GameObject* object : objects) world.DestroyImmediate(object);
   }
 }
