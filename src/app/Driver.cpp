@@ -19,7 +19,9 @@
 #include "engine/media/Camera.h"
 #include "engine/media/AudioSource.h"
 #include "engine/store/MemoryStore.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/store/SqliteStore.h"
+#endif
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/UIManager.h"
@@ -197,7 +199,11 @@ void Driver::SetStore(const std::vector<std::string>& words) {
   if (words.size() == 2 && words[1] == "memory") {
     store_ = std::make_shared<engine::MemoryStore>();
   } else if (words.size() == 3 && words[1] == "file") {
+#ifdef __EMSCRIPTEN__
+    throw ScriptError("store file: the web build keeps progress in the browser's storage, not in files");
+#else
     store_ = engine::SqliteStore::Open(words[2]);
+#endif
   } else {
     throw ScriptError("store: expected \"store memory\" or \"store file PATH\"");
   }
