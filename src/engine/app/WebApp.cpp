@@ -32,6 +32,7 @@ double NowSeconds() { return emscripten_get_now() / 1000.0; }
 // its press to its lift; positions are in the canvas's backing pixels from the bottom-left. The
 // audio context is resumed on a pointer's lift while it is suspended: browsers let sound start only
 // from the player's gesture, and on phones a touch's start does not count as one.
+// clang-format off
 EM_JS(void, InstallPageListeners, (const char* selector), {
   const canvas = document.querySelector(UTF8ToString(selector));
   canvas.style.touchAction = "none";
@@ -71,13 +72,11 @@ EM_JS(void, InstallPageListeners, (const char* selector), {
   for (const name of ["touchstart", "touchmove", "contextmenu"]) {
     canvas.addEventListener(name, (event) => event.preventDefault(), {passive: false});
   }
+  const keys = {Escape: 0, r: 1, R: 1, z: 2, Z: 2};
   window.addEventListener("keydown", (event) => {
-    if (event.repeat) return;
-    const key = event.key === "Escape" ? 0 : (event.key === "r" || event.key === "R") ? 1
-              : (event.key === "z" || event.key === "Z") ? 2 : -1;
-    if (key < 0) return;
+    if (event.repeat || !(event.key in keys)) return;
     event.preventDefault();
-    _flipcase_web_key(key, event.ctrlKey || event.metaKey ? 1 : 0);
+    _flipcase_web_key(keys[event.key], event.ctrlKey || event.metaKey ? 1 : 0);
   });
   // The browser's back (a phone's back button or gesture) is the game's back key; the entry it
   // took is put back, so the page is never left by accident.
@@ -88,12 +87,12 @@ EM_JS(void, InstallPageListeners, (const char* selector), {
   });
   document.addEventListener("visibilitychange", () => {
     const context = audio();
-    if (context) {
-      if (document.hidden) context.suspend(); else context.resume();
-    }
+    if (context && document.hidden) context.suspend();
+    if (context && !document.hidden) context.resume();
     _flipcase_web_visibility(document.hidden ? 1 : 0);
   });
 });
+// clang-format on
 
 EM_BOOL ResizeCallback(int, const EmscriptenUiEvent*, void*) {
   if (current != nullptr) current->OnResize();
@@ -143,7 +142,7 @@ std::unique_ptr<WebApp> WebApp::Open(const Settings& settings, std::string& prob
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;  // as the desktop's window: the renderer draws without multisampling
-  attributes.preserveDrawingBuffer = EM_FALSE;
+  attributes.preserveDrawingBuffer = EM_TRUE;
   FitCanvas(settings.canvas);
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(settings.canvas.c_str(), &attributes);
   if (context <= 0) {

@@ -75,13 +75,13 @@ class WebApp {
   std::unique_ptr<GlesRenderer> renderer_;
   OpenAlOutput* sound_ = nullptr;  // owned by the engine's Audio service
   bool soundTried_ = false;
-  bool inputPending_ = false;   // input has arrived since the last frame
-  bool redrawPending_ = true;   // the canvas must be drawn again (first frame, resize, shown again)
-  bool paused_ = false;         // the loop waits for a wake
+  bool inputPending_ = false;  // input has arrived since the last frame
+  bool redrawPending_ = true;  // the canvas must be drawn again (first frame, resize, shown again)
+  bool paused_ = false;        // the loop waits for a wake
   bool hidden_ = false;
-  bool slept_ = false;          // the next frame carries the whole pause
-  double lastFrame_ = 0.0;      // real seconds of the last frame
-  long wakeTimeout_ = 0;       // the browser's timeout that ends a pause, 0 for none
+  bool slept_ = false;      // the next frame carries the whole pause
+  double lastFrame_ = 0.0;  // real seconds of the last frame
+  long wakeTimeout_ = 0;    // the browser's timeout that ends a pause, 0 for none
   std::function<void()> betweenFrames_;
   std::function<double()> wakeTimer_;
 };

@@ -19,6 +19,7 @@ constexpr const char* kJournalKey = "flipcase-journal";
 // Every item of the page's storage whose key begins with "flipcase", as {"entries": {key: text}},
 // or {"error": reason} when the storage cannot be reached (none under Node, refused in private
 // mode).
+// clang-format off
 EM_JS(char*, BrowserStorageRead, (), {
   let answer;
   try {
@@ -38,8 +39,10 @@ EM_JS(char*, BrowserStorageRead, (), {
   stringToUTF8(answer, text, size);
   return text;
 });
+// clang-format on
 
 // Sets (value given) or removes (value null) one item; null when done, else the reason.
+// clang-format off
 EM_JS(char*, BrowserStorageWrite, (const char* key, const char* value), {
   try {
     if (value) {
@@ -56,6 +59,7 @@ EM_JS(char*, BrowserStorageWrite, (const char* key, const char* value), {
     return text;
   }
 });
+// clang-format on
 
 // The text JavaScript handed over, freed.
 std::string Take(char* text) {
@@ -92,7 +96,8 @@ std::unique_ptr<BrowserStore> BrowserStore::Open() {
   std::unique_ptr<BrowserStore> store(new BrowserStore());
   const nlohmann::json read = nlohmann::json::parse(Take(BrowserStorageRead()), nullptr, false);
   if (!read.is_object() || !read.contains("entries") || !read["entries"].is_object()) {
-    store->StopSaving(read.is_object() && read.contains("error") ? read["error"].get<std::string>() : "it cannot be read");
+    store->StopSaving(read.is_object() && read.contains("error") ? read["error"].get<std::string>()
+                                                                 : "it cannot be read");
     return store;
   }
   std::map<std::string, std::string> items = read["entries"].get<std::map<std::string, std::string>>();
