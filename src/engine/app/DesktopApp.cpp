@@ -22,9 +22,9 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;  // the pace while something moves
 // The pace after a frame that changed at most a small part of the window (the tutorial hand's
-// loop, a pulsing control): such slow, small motions need no more, and on software GL every
-// presented frame costs a wake-up of all the renderer's threads, whatever it draws. Input cuts the
-// wait short.
+// loop, a pulsing control), unless what moves needs every frame: such slow, small motions need no
+// more, and on software GL every presented frame costs a wake-up of all the renderer's threads,
+// whatever it draws. Input cuts the wait short.
 constexpr double kSmallChangeFrameSeconds = 2.0 / 60.0;
 constexpr int kSmallChangeShare = 16;  // at most this share of the window's pixels: 1/16
 // Longest frame step while something moves: a stall (a window being dragged) does not make
@@ -340,7 +340,7 @@ bool DesktopApp::Draw(const std::filesystem::path& screenshot) {
   }
   const bool small =
       static_cast<long>(drawn.width) * drawn.height * kSmallChangeShare <= static_cast<long>(width) * height;
-  framePace_ = onlyChanges && small ? kSmallChangeFrameSeconds : kFrameSeconds;
+  framePace_ = onlyChanges && small && !NeedsEveryFrame(*engine_) ? kSmallChangeFrameSeconds : kFrameSeconds;
   if (drawn == PixelRect{0, 0, width, height}) {
     glfwSwapBuffers(window_);
   } else if (!drawn.empty()) {

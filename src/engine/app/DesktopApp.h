@@ -11,8 +11,9 @@
 // asking: a call due 1.5 s after the last frame runs 1.5 s after it, however often the loop wakes.
 // A frame that changes only part of the window (the interface over a still scene) presents only
 // that part where the driver can (GLX_MESA_copy_sub_buffer); other frames swap the whole window.
-// While what changes is small (under a sixteenth of the window: the tutorial hand), frames come
-// 30 a second instead of 60, or at once when input arrives.
+// While what changes is small (under a sixteenth of the window: the tutorial hand) and nothing needs
+// every frame (a per-frame step, a scene load), frames come 30 a second instead of 60, or at once
+// when input arrives.
 // Fixed frames (scripts, screenshots) run on a clock of their own and draw each one. Main thread
 // only.
 #pragma once

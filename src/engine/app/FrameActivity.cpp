@@ -14,10 +14,9 @@ namespace engine {
 namespace {
 
 bool SomethingMoves(Engine& engine) {
-  if (TweenManager::Current().activeCount() > 0 || engine.scenes().isLoading()) return true;
+  if (NeedsEveryFrame(engine) || TweenManager::Current().activeCount() > 0) return true;
   // A scene built at the end of a frame starts in the next one.
   if (engine.world().hasPendingStarts()) return true;
-  if (!ComponentRegistry<MovesEveryFrame>::Current().items().empty()) return true;
   const auto& animators = ComponentRegistry<Animator>::Current().items();
   if (std::any_of(animators.begin(), animators.end(), [](const Animator* animator) { return animator->isPlaying(); })) {
     return true;
@@ -30,6 +29,10 @@ bool SomethingMoves(Engine& engine) {
 }
 
 }  // namespace
+
+bool NeedsEveryFrame(Engine& engine) {
+  return engine.scenes().isLoading() || !ComponentRegistry<MovesEveryFrame>::Current().items().empty();
+}
 
 double SecondsUntilNextFrame(Engine& engine) {
   constexpr double kNever = std::numeric_limits<double>::infinity();

@@ -13,4 +13,9 @@ namespace engine {
 // the time until the earliest delayed call (its scaled time over the time scale); else infinity.
 double SecondsUntilNextFrame(Engine& engine);
 
+// Whether what moves wants every frame at the full pace, whatever little it changes on the screen:
+// an object marked MovesEveryFrame is live (a per-frame step, such as the loading scene's routine,
+// counts frames) or a scene loads. Tweens and clips keep to the clock at any pace.
+bool NeedsEveryFrame(Engine& engine);
+
 }  // namespace engine

@@ -35,6 +35,7 @@ struct Case {
   std::function<void(World&)> setUp;
   double expectedNow;          // seconds until the next frame right after the set-up and one frame
   double expectedAfterThreeS;  // the same once 3 s more have passed
+  bool everyFrame = false;     // whether it needs every frame at the full pace, after the first frame
 };
 
 class FrameActivityTest : public testing::TestWithParam<Case> {
@@ -50,12 +51,13 @@ class FrameActivityTest : public testing::TestWithParam<Case> {
 
 // GIVEN an engine with one kind of activity WHEN a frame has run, and again 3 s later, THEN the
 // time until the next frame is 0 while it moves, the wait for a delayed call, and infinity once
-// everything is still.
+// everything is still; and only a per-frame step needs every frame at the full pace.
 TEST_P(FrameActivityTest, ANewFrameIsNeededOnlyWhileSomethingMovesOrWhenACallIsDue) {
   HeadlessApp app;
   GetParam().setUp(app.engine().world());
   app.RunFrames(1);
   ExpectSeconds(SecondsUntilNextFrame(app.engine()), GetParam().expectedNow);
+  EXPECT_EQ(NeedsEveryFrame(app.engine()), GetParam().everyFrame) << GetParam().given;
   app.RunSeconds(3.0);
   ExpectSeconds(SecondsUntilNextFrame(app.engine()), GetParam().expectedAfterThreeS);
 }
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Activities, FrameActivityTest, testing::Values(
          },
          0.0, kNever},
     Case{"an object turned by its per frame step",
-         [](World& world) { world.CreateObject("showcase")->AddComponent<MovesEveryFrame>(); }, 0.0, 0.0},
+         [](World& world) { world.CreateObject("showcase")->AddComponent<MovesEveryFrame>(); }, 0.0, 0.0, true},
     Case{"a per frame mover on an inactive object",
          [](World& world) {
            GameObject* showcase = world.CreateObject("showcase");
