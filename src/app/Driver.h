@@ -87,6 +87,9 @@ class Driver {
   engine::Vector2 TilePoint(const std::string& command, const std::string& row, const std::string& column);
   // Prints the screen point of a tile or a control as JSON.
   void Locate(const std::vector<std::string>& words);
+  // Prints a winning line from the board as it stands, as a JSON array of {"row", "col",
+  // "direction"}, or null when the board can no longer be won.
+  void Solve();
   void Tap();
   void Screenshot(const std::vector<std::string>& words);
   void Play(const std::vector<std::string>& words);

@@ -107,6 +107,7 @@ void GameManager::initLevel(bool firstIn) {
   level.indexsArray = data.getLevelInfo(n);
 
   EnterLevel(n);
+  hints.noticedLost.clear();
   FillGuideIndexList();
 
   level.position_x_max = level.position_x_min = level.position_z_max = level.position_z_min = 100.0f;

@@ -10,16 +10,6 @@ namespace {
 
 std::string CellText(int row, int column) { return "(" + std::to_string(row) + ", " + std::to_string(column) + ")"; }
 
-const char* DirectionName(Direction direction) {
-  switch (direction) {
-    case Direction::Right: return "right";
-    case Direction::Left: return "left";
-    case Direction::Up: return "up";
-    case Direction::Down: return "down";
-  }
-  return "?";
-}
-
 // The move the hand shows on `board`, as the guide picks it, or nothing when it shows none.
 std::optional<BoardMove> HintedMove(const BoardState& board, int levelIndex) {
   for (const auto& [row, column] : GuidedCells(levelIndex)) {

@@ -47,7 +47,8 @@ TEST(LevelCheckTest, GivenTutorialLevels_WhenTheHandIsFollowed_ThenOnlyThoseItWi
       {"a guided cell without a tile", Level({{N, N, I, N}, {N, N, S, S}}), "guided cell (0, 1) has no tile"},
       {"no suitcase beside a guided tile", Level({{I, I, I, N}, {S, S, N, N}}),
        "the hand shows nothing for guided cell (0, 2)"},
-      {"a guided suitcase before the end", Level({{N, I, S, N}, {N, N, S, N}}), "the hand's move of (0, 2) down is refused"},
+      {"a guided suitcase before the end", Level({{N, I, S, N}, {N, N, S, N}}),
+       "the hand's move of (0, 2) Down is refused"},
       {"an item the hand never shows", Level({{N, I, I, N}, {N, S, S, I}}), "leaves items outside the suitcase"},
       {"halves that never meet", Level({{S, I, I, S}}), "leaves the suitcase halves unable to close"},
   };
