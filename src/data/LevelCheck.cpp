@@ -129,3 +129,13 @@ std::vector<LevelReport> CheckLevels(const std::vector<LevelGrid>& levels, int t
   }
   return reports;
 }
+
+static_assert(kCurveFirst == kTutorialLevels, "the curve begins with the first level without the hand");
+
+std::optional<double> AimedHardness(int levelIndex) {
+  if (levelIndex < kCurveFirst || levelIndex > kCurveLast) return std::nullopt;
+  static constexpr double kStepRise[] = {0.0, 0.3, 0.6, 0.9, 0.0};
+  const int round = (levelIndex - kCurveFirst) / 5;
+  const int step = (levelIndex - kCurveFirst) % 5;
+  return 1.0 + 0.9 * round + kStepRise[step];
+}
