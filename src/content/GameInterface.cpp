@@ -101,7 +101,7 @@ void NoticeAnswer(InterfaceBuilder& builder, RectTransform& panel, const char* n
                   const char* words, float x, std::function<void()> action) {
   RectTransform* rect = builder.Element(name, panel.transform());
   rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-  rect->SetAnchoredPosition({x, 80.0f});
+  rect->SetAnchoredPosition({x, 74.0f});
   rect->SetSizeDelta({220.0f, 100.0f});
   builder.Control(*rect, button, std::move(action), true);
   InterfaceBuilder::Words(*builder.Stretched("label", rect->transform()), words, 36.0f, kLabel);
@@ -111,11 +111,11 @@ void NoticeAnswer(InterfaceBuilder& builder, RectTransform& panel, const char* n
 // Hidden until the board asks for it; the panel itself lets swipes through to the tiles beneath.
 Image* BuildLostNotice(InterfaceBuilder& builder, engine::Transform& hudNode) {
   RectTransform* panel = builder.Placed("lostNotice", hudNode);
-  panel->SetSizeDelta({540.0f, 250.0f});
+  panel->SetSizeDelta({540.0f, 230.0f});
   Image* notice = builder.Picture(*panel, "common_panel", false, true);
   RectTransform* words = builder.Element("words", panel->transform());
   words->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  words->SetAnchoredPosition({0.0f, -62.0f});
+  words->SetAnchoredPosition({0.0f, -56.0f});
   words->SetSizeDelta({500.0f, 60.0f});
   InterfaceBuilder::Words(*words, "No way to win from here", 38.0f, kInk);
   const auto board = [] { return GameManager::Instance(); };
