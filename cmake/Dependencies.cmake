@@ -1,5 +1,9 @@
 # Every library comes from the system's packages (scripts/setup installs them); nothing is
 # downloaded at build time.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(CLI11 REQUIRED)

@@ -8,6 +8,7 @@
 
 #include "Dump.h"
 #include "GameStart.h"
+#include "Locate.h"
 #include "Script.h"
 #include "board/GameManager.h"
 #include "data/LevelTables.h"
@@ -19,7 +20,9 @@
 #include "engine/media/Camera.h"
 #include "engine/media/AudioSource.h"
 #include "engine/store/MemoryStore.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/store/SqliteStore.h"
+#endif
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/UIManager.h"
@@ -41,24 +44,6 @@ bool ParseSwitch(const std::vector<std::string>& words) {
   if (words.size() == 2 && words[1] == "1") return true;
   if (words.size() == 2 && words[1] == "0") return false;
   throw ScriptError(words[0] + ": expected \"" + words[0] + " 0\" or \"" + words[0] + " 1\"");
-}
-
-// The topmost active control (a button) named `name`: the last one in draw order.
-const engine::RectTransform* FindControl(engine::World& world, const std::string& name) {
-  const engine::RectTransform* found = nullptr;
-  std::vector<const engine::Transform*> open;
-  for (const engine::GameObject* root : world.RootObjects()) open.push_back(&root->transform());
-  std::reverse(open.begin(), open.end());
-  while (!open.empty()) {
-    const engine::Transform* node = open.back();
-    open.pop_back();
-    const engine::GameObject& object = node->gameObject();
-    if (!object.activeInHierarchy()) continue;
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    if (object.name() == name && rect != nullptr && object.GetComponent<engine::Button>() != nullptr) found = rect;
-    for (int child = node->childCount() - 1; child >= 0; --child) open.push_back(node->GetChild(child));
-  }
-  return found;
 }
 
 }  // namespace
@@ -200,7 +185,11 @@ void Driver::SetStore(const std::vector<std::string>& words) {
   if (words.size() == 2 && words[1] == "memory") {
     store_ = std::make_shared<engine::MemoryStore>();
   } else if (words.size() == 3 && words[1] == "file") {
+#ifdef __EMSCRIPTEN__
+    throw ScriptError("store file: the web build keeps progress in the browser's storage, not in files");
+#else
     store_ = engine::SqliteStore::Open(words[2]);
+#endif
   } else {
     throw ScriptError("store: expected \"store memory\" or \"store file PATH\"");
   }
@@ -284,44 +273,11 @@ void Driver::PressAndRelease(const std::string& command, engine::Vector2 point) 
   RunFrames(command, 1);
 }
 
-void Driver::Click(const std::string& name) { PressAndRelease("click", ControlPoint("click", name)); }
-
-engine::Vector2 Driver::ControlPoint(const std::string& command, const std::string& name) {
-  const engine::RectTransform* control = FindControl(RunningEngine(command).world(), name);
-  if (control == nullptr) throw ScriptError(command + ": no active interface control is named \"" + name + "\"");
-  return control->WorldRect().center();
-}
-
-engine::Vector2 Driver::TilePoint(const std::string& command, const std::string& rowText, const std::string& columnText) {
-  RunningEngine(command);
-  const int row = ParseInt(command, "ROW", rowText);
-  const int column = ParseInt(command, "COL", columnText);
-  const GameManager* board = GameManager::Instance();
-  if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
-  const TouchArea* tile = nullptr;
-  for (const engine::Ref<TouchArea>& candidate : board->level.touchAreaList) {
-    if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
-      tile = candidate.Get();
-    }
-  }
-  if (tile == nullptr) {
-    throw ScriptError(command + ": the level has no tile at row " + rowText + ", column " + columnText);
-  }
-  const engine::Camera* camera = engine::Camera::Main();
-  if (camera == nullptr) throw ScriptError(command + ": the scene has no main camera");
-  const engine::Vector3 top = tile->transform().position() + engine::Vector3(0.0f, tile->Thickness(), 0.0f);
-  return engine::Vector2(camera->WorldToScreenPoint(top));
-}
+void Driver::Click(const std::string& name) { PressAndRelease("click", LocateControl(RunningEngine("click"), "click", name)); }
 
 void Driver::Locate(const std::vector<std::string>& words) {
-  engine::Vector2 point;
-  if (words.size() == 3) {
-    point = TilePoint("locate", words[1], words[2]);
-  } else if (words.size() == 2) {
-    point = ControlPoint("locate", words[1]);
-  } else {
-    throw ScriptError("locate: expected \"locate ROW COL\" or \"locate NAME\"");
-  }
+  const engine::Vector2 point =
+      flipcase::Locate(RunningEngine("locate"), "locate", std::vector<std::string>(words.begin() + 1, words.end()));
   out_ << nlohmann::json{{"x", point.x}, {"y", point.y}}.dump() << std::endl;
 }
 
@@ -391,7 +347,9 @@ void Driver::Swipe(const std::vector<std::string>& words) {
   }
   const double pixels = words.size() == 5 ? ParseNumber("swipe", "PIXELS", words[4]) : kSwipePixels;
   if (pixels < 0.0) throw ScriptError("swipe: PIXELS must be 0 or more");
-  const engine::Vector2 press = TilePoint("swipe", words[1], words[2]);
+  RunningEngine("swipe");
+  const engine::Vector2 press =
+      LocateTile("swipe", ParseInt("swipe", "ROW", words[1]), ParseInt("swipe", "COL", words[2]));
   DragAlong("swipe", press, press + direction->second * static_cast<float>(pixels), kSwipeSteps);
 }
 

@@ -83,8 +83,6 @@ class Driver {
   void Click(const std::string& name);
   // The screen point of the active control named `name` (its centre), and of the tile at (row,
   // column) of the current level (the top of its stack), where click and swipe press.
-  engine::Vector2 ControlPoint(const std::string& command, const std::string& name);
-  engine::Vector2 TilePoint(const std::string& command, const std::string& row, const std::string& column);
   // Prints the screen point of a tile or a control as JSON.
   void Locate(const std::vector<std::string>& words);
   // Prints a winning line from the board as it stands, as a JSON array of {"row", "col",

@@ -294,8 +294,8 @@ nlohmann::json DumpState(const DumpSources& sources) {
   }
   json store = json::object();
   if (sources.store != nullptr) {
-    for (const auto& [key, value] : sources.store->Entries()) {
-      std::visit([&store, &key](const auto& held) { store[key] = held; }, value);
+    for (const auto& entry : sources.store->Entries()) {
+      std::visit([&store, &key = entry.first](const auto& held) { store[key] = held; }, entry.second);
     }
   }
   dump["store"] = store;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace flipcase {
 
@@ -43,10 +44,14 @@ int ParseInt(std::string_view command, std::string_view what, const std::string&
 
 namespace {
 
+// A decimal number, as std::from_chars reads one (no hexadecimal, no "inf", no spaces), which the
+// web build's standard library cannot do for floating point. The program keeps the "C" locale.
 std::optional<double> TryParseNumber(std::string_view text) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double value = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

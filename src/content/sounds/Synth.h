@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/media/AudioClip.h"
 
 namespace synth {
@@ -102,7 +102,7 @@ inline float Exp(float x) {
   if (y < static_cast<float>(whole)) --whole;
   const float f = y - static_cast<float>(whole);
   const float power = 1.0f + f * (0.693147f + f * (0.240227f + f * (0.0555041f + f * (0.00961813f + f * 0.00133336f))));
-  return power * std::bit_cast<float>(static_cast<std::uint32_t>(whole + 127) << 23);
+  return power * engine::BitCast<float>(static_cast<std::uint32_t>(whole + 127) << 23);
 }
 
 // Gain that rises over `attack` seconds (a quarter sine, so it starts without a click) and then

@@ -1,15 +1,12 @@
 #include "engine/app/OpenAlOutput.h"
 
-#include <al.h>
-#include <alc.h>
-#include <alext.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <limits>
 
+#include "engine/app/OpenAlExtensions.h"
 #include "engine/core/Log.h"
 
 namespace engine {

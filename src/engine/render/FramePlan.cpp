@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/Camera.h"
@@ -212,7 +212,7 @@ class KeyWriter {
   void Add(std::uint64_t word) { words_.push_back(word); }
   void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
   void Add(bool value) { Add(std::uint64_t{value ? 1u : 0u}); }
-  void Add(float value) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+  void Add(float value) { Add(std::uint64_t{engine::BitCast<std::uint32_t>(value)}); }
   void Add(const Color& color) { AddFloats(&color.r, 4); }
   void Add(const Vector2& vector) { AddFloats(&vector.x, 2); }
   void Add(const Vector3& vector) { AddFloats(&vector.x, 3); }

@@ -1,6 +1,8 @@
 // The resource registry, templates, and the process-wide random generator.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Random.h"
 
@@ -96,6 +98,18 @@ TEST(RandomTest, SeededDrawsRepeatAndStayInTheirRanges) {
     ASSERT_GE(value, -1.0f);
     ASSERT_LE(value, 1.0f);
   }
+}
+
+// The draws are the generator's standard output mapped by our own code, so a seed gives the same
+// game in every build whatever its standard library: the first outputs of the Mersenne Twister
+// under its default seed 5489 are fixed by the C++ standard (3499211612, 581869302, 3890346734).
+TEST(RandomTest, ASeedGivesTheSameDrawsInEveryBuild) {
+  Random::Seed(5489);
+  EXPECT_EQ(Random::Range(0, 1000000), 211612);
+  EXPECT_EQ(Random::Range(-500, 500), -500 + 302);
+  // The widest range takes the draw as it is, offset from the smallest int.
+  EXPECT_EQ(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+            std::numeric_limits<int>::min() + 3890346734LL);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// The web build's page program: the game in the page's canvas on the web backend, its progress in
+// the browser's storage and the embedding page as its host. The content is made across the
+// loading scene's frames (the page has no threads), and the page's own loading screen stays until
+// the game's loading scene asks the host to hide it. For tests the page gets
+// `window.flipcaseDump()`, the scripted driver's dump of the running game as a JSON text.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Dump.h"
+#include "GameStart.h"
+#include "Locate.h"
+#include "Script.h"
+#include "content/Content.h"
+#include "engine/app/WebApp.h"
+#include "engine/core/Log.h"
+#include "engine/store/BrowserStore.h"
+#include "host/HostCallbacks.h"
+#include "host/WebHost.h"
+
+namespace {
+
+// Where the bundle's file system holds the interface font.
+constexpr const char* kFontFile = "/fonts/interface.ttf";
+
+// The running game, which lives as long as the page.
+struct Page {
+  std::unique_ptr<engine::WebApp> app;
+  std::shared_ptr<engine::BrowserStore> store;
+  std::shared_ptr<WebHost> host;
+};
+Page page;
+
+// Tells the page what stopped the game, on its loading screen, and on the console.
+// clang-format off
+EM_JS(void, ShowProblem, (const char* text), {
+  const problem = UTF8ToString(text);
+  console.error("flipcase: " + problem);
+  if (globalThis.flipcasePage) globalThis.flipcasePage.fail(problem);
+});
+// clang-format on
+
+// For tests of the real page: the dump, and where to touch a tile or a control as the driver's
+// `locate` says it (in the canvas's backing pixels from the bottom-left; an object with `error`
+// when there is no such thing).
+// clang-format off
+EM_JS(void, InstallTestHooks, (), {
+  globalThis.flipcaseDump = () => UTF8ToString(_flipcase_web_dump());
+  globalThis.flipcaseLocate = (what) => {
+    const size = lengthBytesUTF8(what) + 1;
+    const text = _malloc(size);
+    stringToUTF8(what, text, size);
+    const answer = UTF8ToString(_flipcase_web_locate(text));
+    _free(text);
+    return JSON.parse(answer);
+  };
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* flipcase_web_dump() {
+  static std::string text;
+  flipcase::DumpSources sources;
+  sources.engine = page.app ? &page.app->engine() : nullptr;
+  sources.store = page.store.get();
+  text = flipcase::DumpState(sources).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* flipcase_web_locate(const char* what) {
+  static std::string text;
+  try {
+    if (!page.app) throw flipcase::ScriptError("locate: the game has not started");
+    const engine::Vector2 point = flipcase::Locate(page.app->engine(), "locate", flipcase::SplitScriptLine(what));
+    text = nlohmann::json{{"x", point.x}, {"y", point.y}}.dump();
+  } catch (const flipcase::ScriptError& error) {
+    text = nlohmann::json{{"error", error.what()}}.dump();
+  }
+  return text.c_str();
+}
+
+int main() {
+  engine::Log::SetEcho(true);
+  if (const auto problem = FindTableProblem()) {
+    ShowProblem(("cannot start: " + *problem).c_str());
+    return 1;
+  }
+  engine::WebApp::Settings settings;
+  settings.fontFile = kFontFile;
+  std::string problem;
+  page.app = engine::WebApp::Open(settings, problem);
+  if (!page.app) {
+    ShowProblem(("cannot start: " + problem).c_str());
+    return 1;
+  }
+  page.host = std::make_shared<WebHost>([] { page.app->Wake(); });
+  page.app->SetBetweenFrames([] { page.host->BetweenFrames(DeliverHostCallback); });
+  page.app->SetWakeTimer([] { return page.host->SecondsUntilNeeded(); });
+  page.store = engine::BrowserStore::Open();
+  flipcase::StartGame(page.app->engine(), page.store, page.host);
+  InstallTestHooks();
+  page.app->Run();
+  return 0;
+}

@@ -1,0 +1,182 @@
+// The page in Chromium as a phone's browser shows it: it starts and draws the game, level 1 is
+// played to the complete screen by touch, progress survives a reload, the back gesture opens the
+// exit popup, the embedding page's host hears the game and answers a video, and a browser without
+// storage still plays. FLIPCASE_PAGE_DIR is the built page (build/web/page); with
+// FLIPCASE_WEB_SHOTS set, the phone's screens are written there as web-*.png.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { dump, launch, openGame, phone, serve, swipe, tap, waitFor } from "./game-page.mjs";
+
+const pageDir = path.resolve(process.env.FLIPCASE_PAGE_DIR ?? "../../build/web/page");
+const shots = process.env.FLIPCASE_WEB_SHOTS;
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(pageDir);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function screenshot(page, name) {
+  if (!shots) return;
+  fs.mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
+}
+
+// Share of the canvas's pixels in its most common colour and in black, read back through a 2-D
+// canvas (the page keeps its drawing buffer).
+function canvasColours(page) {
+  return page.evaluate(() => {
+    const source = document.getElementById("canvas");
+    const copy = document.createElement("canvas");
+    copy.width = 200;
+    copy.height = Math.round(200 * source.height / source.width);
+    const context = copy.getContext("2d");
+    context.drawImage(source, 0, 0, copy.width, copy.height);
+    const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
+    const counts = new Map();
+    let black = 0;
+    for (let index = 0; index < pixels.length; index += 4) {
+      const key = (pixels[index] >> 4) * 256 + (pixels[index + 1] >> 4) * 16 + (pixels[index + 2] >> 4);
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+      if (pixels[index] + pixels[index + 1] + pixels[index + 2] < 24) ++black;
+    }
+    const total = pixels.length / 4;
+    return { commonest: Math.max(...counts.values()) / total, black: black / total, colours: counts.size };
+  });
+}
+
+// Plays level index 0 (the tutorial's first) by touch until the complete screen shows.
+async function playFirstLevel(page) {
+  await swipe(page, 0, 2, "left");
+  await waitFor(page, (state) => state.hud.undoInteractable, "the first move");
+  await page.waitForTimeout(700);
+  await swipe(page, 0, 1, "down");
+  await waitFor(page, (state) => state.complete === true, "the level to be complete");
+  // The suitcase jumps into the car; three taps shut it, the car leaves and the screen opens.
+  await page.waitForTimeout(1600);
+  for (let press = 0; press < 3; ++press) {
+    await tap(page);
+    await page.waitForTimeout(120);
+  }
+  return waitFor(page, (state) => state.screens.completeRoot === true, "the complete screen");
+}
+
+test("the page starts and draws the game, the 3-D scene included, and keeps drawing it at rest", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const state = await dump(page);
+  assert.equal(state.level, 0);
+  assert.equal(await page.evaluate(() => document.getElementById("canvas").width), 390 * 3);
+  // Long enough for the still scene to be drawn from its kept image.
+  await page.waitForTimeout(1500);
+  const colours = await canvasColours(page);
+  assert.ok(colours.commonest < 0.9, `one colour fills ${colours.commonest} of the canvas`);
+  assert.ok(colours.black < 0.05, `${colours.black} of the canvas is black`);
+  assert.ok(colours.colours > 30, `only ${colours.colours} colours`);
+  await screenshot(page, "rest");
+  await context.close();
+});
+
+test("level 1 played by touch reaches the complete screen, and a reload keeps the level and the coins", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const complete = await playFirstLevel(page);
+  assert.ok(complete.completeScreen.reward > 0);
+  await screenshot(page, "complete");
+  await page.waitForTimeout(1000);
+  await tap(page, "continueButton");
+  const next = await waitFor(page, (state) => state.level === 1 && !state.screens.completeRoot, "level 2");
+  assert.equal(next.store.coin_num, complete.completeScreen.reward);
+
+  await page.reload();
+  const reloaded = await openGame(context, page.url()).then((again) => { page.close(); return dump(again); });
+  assert.equal(reloaded.level, 1);
+  assert.equal(reloaded.store.coin_num, complete.completeScreen.reward);
+  await context.close();
+});
+
+test("the browser's back opens the exit popup, and the page stays", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const address = page.url();
+  await page.evaluate(() => history.back());
+  await waitFor(page, (state) => state.screens.exitPopRoot === true, "the exit popup");
+  assert.equal(page.url(), address);
+  // The popup grows in before its controls take a press.
+  await page.waitForTimeout(800);
+  await screenshot(page, "exit");
+  await tap(page, "stayButton");
+  await waitFor(page, (state) => state.screens.exitPopRoot === false, "the popup to close");
+  await context.close();
+});
+
+test("the embedding page's host hears a level's end and its rewarded video pays the reward", async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    localStorage.setItem("flipcase.level_num", "9");
+    localStorage.setItem("flipcase.type_unlocked_3", "1");
+    localStorage.setItem("flipcase.type_new_3", "1");
+    localStorage.setItem("flipcase.has_rate", "1");
+    window.hostCalls = [];
+    window.flipcaseHost = new Proxy({}, {
+      get: (target, method) => (...args) => {
+        window.hostCalls.push([method, ...args]);
+        if (method === "internalIsVideoAdsReady") return true;
+        if (method === "internalShowVideoAds") setTimeout(() => window.flipcaseCallback("VideoAdsClosedCallBack", "rewarded"), 300);
+        return false;
+      },
+    });
+  });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  assert.equal((await dump(page)).level, 9);
+  for (const [row, column, direction] of [[3, 2, "right"], [3, 3, "down"], [4, 1, "right"], [4, 2, "right"]]) {
+    await swipe(page, row, column, direction);
+    await page.waitForTimeout(700);
+  }
+  await waitFor(page, (state) => state.complete === true, "level 10 to be complete");
+  await page.waitForTimeout(1600);
+  for (let press = 0; press < 3; ++press) {
+    await tap(page);
+    await page.waitForTimeout(120);
+  }
+  const shown = await waitFor(page, (state) => state.screens.completeRoot && state.completeScreen.claimShown, "the claim");
+  await page.waitForTimeout(1000);
+  await tap(page, "cliamButton");
+  // The claimed control replaces the claim, and the reward counts up to its multiple.
+  const multiplied = shown.completeScreen.reward * shown.completeScreen.multiple;
+  await waitFor(page, (state) => state.completeScreen.claimedShown && state.completeScreen.target === multiplied &&
+                                 state.completeScreen.rewardText === `+${multiplied}`, "the video's reward");
+  await page.waitForTimeout(500);
+  await tap(page, "continueButton");
+  const next = await waitFor(page, (state) => state.level === 10, "the next level");
+  assert.equal(next.store.coin_num, multiplied);
+  const calls = await page.evaluate(() => window.hostCalls);
+  const methods = calls.map(([method]) => method);
+  assert.ok(methods.includes("internalShowVideoAds"));
+  assert.ok(calls.some(([method, , name]) => method === "flurryLogEventMap" && name.startsWith("level_win_")),
+            JSON.stringify(calls));
+  // Moving on asks again whether an interstitial is ready.
+  assert.ok(methods.lastIndexOf("hasInterstitialAdsReady") > methods.indexOf("internalShowVideoAds"), JSON.stringify(calls));
+  await context.close();
+});
+
+test("a browser whose storage throws still plays, and says so once", async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    Object.defineProperty(window, "localStorage", { get() { throw new DOMException("denied", "SecurityError"); } });
+  });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  await swipe(page, 0, 2, "left");
+  await waitFor(page, (state) => state.store.first_enter_level_0 === 1 && state.hud.undoInteractable, "a move");
+  const warnings = page.consoleLines.filter((line) => line.includes("storage cannot be used"));
+  assert.equal(warnings.length, 1, page.consoleLines.join("\n"));
+  await context.close();
+});
