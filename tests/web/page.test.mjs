@@ -137,7 +137,7 @@ test("the embedding page's host hears a level's end and its rewarded video pays 
   });
   const page = await openGame(context, `${server.url}/flipcase.html`);
   assert.equal((await dump(page)).level, 9);
-  for (const [row, column, direction] of [[3, 2, "right"], [3, 3, "down"], [4, 1, "right"], [4, 2, "right"]]) {
+  for (const [row, column, direction] of [[1, 0, "right"], [1, 1, "down"], [2, 0, "right"]]) {
     await swipe(page, row, column, direction);
     await page.waitForTimeout(700);
   }
