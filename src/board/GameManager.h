@@ -70,7 +70,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // A suitcase half has given its stack away or the stacks have come apart for good (the undo
   // control calls for attention); never once complete.
   bool TestAlone() const;
-  // A move, a put-back or a retry is running: the board is not at rest.
+  // A move, a put-back, a retry or a new level's slide-in is running: the board is not at rest.
   bool IsMoving() const;
 
   // A press on the hint control: refused (the control shakes) while the board moves or once the
@@ -82,8 +82,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void JudgeLost();
 
   // The level being played: its number and grid, its tiles and their types, the board's extent and
-  // the view's size, the move record and whether the level is complete. Written by level setup and
-  // the flow.
+  // the view's size, the move record, whether the level is complete and whether it is still sliding
+  // in. Written by level setup and the flow.
   struct LevelState {
     int level_num = 0;
     LevelGrid indexsArray{};
@@ -102,6 +102,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     std::vector<engine::Ref<TouchArea>> oldTouchAreaList;
     bool isGameComplete = false;
     bool isRestoring = false;
+    bool isSlidingIn = false;  // the camera glides from the level left to this one
     engine::Ref<TouchArea> finishArea;
   };
 

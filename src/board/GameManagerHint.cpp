@@ -8,7 +8,7 @@
 #include "screens/UIManager.h"
 
 bool GameManager::IsMoving() const {
-  return motion.stackUpFlipSeq.IsActive() || level.isRestoring || motion.isGuidePutBack;
+  return motion.stackUpFlipSeq.IsActive() || level.isRestoring || motion.isGuidePutBack || level.isSlidingIn;
 }
 
 void GameManager::Hint() {

@@ -101,8 +101,8 @@ TEST_F(HintTest, GivenAHint_ThenTheNextMoveUndoOrRetryTakesItAway) {
   }
 }
 
-// GIVEN a move's flip, a retry's put-backs or a complete level THEN a press shows no hand, logs
-// nothing and shakes the control.
+// GIVEN a move's flip, a retry's put-backs, a new level sliding in or a complete level THEN a press
+// shows no hand, logs nothing and shakes the control.
 TEST_F(HintTest, GivenAMovingOrCompleteBoard_ThenAPressIsRefusedWithAShake) {
   struct Case {
     const char* name;
@@ -116,6 +116,7 @@ TEST_F(HintTest, GivenAMovingOrCompleteBoard_ThenAPressIsRefusedWithAShake) {
          app.RunSeconds(1.0);
          board.Retry();
        }},
+      {"a new level's slide-in", [](GameManager& board) { board.NextLevel(); }},
       {"a complete level",
        [this](GameManager& board) {
          for (const auto& [row, column, direction] : {std::tuple{1, 2, Direction::Down},
