@@ -42,6 +42,13 @@ EM_JS(void, ShowProblem, (const char* text), {
 });
 // clang-format on
 
+// The player quit: the page goes back to where the player came from, or says the game has ended.
+// clang-format off
+EM_JS(void, LeavePage, (), {
+  if (globalThis.flipcasePage) globalThis.flipcasePage.quit();
+});
+// clang-format on
+
 // For tests of the real page: the dump, and where to touch a tile or a control as the driver's
 // `locate` says it (in the canvas's backing pixels from the bottom-left; an object with `error`
 // when there is no such thing).
@@ -99,6 +106,7 @@ int main() {
   page.host = std::make_shared<WebHost>([] { page.app->Wake(); });
   page.app->SetBetweenFrames([] { page.host->BetweenFrames(DeliverHostCallback); });
   page.app->SetWakeTimer([] { return page.host->SecondsUntilNeeded(); });
+  page.app->SetOnQuit(LeavePage);
   page.store = engine::BrowserStore::Open();
   flipcase::StartGame(page.app->engine(), page.store, page.host);
   InstallTestHooks();

@@ -82,6 +82,12 @@ test("the page starts and draws the game, the 3-D scene included, and keeps draw
   assert.ok(colours.black < 0.05, `${colours.black} of the canvas is black`);
   assert.ok(colours.colours > 30, `only ${colours.colours} colours`);
   await screenshot(page, "rest");
+  // Turned or resized, the backing store follows the canvas's new size at the same pixel ratio.
+  await page.setViewportSize({ width: 412, height: 915 });
+  const resized = await waitFor(page, () => true, "a dump");
+  const backing = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  assert.deepEqual(backing, [412 * 3, 915 * 3]);
+  assert.equal(resized.level, 0);
   await context.close();
 });
 
@@ -103,7 +109,7 @@ test("level 1 played by touch reaches the complete screen, and a reload keeps th
   await context.close();
 });
 
-test("the browser's back opens the exit popup, and the page stays", async () => {
+test("the browser's back opens the exit popup; staying keeps the page, quitting goes back to the page before", async () => {
   const context = await phone(browser);
   const page = await openGame(context, `${server.url}/flipcase.html`);
   const address = page.url();
@@ -115,6 +121,14 @@ test("the browser's back opens the exit popup, and the page stays", async () => 
   await screenshot(page, "exit");
   await tap(page, "stayButton");
   await waitFor(page, (state) => state.screens.exitPopRoot === false, "the popup to close");
+  assert.equal(page.url(), address);
+
+  await page.evaluate(() => history.back());
+  await waitFor(page, (state) => state.screens.exitPopRoot === true, "the exit popup again");
+  await page.waitForTimeout(800);
+  await tap(page, "exitButton");
+  // The tab opened on about:blank before the game's page.
+  await page.waitForURL("about:blank");
   await context.close();
 });
 
@@ -165,6 +179,30 @@ test("the embedding page's host hears a level's end and its rewarded video pays 
             JSON.stringify(calls));
   // Moving on asks again whether an interstitial is ready.
   assert.ok(methods.lastIndexOf("hasInterstitialAdsReady") > methods.indexOf("internalShowVideoAds"), JSON.stringify(calls));
+  await context.close();
+});
+
+test("a stored value that cannot be read is moved aside, and a group of writes cut short is finished", async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    localStorage.setItem("flipcase.level_num", "not a number");
+    // A draw that was cut short after its journal was written: the coins and the count together.
+    localStorage.setItem("flipcase.coin_num", "500");
+    localStorage.setItem("flipcase-journal", JSON.stringify({ coin_num: "300", draw_times: "1" }));
+  });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const state = await dump(page);
+  assert.equal(state.level, 0);
+  assert.equal(state.store.coin_num, 300);
+  assert.equal(state.store.draw_times, 1);
+  const items = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+  assert.equal(items["flipcase-corrupt.level_num"], "not a number");
+  assert.equal(items["flipcase.level_num"], undefined);
+  assert.equal(items["flipcase-journal"], undefined);
+  assert.equal(items["flipcase.coin_num"], "300");
+  assert.ok(page.consoleLines.some((line) => line.includes('"level_num" cannot be read')), page.consoleLines.join("\n"));
   await context.close();
 });
 

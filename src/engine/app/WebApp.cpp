@@ -214,7 +214,10 @@ void WebApp::Frame() {
   const DeviceInfo& device = engine_->device();
   renderer_->Render(device.screenWidth, device.screenHeight);
   OpenSoundOnce();
-  if (engine_->quitRequested()) emscripten_cancel_main_loop();
+  if (engine_->quitRequested()) {
+    emscripten_cancel_main_loop();
+    if (onQuit_) onQuit_();
+  }
 }
 
 void WebApp::Pause() {

@@ -51,6 +51,8 @@ class WebApp {
   void SetWakeTimer(std::function<double()> timer) { wakeTimer_ = std::move(timer); }
   // Something outside the engine (a host callback) wants a frame soon.
   void Wake();
+  // Runs once when the game asks to quit, after the loop has stopped (a page cannot close itself).
+  void SetOnQuit(std::function<void()> quit) { onQuit_ = std::move(quit); }
 
   // Hands the loop to the browser and returns; frames run from then on.
   void Run();
@@ -84,6 +86,7 @@ class WebApp {
   long wakeTimeout_ = 0;    // the browser's timeout that ends a pause, 0 for none
   std::function<void()> betweenFrames_;
   std::function<double()> wakeTimer_;
+  std::function<void()> onQuit_;
 };
 
 }  // namespace engine
