@@ -56,7 +56,8 @@ export async function openGame(context, url) {
   page.on("console", (message) => page.consoleLines.push(message.text()));
   page.on("pageerror", (error) => page.consoleLines.push("page error: " + error.message));
   await page.goto(url);
-  await waitFor(page, (state) => state.scene === "GameScene" && Number.isInteger(state.level), "the game to start");
+  // Generous: a loaded machine of two cores renders the phone's screen in software slowly.
+  await waitFor(page, (state) => state.scene === "GameScene" && Number.isInteger(state.level), "the game to start", 90);
   await page.waitForFunction(() => !document.getElementById("loading"));
   return page;
 }
@@ -78,7 +79,7 @@ export async function waitFor(page, holds, what, seconds = 20) {
 }
 
 // The CSS point of the page where the game's `locate` (a tile "ROW COL" or a control's name) is.
-async function pointOf(page, what) {
+export async function pointOf(page, what) {
   const point = await page.evaluate((target) => {
     const at = window.flipcaseLocate(target);
     if (at.error) return at;
@@ -95,17 +96,23 @@ async function touches(page) {
   return page.touchSession;
 }
 
+// One touch event: "touchStart", "touchMove" or "touchEnd" with the fingers then on the screen
+// (CSS points, each with an `id` when there are several).
+export async function touch(page, type, fingers) {
+  const session = await touches(page);
+  await session.send("Input.dispatchTouchEvent", { type, touchPoints: fingers });
+}
+
 // A finger's press, path and lift, a touch event each ~16 ms apart.
 async function stroke(page, points) {
-  const session = await touches(page);
   const [first, ...rest] = points;
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [first] });
+  await touch(page, "touchStart", [first]);
   for (const point of rest) {
     await page.waitForTimeout(16);
-    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+    await touch(page, "touchMove", [point]);
   }
   await page.waitForTimeout(16);
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await touch(page, "touchEnd", []);
 }
 
 const kDirections = { right: [1, 0], left: [-1, 0], up: [0, -1], down: [0, 1] };

@@ -8,7 +8,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { dump, launch, openGame, phone, serve, swipe, tap, waitFor } from "./game-page.mjs";
+import { dump, launch, openGame, phone, pointOf, serve, swipe, tap, touch, waitFor } from "./game-page.mjs";
 
 const pageDir = path.resolve(process.env.FLIPCASE_PAGE_DIR ?? "../../build/web/page");
 const shots = process.env.FLIPCASE_WEB_SHOTS;
@@ -109,6 +109,30 @@ test("level 1 played by touch reaches the complete screen, and a reload keeps th
   await context.close();
 });
 
+test("one finger owns a gesture: a second finger's swipe while the first is down moves nothing", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  // The first finger rests on an empty spot; the second swipes the tutorial's movable tile.
+  const still = { x: 195, y: 650, id: 1 };
+  const tile = await pointOf(page, "0 2");
+  await touch(page, "touchStart", [still]);
+  await touch(page, "touchStart", [still, { ...tile, id: 2 }]);
+  for (let step = 1; step <= 5; ++step) {
+    await page.waitForTimeout(16);
+    await touch(page, "touchMove", [still, { x: tile.x - 8 * step, y: tile.y, id: 2 }]);
+  }
+  await touch(page, "touchEnd", [still]);
+  await touch(page, "touchEnd", []);
+  await page.waitForTimeout(800);
+  const state = await dump(page);
+  assert.deepEqual(state.record, []);
+  assert.equal(state.hud.undoInteractable, false);
+  // The same swipe with one finger is a move.
+  await swipe(page, 0, 2, "left");
+  await waitFor(page, (after) => after.record.length === 1, "the move");
+  await context.close();
+});
+
 test("the browser's back opens the exit popup; staying keeps the page, quitting goes back to the page before", async () => {
   const context = await phone(browser);
   const page = await openGame(context, `${server.url}/flipcase.html`);
@@ -179,6 +203,16 @@ test("the embedding page's host hears a level's end and its rewarded video pays 
             JSON.stringify(calls));
   // Moving on asks again whether an interstitial is ready.
   assert.ok(methods.lastIndexOf("hasInterstitialAdsReady") > methods.indexOf("internalShowVideoAds"), JSON.stringify(calls));
+  await context.close();
+});
+
+test("the development host (?host=sim) shows its banner strip and logs analytics events as JSON", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html?host=sim`);
+  await page.waitForSelector("#simBanner");
+  const events = page.consoleLines.filter((line) => line.startsWith("{")).map((line) => JSON.parse(line));
+  assert.ok(events.some((event) => event.category === "Level" && event.name === "level_firstplay_1_50" &&
+                                   event.value === "level_1"), page.consoleLines.join("\n"));
   await context.close();
 });
 
