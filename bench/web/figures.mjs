@@ -53,8 +53,8 @@ function browserCpuSeconds() {
   return ticks / 100;
 }
 
-async function firstGameFrame(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+async function firstGameFrame(browser, url, ratio) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   let built = null;
   const start = Date.now();
@@ -109,9 +109,13 @@ const url = `${server.url}/flipcase.html`;
 try {
   console.log("| file | raw | gzip | brotli |\n|---|---|---|---|");
   for (const row of bundleSizes()) console.log(`| ${row.file} | ${row.raw} | ${row.gzip} | ${row.brotli} |`);
-  const starts = [];
-  for (let run = 0; run < kRuns; ++run) starts.push(await firstGameFrame(browser, url));
-  console.log(`\nfirst game frame after opening the page (390 × 844 at 3): ${spread(starts)} ms`);
+  // At a ratio of 1 too: the software renderer's cost of each loading frame at 1170 × 2532 is most of
+  // the difference.
+  for (const ratio of [3, 1]) {
+    const starts = [];
+    for (let run = 0; run < kRuns; ++run) starts.push(await firstGameFrame(browser, url, ratio));
+    console.log(`first game frame after opening the page (390 × 844 at ${ratio}): ${spread(starts)} ms`);
+  }
   const turns = [];
   for (let run = 0; run < kRuns; ++run) turns.push(await turningStack(browser, url));
   console.log(`a stack turning at 1080 × 1920: main loop ${spread(turns.map((t) => t.loop), 1)} ms a frame, ` +

@@ -164,6 +164,9 @@ void Driver::Execute(const std::vector<std::string>& words) {
     Play(words);
   } else if (command == "locate") {
     Locate(words);
+  } else if (command == "solve") {
+    ExpectWords(words, 1, "solve");
+    Solve();
   } else if (command == "dump") {
     ExpectWords(words, 1, "dump");
     Dump();
@@ -276,6 +279,23 @@ void Driver::Locate(const std::vector<std::string>& words) {
   const engine::Vector2 point =
       flipcase::Locate(RunningEngine("locate"), "locate", std::vector<std::string>(words.begin() + 1, words.end()));
   out_ << nlohmann::json{{"x", point.x}, {"y", point.y}}.dump() << std::endl;
+}
+
+void Driver::Solve() {
+  RunningEngine("solve");
+  GameManager* board = GameManager::Instance();
+  if (board == nullptr) throw ScriptError("solve: the game scene has no board");
+  const std::optional<std::vector<BoardMove>> line = board->hints.solver.FindWin(board->BoardNow());
+  nlohmann::json moves = nullptr;
+  if (line) {
+    moves = nlohmann::json::array();
+    for (const BoardMove move : *line) {
+      moves.push_back({{"row", move.cell / BoardState::kColumns},
+                       {"col", move.cell % BoardState::kColumns},
+                       {"direction", DirectionName(move.direction)}});
+    }
+  }
+  out_ << moves.dump() << std::endl;
 }
 
 void Driver::Tap() {

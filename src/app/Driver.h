@@ -85,6 +85,9 @@ class Driver {
   // column) of the current level (the top of its stack), where click and swipe press.
   // Prints the screen point of a tile or a control as JSON.
   void Locate(const std::vector<std::string>& words);
+  // Prints a winning line from the board as it stands, as a JSON array of {"row", "col",
+  // "direction"}, or null when the board can no longer be won.
+  void Solve();
   void Tap();
   void Screenshot(const std::vector<std::string>& words);
   void Play(const std::vector<std::string>& words);

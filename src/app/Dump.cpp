@@ -88,13 +88,17 @@ void AddBoard(json& dump) {
   }
   dump["tiles"] = tiles;
   dump["record"] = NamesOf(board->level.touchRecordList);
-  static constexpr const char* kDirectionNames[] = {"Right", "Left", "Up", "Down"};
-  const bool shown = static_cast<bool>(board->tutorial.guideGroup);
-  dump["guide"] = {
-      {"shown", shown},
-      {"tile", shown ? NameOf(board->tutorial.guideArea) : ""},
-      {"direction", shown ? kDirectionNames[static_cast<int>(board->tutorial.guideDirection)] : ""},
+  // The hand drawn now, under the name of what asked for it: the tutorial or the hint control.
+  const bool drawn = static_cast<bool>(board->tutorial.guideGroup);
+  const auto hand = [&](bool shown) {
+    return json{
+        {"shown", shown},
+        {"tile", shown ? NameOf(board->tutorial.guideArea) : ""},
+        {"direction", shown ? DirectionName(board->tutorial.guideDirection) : ""},
+    };
   };
+  dump["guide"] = hand(drawn && !board->tutorial.fromHintControl);
+  dump["hint"] = hand(drawn && board->tutorial.fromHintControl);
 }
 
 void AddCamera(json& dump) {
@@ -128,9 +132,11 @@ void AddHud(json& dump, const GameRoot& hud) {
       {"resetButton", Shown(hud.resetButton)},
       {"bottomGroup", Shown(hud.bottomGroup)},
       {"handbookButton", Shown(hud.handbookButton)},
+      {"hintButton", Shown(hud.hintButton)},
       {"tipImage", Shown(hud.tipImage)},
       {"pressImage", Shown(hud.pressImage)},
   };
+  dump["deadNotice"] = hud.IsLostNoticeShown();
 }
 
 std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : ""; }

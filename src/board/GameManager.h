@@ -4,16 +4,19 @@
 // reset buttons, the complete state, the next level, interstitials). One per game scene.
 //
 // Level building is in GameManagerSetup.cpp, the flow in GameManagerFlow.cpp, the tutorial hand in
-// GameManagerGuide.cpp.
+// GameManagerGuide.cpp, the hint control and the notice of a lost board in GameManagerHint.cpp.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "board/TouchArea.h"
+#include "data/BoardSolver.h"
 #include "data/LevelTables.h"
 #include "engine/core/Color.h"
 #include "engine/core/MonoSingleton.h"
@@ -24,6 +27,8 @@
 #include "engine/media/Material.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/tween/Tween.h"
+
+class GameRoot;
 
 class GameManager final : public engine::MonoSingleton<GameManager> {
  public:
@@ -65,10 +70,20 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // A suitcase half has given its stack away or the stacks have come apart for good (the undo
   // control calls for attention); never once complete.
   bool TestAlone() const;
+  // A move, a put-back, a retry or a new level's slide-in is running: the board is not at rest.
+  bool IsMoving() const;
+
+  // A press on the hint control: refused (the control shakes) while the board moves or once the
+  // level is complete; otherwise the hand over the first move of a winning line from the board as
+  // it stands, or, when none is left, the notice that the board is lost.
+  void Hint();
+  // After a move: when the board it left can no longer be won, the notice, once per lost board of
+  // an attempt at the level.
+  void JudgeLost();
 
   // The level being played: its number and grid, its tiles and their types, the board's extent and
-  // the view's size, the move record and whether the level is complete. Written by level setup and
-  // the flow.
+  // the view's size, the move record, whether the level is complete and whether it is still sliding
+  // in. Written by level setup and the flow.
   struct LevelState {
     int level_num = 0;
     LevelGrid indexsArray{};
@@ -87,6 +102,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     std::vector<engine::Ref<TouchArea>> oldTouchAreaList;
     bool isGameComplete = false;
     bool isRestoring = false;
+    bool isSlidingIn = false;  // the camera glides from the level left to this one
     engine::Ref<TouchArea> finishArea;
   };
 
@@ -126,8 +142,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   };
 
   // The tutorial hand: the cells to move, in order, and their tiles; the hint shown now (its root
-  // under the HUD, its loop and the five dots' appearance, empty before the first hint), and the
-  // tile and swipe it shows.
+  // under the HUD, its loop and the five dots' appearance, empty before the first hint), the tile
+  // and swipe it shows, and whether the hint control asked for it.
   struct TutorialGuide {
     std::vector<Cell> guideIndexList;
     std::vector<engine::Ref<TouchArea>> guideTouchAreaList;
@@ -137,6 +153,14 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     std::vector<engine::Sequence> guidePointScaleSeqs;
     engine::Ref<TouchArea> guideArea;
     Direction guideDirection = Direction::Right;
+    bool fromHintControl = false;
+  };
+
+  // What the hint and the lost-board notice ask: the solver, and the lost boards (their non-empty
+  // tiles) the notice has come for in this attempt at the level.
+  struct HintState {
+    BoardSolver solver;
+    std::set<std::uint32_t> noticedLost;
   };
 
   // How long and how often play has gone on since the last interstitial.
@@ -150,11 +174,14 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void ResetGuide();
   // Removes the hint and shows the one for the first guided tile still carrying its stack.
   void JudgeGuide();
+  // Removes the hint, if one is shown.
+  void HideGuide();
 
   LevelState level;
   SceneWiring wiring;
   MoveAnimation motion;
   TutorialGuide tutorial;
+  HintState hints;
   InterstitialPacing pacing;
 
  protected:
@@ -173,6 +200,12 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // Whether entering level index `n` now offers the rating prompt: its first entry, a rating
   // level, and a player who has not rated.
   bool OffersRating(int n) const;
+  // The HUD, when the scene has one.
+  static GameRoot* Hud();
+  // Takes the hint of the hint control and the lost-board notice away: an undo or a retry.
+  void DropHintAndNotice();
+  // The lost-board notice, with its event, unless it is shown already.
+  void ShowLostNotice();
   void FillGuideIndexList();
   void FillGuideTouchAreaList();
   // Builds and starts the hint over `touchArea`, swiping toward `direction`.

@@ -19,12 +19,12 @@ constexpr float kInterstitialPlaySeconds = 30.0f;
 // Interruptions after which the next one shows an interstitial.
 constexpr int kInterstitialInterruptions = 3;
 
-GameRoot* Hud() {
+}  // namespace
+
+GameRoot* GameManager::Hud() {
   UIManager* screens = UIManager::Instance();
   return screens != nullptr ? screens->gameRoot.Get() : nullptr;
 }
-
-}  // namespace
 
 void GameManager::OnUpdate() {
   if (pacing.interstitialIsReady) pacing.game_time += engine::Engine::Current().time().unscaledDeltaTime();
@@ -39,6 +39,7 @@ void GameManager::UpdateButton() {
     hud->UpdateUndoButton(!deadLock, TestAlone());
     hud->UpdateResetButton(deadLock);
   }
+  JudgeLost();
 }
 
 void GameManager::Complete(TouchArea* touchArea) {
@@ -55,6 +56,7 @@ void GameManager::UnDo(bool isGuide) {
     level.touchRecordList.pop_back();
     if (TouchArea* tile = latest.Get()) tile->PutBack(false, isGuide, false);
   }
+  if (!isGuide) DropHintAndNotice();
   if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!level.touchRecordList.empty(), TestAlone());
   if (!isGuide && level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level.level_num);
 }
@@ -62,6 +64,9 @@ void GameManager::UnDo(bool isGuide) {
 void GameManager::Retry() {
   if (level.isGameComplete || level.isRestoring || motion.isGuidePutBack) return;
   InterstitialCheck(true);
+  DropHintAndNotice();
+  // A new attempt: a lost board it meets is told again.
+  hints.noticedLost.clear();
   if (!level.touchRecordList.empty()) {
     level.isRestoring = true;
     if (IsTutorialLevel(level.level_num)) ResetGuide();

@@ -1,6 +1,7 @@
 // The tutorial hand of the first five levels: after every move (and after a level's slide-in or a
 // retry) the hint is rebuilt over the first guided tile that still carries its stack, swiping
-// toward its suitcase neighbour. The hint lies on the HUD, in its design units.
+// toward its suitcase neighbour. The hint lies on the HUD, in its design units; the hint control
+// shows the same drawing over the move it finds.
 #include <algorithm>
 
 #include "board/GameManager.h"
@@ -72,13 +73,18 @@ void GameManager::ResetGuide() {
   CallLater("JudgeGuide", 0.1f);
 }
 
-void GameManager::JudgeGuide() {
+void GameManager::HideGuide() {
   tutorial.guideSeq.Kill();
   tutorial.guideSeq = {};
   KillAll(tutorial.guidePointColorSeqs);
   KillAll(tutorial.guidePointScaleSeqs);
   if (engine::GameObject* hint = tutorial.guideGroup.Get()) engine::Engine::Current().world().DestroyImmediate(hint);
   tutorial.guideArea.Reset();
+  tutorial.fromHintControl = false;
+}
+
+void GameManager::JudgeGuide() {
+  HideGuide();
   if (level.isGameComplete) return;
 
   const auto guided = std::find_if(tutorial.guideTouchAreaList.begin(), tutorial.guideTouchAreaList.end(),
@@ -98,8 +104,7 @@ void GameManager::JudgeGuide() {
 }
 
 void GameManager::Guide(TouchArea& touchArea, Direction direction) {
-  UIManager* screens = UIManager::Instance();
-  GameRoot* hud = screens != nullptr ? screens->gameRoot.Get() : nullptr;
+  GameRoot* hud = Hud();
   const engine::Camera* camera = engine::Camera::Main();
   if (hud == nullptr || camera == nullptr) return;
 

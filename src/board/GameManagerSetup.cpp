@@ -107,6 +107,7 @@ void GameManager::initLevel(bool firstIn) {
   level.indexsArray = data.getLevelInfo(n);
 
   EnterLevel(n);
+  hints.noticedLost.clear();
   FillGuideIndexList();
 
   level.position_x_max = level.position_x_min = level.position_z_max = level.position_z_min = 100.0f;
@@ -323,6 +324,7 @@ void GameManager::FrameAndTransition() {
   const float t1 = isFirstIn ? 0.0f : tuning.camera_next_level_time1;
   const float t2 = isFirstIn ? 0.0f : tuning.camera_next_level_time2;
   engine::Transform& view = camera->transform();
+  level.isSlidingIn = !isFirstIn;
   engine::tween::NewSequence()
       .Append(engine::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t1).SetRelative().SetEase(tuning.curve_camera_next_level1))
       .AppendCallback([this] { TransitionStepA(); })
@@ -347,6 +349,7 @@ void GameManager::TransitionStepA() {
 }
 
 void GameManager::TransitionStepB() {
+  level.isSlidingIn = false;
   // The board was built `distance` to the right of the last one, and everything moves back by it.
   const float distance = isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance;
   const engine::Vector3 back{-distance, 0.0f, 0.0f};

@@ -96,6 +96,39 @@ T* SideScreen(InterfaceBuilder& builder, const char* name, engine::Transform& ro
   return side;
 }
 
+// One of the lost-board notice's two controls: words on a raised button, `x` from the middle.
+void NoticeAnswer(InterfaceBuilder& builder, RectTransform& panel, const char* name, const char* button,
+                  const char* words, float x, std::function<void()> action) {
+  RectTransform* rect = builder.Element(name, panel.transform());
+  rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  rect->SetAnchoredPosition({x, 74.0f});
+  rect->SetSizeDelta({220.0f, 100.0f});
+  builder.Control(*rect, button, std::move(action), true);
+  InterfaceBuilder::Words(*builder.Stretched("label", rect->transform()), words, 36.0f, kLabel);
+}
+
+// The notice that the board can no longer be won: its words and the two ways back, undo and retry.
+// Hidden until the board asks for it; the panel itself lets swipes through to the tiles beneath.
+Image* BuildLostNotice(InterfaceBuilder& builder, engine::Transform& hudNode) {
+  RectTransform* panel = builder.Placed("lostNotice", hudNode);
+  panel->SetSizeDelta({540.0f, 230.0f});
+  Image* notice = builder.Picture(*panel, "common_panel", false, true);
+  RectTransform* words = builder.Element("words", panel->transform());
+  words->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  words->SetAnchoredPosition({0.0f, -56.0f});
+  words->SetSizeDelta({500.0f, 60.0f});
+  InterfaceBuilder::Words(*words, "No way to win from here", 38.0f, kInk);
+  const auto board = [] { return GameManager::Instance(); };
+  NoticeAnswer(builder, *panel, "noticeUndoButton", "common_btn_orange", "UNDO", -125.0f, [board] {
+    if (GameManager* shown = board()) shown->UnDo(false);
+  });
+  NoticeAnswer(builder, *panel, "noticeRetryButton", "common_btn_blue", "RETRY", 125.0f, [board] {
+    if (GameManager* shown = board()) shown->Retry();
+  });
+  panel->gameObject().SetActive(false);
+  return notice;
+}
+
 // The HUD over the board. The tap control lies on top of the HUD's controls so that every tap of
 // the closing suitcase reaches the board, and passes each pointer event on to the controls and
 // tiles beneath it.
@@ -131,6 +164,11 @@ GameRoot* BuildHud(InterfaceBuilder& builder, engine::Transform& root) {
   hud->resetButtonCover =
       builder.Picture(*builder.Element("resetButtonCover", reset->transform()), "game_button_glow", false);
   hud->resetButtonCover->gameObject().SetActive(false);
+
+  hud->hintButton = builder.Control(*builder.Placed("hintButton", hudNode), "game_hint", [] {
+    if (GameManager* board = GameManager::Instance()) board->Hint();
+  });
+  hud->lostNotice = BuildLostNotice(builder, hudNode);
 
   RectTransform* bottom = builder.Placed("bottomGroup", hudNode);
   hud->bottomGroup = &bottom->gameObject();

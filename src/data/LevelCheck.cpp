@@ -10,16 +10,6 @@ namespace {
 
 std::string CellText(int row, int column) { return "(" + std::to_string(row) + ", " + std::to_string(column) + ")"; }
 
-const char* DirectionName(Direction direction) {
-  switch (direction) {
-    case Direction::Right: return "right";
-    case Direction::Left: return "left";
-    case Direction::Up: return "up";
-    case Direction::Down: return "down";
-  }
-  return "?";
-}
-
 // The move the hand shows on `board`, as the guide picks it, or nothing when it shows none.
 std::optional<BoardMove> HintedMove(const BoardState& board, int levelIndex) {
   for (const auto& [row, column] : GuidedCells(levelIndex)) {
@@ -138,4 +128,14 @@ std::vector<LevelReport> CheckLevels(const std::vector<LevelGrid>& levels, int t
     reports.push_back(std::move(report));
   }
   return reports;
+}
+
+static_assert(kCurveFirst == kTutorialLevels, "the curve begins with the first level without the hand");
+
+std::optional<double> AimedHardness(int levelIndex) {
+  if (levelIndex < kCurveFirst || levelIndex > kCurveLast) return std::nullopt;
+  static constexpr double kStepRise[] = {0.0, 0.3, 0.6, 0.9, 0.0};
+  const int round = (levelIndex - kCurveFirst) / 5;
+  const int step = (levelIndex - kCurveFirst) % 5;
+  return 1.0 + 0.9 * round + kStepRise[step];
 }

@@ -46,6 +46,14 @@ std::optional<std::string> TutorialProblem(const LevelGrid& grid, int levelIndex
 // more pooled objects than the caps allow, or nothing. `typeCount` is the number of item types.
 std::optional<std::string> PoolProblem(const std::vector<LevelGrid>& levels, int levelIndex, int typeCount);
 
+// The first levels without the hand, whose hardness follows an aimed curve: rounds of five (three
+// that climb, a hard one, then a breather below the round's start), each round one step harder
+// than the one before. The level generator picks their boards by it; the checker prints it.
+inline constexpr int kCurveFirst = 5;
+inline constexpr int kCurveLast = 30;
+// The hardness aimed at for level index `levelIndex`, or nothing outside kCurveFirst … kCurveLast.
+std::optional<double> AimedHardness(int levelIndex);
+
 // Every check of every level, in table order; the change from the last level back to level 50 is
 // checked as part of level 50.
 std::vector<LevelReport> CheckLevels(const std::vector<LevelGrid>& levels, int typeCount);

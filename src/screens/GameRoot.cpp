@@ -1,5 +1,6 @@
 // The HUD's operations: laying it out per level, the tap hint and its finger loop, the skip-level
-// video, the attention loops of the undo and reset controls, and the clunk.
+// video, the attention loops of the undo and reset controls, the hint control's shake, the
+// lost-board notice, and the clunk.
 #include "screens/GameRoot.h"
 
 #include <string>
@@ -94,6 +95,8 @@ void GameRoot::StartGame() {
   screens::SetShown(cover, false);
   screens::SetShown(undoButton, true);
   screens::SetShown(resetButton, true);
+  screens::SetShown(hintButton, !IsTutorialLevel(level));
+  HideLostNotice();
   updateText();
   screens::SetShown(tipImage, false);
   if (engine::Image* tip = tipImage.Get(); tip != nullptr && level < kLevelsWithTip) {
@@ -114,6 +117,42 @@ void GameRoot::HideTipImage() { screens::SetShown(tipImage, false); }
 void GameRoot::HideUndoAndReset() {
   screens::SetShown(undoButton, false);
   screens::SetShown(resetButton, false);
+  screens::SetShown(hintButton, false);
+}
+
+void GameRoot::ShakeHintButton() {
+  engine::Button* control = hintButton.Get();
+  if (control == nullptr) return;
+  KillIfRunning(hintShakeSeq);
+  engine::Transform& shaken = control->transform();
+  shaken.SetLocalEulerAngles(engine::Vector3(0.0f));
+  hintShakeSeq = tween::NewSequence();
+  for (const float degrees : {12.0f, -12.0f, 8.0f, -8.0f, 0.0f}) {
+    hintShakeSeq.Append(tween::LocalRotate(shaken, {0.0f, 0.0f, degrees}, 0.05f));
+  }
+  hintShakeSeq.SetTarget(shaken);
+}
+
+void GameRoot::ShowLostNotice() {
+  engine::Image* panel = lostNotice.Get();
+  if (panel == nullptr || panel->gameObject().activeSelf()) return;
+  panel->gameObject().SetActive(true);
+  panel->transform().SetLocalScale(engine::Vector3(0.8f));
+  KillIfRunning(lostNoticeSeq);
+  lostNoticeSeq =
+      tween::NewSequence()
+          .Append(tween::Scale(panel->transform(), engine::Vector3(1.0f), 0.25f).SetEase(engine::Ease::OutBack))
+          .SetTarget(panel->transform());
+}
+
+void GameRoot::HideLostNotice() {
+  KillIfRunning(lostNoticeSeq);
+  screens::SetShown(lostNotice, false);
+}
+
+bool GameRoot::IsLostNoticeShown() const {
+  const engine::Image* panel = lostNotice.Get();
+  return panel != nullptr && panel->gameObject().activeSelf();
 }
 
 void GameRoot::HintToPress() {

@@ -1,8 +1,8 @@
 // The in-game HUD over the board: the stage caption, the undo and reset controls with their
-// attention loops, the bottom group with the skip-level control, the handbook control, the tip of
-// the first levels, the tap hint that asks for the closing taps, and the clunk of every closing
-// tap. Always shown while the game scene runs; the back key never closes it. Positions are design
-// units of the 720 × 1280 interface, times seconds.
+// attention loops, the hint control after the tutorial, the notice of a lost board, the bottom
+// group with the skip-level control, the handbook control, the tip of the first levels, the tap
+// hint that asks for the closing taps, and the clunk of every closing tap. Always shown while the game scene runs; the
+// back key never closes it. Positions are design units of the 720 × 1280 interface, times seconds.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -19,9 +19,15 @@ class GameRoot final : public engine::Component {
   void StartGame();
   void HideBottomGroup();
   void HideTipImage();
-  // While the packed suitcase is being shut: the undo and reset controls go, since every tap is a
-  // closing tap then; StartGame brings them back.
+  // While the packed suitcase is being shut: the undo, reset and hint controls go, since every
+  // tap is a closing tap then; StartGame brings them back.
   void HideUndoAndReset();
+  // A refused press of the hint control: a short shake of it.
+  void ShakeHintButton();
+  // The notice that the board can no longer be won, with its undo and retry controls; it fades in.
+  void ShowLostNotice();
+  void HideLostNotice();
+  bool IsLostNoticeShown() const;
   // Shows the tap prompt and, after a pause that grows once the tutorial is over, the finger loop.
   void HintToPress();
   // One accepted closing tap: the hint goes; unless it was the last, the finger comes back 2 s on.
@@ -40,6 +46,8 @@ class GameRoot final : public engine::Component {
   engine::Ref<engine::Button> handbookButton;   // shown from level index 10
   engine::Ref<engine::Button> undoButton;
   engine::Ref<engine::Image> undoButtonCover;   // highlight shown while the undo control pulses
+  engine::Ref<engine::Button> hintButton;       // shown after the tutorial levels
+  engine::Ref<engine::Image> lostNotice;        // the lost-board notice's panel, its controls inside
   engine::Ref<engine::Image> pressImage;        // the tap prompt
   engine::Ref<engine::Text> levelText;          // "STAGE\n" and the level number
   engine::Ref<engine::Image> cover;             // overlay shown with the tap prompt
@@ -53,6 +61,8 @@ class GameRoot final : public engine::Component {
   engine::Sequence undoButtonCoverSeq;   // blink of its highlight
   engine::Sequence resetButtonSeq;       // pulse of the reset control
   engine::Sequence resetButtonCoverSeq;  // blink of its highlight
+  engine::Sequence hintShakeSeq;         // shake of the hint control
+  engine::Sequence lostNoticeSeq;        // the notice's fade-in
   engine::Ref<engine::Image> clunkImage;  // made when the HUD starts
   engine::Sequence clunkScaleSeq;
   engine::Sequence clunkAlphaSeq;

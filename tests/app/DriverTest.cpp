@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -165,6 +166,38 @@ TEST(DriverTest, GivenATileAndAControl_WhenLocated_ThenTheirScreenPointsArePrint
     ++points;
   }
   EXPECT_EQ(points, 2);
+}
+
+// GIVEN level index 5 WHEN the line `solve` prints is swiped THEN the level is complete; after a
+// losing move it prints null, and the dump shows the notice and no hint for the hint control.
+TEST(DriverTest, GivenAPosition_WhenSolved_ThenThePrintedLineWinsOrIsNullWhenLost) {
+  const std::string setup = "seed 5\nset level_num 5\nset has_rate 1\nstart\n";
+  const Outcome solved = RunScript(setup + "solve\n");
+  ASSERT_EQ(solved.status, 0) << solved.errors;
+  const nlohmann::json line = nlohmann::json::parse(solved.out);
+  ASSERT_TRUE(line.is_array());
+  std::string play = setup;
+  for (const nlohmann::json& move : line) {
+    std::string direction = move["direction"].get<std::string>();
+    direction[0] = static_cast<char>(std::tolower(direction[0]));
+    play += "swipe " + std::to_string(move["row"].get<int>()) + " " + std::to_string(move["col"].get<int>()) + " " +
+            direction + "\nwait 0.6\n";
+  }
+  const Outcome won = RunScript(play + "dump\n");
+  ASSERT_EQ(won.status, 0) << won.errors;
+  EXPECT_TRUE(nlohmann::json::parse(won.out)["complete"].get<bool>());
+
+  const Outcome lost = RunScript(setup + "swipe 3 3 up\nwait 1\nsolve\nclick hintButton\ndump\n");
+  ASSERT_EQ(lost.status, 0) << lost.errors;
+  std::istringstream printed(lost.out);
+  std::string first;
+  std::string second;
+  std::getline(printed, first);
+  std::getline(printed, second);
+  EXPECT_EQ(first, "null");
+  const nlohmann::json dump = nlohmann::json::parse(second);
+  EXPECT_TRUE(dump["deadNotice"].get<bool>());
+  EXPECT_FALSE(dump["hint"]["shown"].get<bool>());
 }
 
 // GIVEN no host WHEN a video is asked for THEN nothing reaches a host, no purpose is set (no video is

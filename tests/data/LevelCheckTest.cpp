@@ -1,7 +1,10 @@
 // The level checker's own rules: it must catch a tutorial level that the hand cannot win and a
-// change of level that overruns the object pools.
+// change of level that overruns the object pools; and the shipped table's difficulty curve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "content/Tables.h"
 #include "data/LevelCheck.h"
 
 namespace {
@@ -47,7 +50,8 @@ TEST(LevelCheckTest, GivenTutorialLevels_WhenTheHandIsFollowed_ThenOnlyThoseItWi
       {"a guided cell without a tile", Level({{N, N, I, N}, {N, N, S, S}}), "guided cell (0, 1) has no tile"},
       {"no suitcase beside a guided tile", Level({{I, I, I, N}, {S, S, N, N}}),
        "the hand shows nothing for guided cell (0, 2)"},
-      {"a guided suitcase before the end", Level({{N, I, S, N}, {N, N, S, N}}), "the hand's move of (0, 2) down is refused"},
+      {"a guided suitcase before the end", Level({{N, I, S, N}, {N, N, S, N}}),
+       "the hand's move of (0, 2) Down is refused"},
       {"an item the hand never shows", Level({{N, I, I, N}, {N, S, S, I}}), "leaves items outside the suitcase"},
       {"halves that never meet", Level({{S, I, I, S}}), "leaves the suitcase halves unable to close"},
   };
@@ -88,6 +92,19 @@ TEST(LevelCheckTest, GivenChangesOfLevel_WhenTheyOverrunAPool_ThenTheyAreCaught)
   EXPECT_EQ(*reports[50].poolProblem,
             "after level 50, at level index 51: up to 6 items of one type with the level before it still laid out (9 "
             "types unlocked); the pool of a type has 5");
+}
+
+// GIVEN the shipped level table THEN each level of the curve lies within 0.35 of the hardness aimed
+// at, and none of the first five after the tutorial is harder than any of levels 13 … 17.
+TEST(LevelCheckTest, GivenTheShippedTable_ThenTheFirstLevelsWithoutTheHandFollowTheCurve) {
+  const std::vector<LevelReport> reports = CheckLevels(ReadLevelTable(LevelTableText()), kTypes);
+  for (int index = kCurveFirst; index <= kCurveLast; ++index) {
+    EXPECT_NEAR(reports[static_cast<std::size_t>(index)].hardness, AimedHardness(index).value(), 0.35) << index;
+  }
+  const auto hardness = [&reports](int index) { return reports[static_cast<std::size_t>(index)].hardness; };
+  double hardestEarly = 0.0;
+  for (int index = 5; index <= 9; ++index) hardestEarly = std::max(hardestEarly, hardness(index));
+  for (int index = 13; index <= 17; ++index) EXPECT_LT(hardestEarly, hardness(index)) << index;
 }
 
 }  // namespace

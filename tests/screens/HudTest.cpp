@@ -25,20 +25,22 @@ class HudTest : public BoardTest {
 };
 
 // GIVEN each level index WHEN the HUD starts the level THEN the tip shows on 0 … 2 (fading in
-// from 0.5 s to 1 s), the bottom group from 3, the handbook control from 10, and the caption reads
-// the word over the stage number.
+// from 0.5 s to 1 s), the bottom group from 3, the hint control from 5, the handbook control from
+// 10, and the caption reads the word over the stage number.
 TEST_F(HudTest, GivenALevelIndex_ThenTheHudShowsItsControlsAndCaption) {
   struct Case {
     int level;
     bool tip;
     bool bottomGroup;
+    bool hint;
     bool handbook;
     const char* caption;
   };
   const Case cases[] = {
-      {0, true, false, false, "STAGE\n1"},  {2, true, false, false, "STAGE\n3"},
-      {3, false, true, false, "STAGE\n4"},  {9, false, true, false, "STAGE\n10"},
-      {10, false, true, true, "STAGE\n11"},
+      {0, true, false, false, false, "STAGE\n1"}, {2, true, false, false, false, "STAGE\n3"},
+      {3, false, true, false, false, "STAGE\n4"}, {4, false, true, false, false, "STAGE\n5"},
+      {5, false, true, true, false, "STAGE\n6"},  {9, false, true, true, false, "STAGE\n10"},
+      {10, false, true, true, true, "STAGE\n11"},
   };
   for (const Case& tested : cases) {
     SCOPED_TRACE(tested.level);
@@ -47,7 +49,9 @@ TEST_F(HudTest, GivenALevelIndex_ThenTheHudShowsItsControlsAndCaption) {
     GameRoot& hud = Hud();
     EXPECT_EQ(Shown(hud.tipImage), tested.tip);
     EXPECT_EQ(Shown(hud.bottomGroup), tested.bottomGroup);
+    EXPECT_EQ(Shown(hud.hintButton), tested.hint);
     EXPECT_EQ(Shown(hud.handbookButton), tested.handbook);
+    EXPECT_FALSE(Shown(hud.lostNotice));
     EXPECT_FALSE(Shown(hud.pressImage));
     EXPECT_EQ(hud.levelText->text(), tested.caption);
     if (!tested.tip) continue;

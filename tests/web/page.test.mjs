@@ -30,16 +30,20 @@ async function screenshot(page, name) {
   await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
 }
 
-// Share of the canvas's pixels in its most common colour and in black, read back through a 2-D
-// canvas (the page keeps its drawing buffer).
-function canvasColours(page) {
-  return page.evaluate(() => {
-    const source = document.getElementById("canvas");
+// Share of the screen's pixels in its most common colour and in black, and how many colours it
+// shows: a screenshot of what the browser composited (what the player sees), read back through
+// a 2-D canvas of the page.
+async function screenColours(page) {
+  const picture = (await page.screenshot()).toString("base64");
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
     const copy = document.createElement("canvas");
     copy.width = 200;
-    copy.height = Math.round(200 * source.height / source.width);
+    copy.height = Math.round(200 * image.height / image.width);
     const context = copy.getContext("2d");
-    context.drawImage(source, 0, 0, copy.width, copy.height);
+    context.drawImage(image, 0, 0, copy.width, copy.height);
     const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
     const counts = new Map();
     let black = 0;
@@ -50,7 +54,7 @@ function canvasColours(page) {
     }
     const total = pixels.length / 4;
     return { commonest: Math.max(...counts.values()) / total, black: black / total, colours: counts.size };
-  });
+  }, picture);
 }
 
 // Plays level index 0 (the tutorial's first) by touch until the complete screen shows.
@@ -77,9 +81,9 @@ test("the page starts and draws the game, the 3-D scene included, and keeps draw
   assert.equal(await page.evaluate(() => document.getElementById("canvas").width), 390 * 3);
   // Long enough for the still scene to be drawn from its kept image.
   await page.waitForTimeout(1500);
-  const colours = await canvasColours(page);
-  assert.ok(colours.commonest < 0.9, `one colour fills ${colours.commonest} of the canvas`);
-  assert.ok(colours.black < 0.05, `${colours.black} of the canvas is black`);
+  const colours = await screenColours(page);
+  assert.ok(colours.commonest < 0.9, `one colour fills ${colours.commonest} of the screen`);
+  assert.ok(colours.black < 0.05, `${colours.black} of the screen is black`);
   assert.ok(colours.colours > 30, `only ${colours.colours} colours`);
   await screenshot(page, "rest");
   // Turned or resized, the backing store follows the canvas's new size at the same pixel ratio.
@@ -175,7 +179,7 @@ test("the embedding page's host hears a level's end and its rewarded video pays 
   });
   const page = await openGame(context, `${server.url}/flipcase.html`);
   assert.equal((await dump(page)).level, 9);
-  for (const [row, column, direction] of [[3, 2, "right"], [3, 3, "down"], [4, 1, "right"], [4, 2, "right"]]) {
+  for (const [row, column, direction] of [[1, 0, "right"], [1, 1, "down"], [2, 0, "right"]]) {
     await swipe(page, row, column, direction);
     await page.waitForTimeout(700);
   }

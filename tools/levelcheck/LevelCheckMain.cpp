@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -51,6 +52,19 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+// The difficulty curve of the first levels without the hand: each level's hardness beside the one
+// aimed at, its losing first moves, and a bar of ten marks a unit of hardness.
+void PrintCurve(const std::vector<LevelReport>& reports) {
+  std::printf("difficulty curve, levels %d-%d: level, hardness (aimed), losing first moves\n", kCurveFirst, kCurveLast);
+  for (int index = kCurveFirst; index <= kCurveLast && index < static_cast<int>(reports.size()); ++index) {
+    const LevelReport& report = reports[static_cast<std::size_t>(index)];
+    const int marks = static_cast<int>(std::lround(report.hardness * 10.0));
+    std::printf("  %3d  %5.2f (%4.2f)  %2d of %2d  %s\n", index, report.hardness, AimedHardness(index).value_or(0.0),
+                report.difficulty.deadFirstMoves, report.difficulty.firstMoves,
+                std::string(static_cast<std::size_t>(marks), '#').c_str());
+  }
+}
+
 void PrintSummary(const std::vector<LevelReport>& reports, double seconds) {
   int fewest = BoardState::kCells;
   int most = 0;
@@ -74,6 +88,7 @@ void PrintSummary(const std::vector<LevelReport>& reports, double seconds) {
   }
   const std::string repeat = std::to_string(kRepeatFrom) + "-" + std::to_string(reports.size() - 1) + " repeat";
   block(kRepeatFrom, reports.size(), repeat.c_str());
+  PrintCurve(reports);
 }
 
 }  // namespace

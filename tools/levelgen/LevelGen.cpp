@@ -1,7 +1,9 @@
 // levelgen: makes the levels after the tutorial for the level table. For each level index it grows
 // candidate boards of a planned size around a pair of suitcase tiles, measures each with the
-// solver, and keeps the one whose hardness sits where the plan wants it among them; no board repeats
-// another up to moving, mirroring or turning it. See docs/data.md for the plan and how to run it.
+// solver, and keeps the one whose hardness sits where the plan wants it among them, or, on the
+// levels of the aimed curve (AimedHardness), the one nearest its aim with the fewest losing first
+// moves; no board repeats another up to moving, mirroring or turning it. See docs/data.md for the
+// plan and how to run it.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -126,6 +129,13 @@ std::string LevelText(const BoardState& board, int levelIndex) {
 
 }  // namespace
 
+// How far a measured board is from the aimed hardness, its losing first moves counting against it.
+double AimScore(const BoardSolver::Difficulty& difficulty, double hardness, double aim) {
+  const double losingShare =
+      difficulty.firstMoves == 0 ? 1.0 : static_cast<double>(difficulty.deadFirstMoves) / difficulty.firstMoves;
+  return std::abs(hardness - aim) + losingShare;
+}
+
 int main(int argc, char** argv) {
   CLI::App cli{"levelgen: write a level table whose first levels come from KEEP and the rest are generated"};
   std::string keepFile;
@@ -135,16 +145,21 @@ int main(int argc, char** argv) {
   cli.add_option("keep", keepFile, "level table whose first tutorial levels are kept as they are")->required();
   cli.add_option("--levels", levels, "levels in the table written")->check(CLI::Range(kRepeatFrom + 1, 1000));
   cli.add_option("--candidates", candidates, "boards measured for each level")->check(CLI::Range(1, 100000));
+  int keepFrom = 0;
   cli.add_option("--seed", seed, "seed of the generator (the same seed writes the same table)");
+  cli.add_option("--keep-from", keepFrom, "keep KEEP's levels from this index on as they are (0: generate them all)")
+      ->check(CLI::Range(kTutorialLevels + 1, 1000));
   CLI11_PARSE(cli, argc, argv);
+  const int generateTo = keepFrom > 0 ? std::min(keepFrom, levels) : levels;
 
   std::ifstream keep(keepFile);
   std::vector<std::string> kept;
-  for (std::string line; static_cast<int>(kept.size()) < kTutorialLevels * kRowsPerLevel && std::getline(keep, line);) {
+  const int keptLevels = std::max(kTutorialLevels, keepFrom > 0 ? levels : 0);
+  for (std::string line; static_cast<int>(kept.size()) < keptLevels * kRowsPerLevel && std::getline(keep, line);) {
     kept.push_back(line);
   }
-  if (static_cast<int>(kept.size()) < kTutorialLevels * kRowsPerLevel) {
-    std::cerr << "levelgen: " << keepFile << " has fewer than " << kTutorialLevels * kRowsPerLevel << " lines\n";
+  if (static_cast<int>(kept.size()) < keptLevels * kRowsPerLevel) {
+    std::cerr << "levelgen: " << keepFile << " has fewer than " << keptLevels * kRowsPerLevel << " lines\n";
     return 1;
   }
 
@@ -152,46 +167,66 @@ int main(int argc, char** argv) {
   BoardSolver solver;
   std::set<std::string> shapes;
   std::string table;
-  for (const std::string& line : kept) table += line + "\n";
-  BoardState previous;
+  // The kept boards: the tutorial's, then those from keepFrom on.
+  std::vector<BoardState> keptBoards;
   try {
-    for (int level = 0; level < kTutorialLevels; ++level) {
+    for (int level = 0; level < keptLevels; ++level) {
       LevelGrid grid{};
       for (int row = 0; row < kRowsPerLevel; ++row) {
         const int line = level * kRowsPerLevel + row;
         grid[static_cast<std::size_t>(row)] = ReadLevelRow(kept[static_cast<std::size_t>(line)], line + 1);
       }
-      previous = BoardState::FromLevel(grid, true);
-      shapes.insert(ShapeKey(previous));
+      keptBoards.push_back(BoardState::FromLevel(grid, level < kTutorialLevels));
+      if (level < kTutorialLevels || level >= generateTo) shapes.insert(ShapeKey(keptBoards.back()));
     }
   } catch (const TableError& error) {
     std::cerr << "levelgen: " << keepFile << ": " << error.what() << "\n";
     return 1;
   }
+  const auto keptText = [&](int from, int to) {
+    for (int line = from * kRowsPerLevel; line < to * kRowsPerLevel; ++line)
+      table += kept[static_cast<std::size_t>(line)] + "\n";
+  };
+  keptText(0, kTutorialLevels);
 
-  for (int index = kTutorialLevels; index < levels; ++index) {
+  BoardState previous = keptBoards[kTutorialLevels - 1];
+  for (int index = kTutorialLevels; index < generateTo; ++index) {
     const Plan plan = PlanFor(index);
+    const std::optional<double> aim = AimedHardness(index);
     const int previousLoad = MostItemsOfOneType(previous.ItemCount(), TypesUnlockedByProgress(index - 1, kTypeCount));
+    // The last generated level is laid out beside the first kept one.
+    const int nextLoad = index + 1 == generateTo && generateTo < levels
+                             ? MostItemsOfOneType(keptBoards[static_cast<std::size_t>(generateTo)].ItemCount(),
+                                                  TypesUnlockedByProgress(generateTo, kTypeCount))
+                             : 0;
     std::vector<std::pair<double, BoardState>> measured;
     for (int attempt = 0; attempt < candidates * 20 && static_cast<int>(measured.size()) < candidates; ++attempt) {
-      const BoardState board = Grow(plan.tiles, plan.branching, random);
+      // Aimed levels try a tile more or fewer and any shape, to come near their aim.
+      const int tiles = aim ? plan.tiles + static_cast<int>(random() % 3) - 1 : plan.tiles;
+      const double branching = aim ? std::uniform_real_distribution<double>(-1.0, 4.0)(random) : plan.branching;
+      const BoardState board = Grow(tiles, branching, random);
       const int load = MostItemsOfOneType(board.ItemCount(), TypesUnlockedByProgress(index, kTypeCount));
-      if (previousLoad + load > kItemPoolCap || shapes.contains(ShapeKey(board))) continue;
+      if (previousLoad + load > kItemPoolCap || load + nextLoad > kItemPoolCap || shapes.contains(ShapeKey(board))) {
+        continue;
+      }
       const BoardSolver::Difficulty difficulty = solver.Measure(board);
       if (difficulty.randomWinChance <= 0.0) continue;
-      measured.emplace_back(-std::log10(difficulty.randomWinChance), board);
+      const double hardness = -std::log10(difficulty.randomWinChance);
+      measured.emplace_back(aim ? AimScore(difficulty, hardness, *aim) : hardness, board);
     }
     if (measured.empty()) {
       std::cerr << "levelgen: no board fits level " << index << "\n";
       return 1;
     }
     std::sort(measured.begin(), measured.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto pick = static_cast<std::size_t>(std::lround(plan.quantile * static_cast<double>(measured.size() - 1)));
+    const auto pick =
+        aim ? 0 : static_cast<std::size_t>(std::lround(plan.quantile * static_cast<double>(measured.size() - 1)));
     const BoardState& chosen = measured[pick].second;
     shapes.insert(ShapeKey(chosen));
     table += LevelText(chosen, index);
     previous = chosen;
   }
+  keptText(generateTo, std::max(generateTo, keepFrom > 0 ? levels : 0));
   std::fwrite(table.data(), 1, table.size(), stdout);
   return 0;
 }

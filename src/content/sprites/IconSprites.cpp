@@ -76,6 +76,10 @@ std::vector<SpriteRecipe> IconSprites() {
                           RoundedBox{{52.0f, 32.0f}, {3.5f, 15.0f}, 2.0f});
   const auto handbook = Minus(RoundedBox{kMiddle, {18.0f, 22.0f}, 5.0f},
                               Union(Capsule{{22.0f, 13.0f}, {22.0f, 51.0f}, 1.8f}, RoundedBox{{36.0f, 40.0f}, {8.0f, 3.0f}, 3.0f}));
+  // A light bulb: its glass, the neck and two rings of its screw base.
+  const auto hint =
+      Union(Circle{{32.0f, 39.0f}, 15.0f}, Polygon({{23.0f, 32.0f}, {41.0f, 32.0f}, {37.5f, 24.0f}, {26.5f, 24.0f}}),
+            RoundedBox{{32.0f, 19.5f}, {6.5f, 2.2f}, 2.0f}, RoundedBox{{32.0f, 13.5f}, {5.0f, 2.0f}, 2.0f});
   icons.push_back(Icon("icon_undo", undo));
   icons.push_back(Icon("icon_retry", retry));
   icons.push_back(Icon("icon_skip", skip));
@@ -83,6 +87,7 @@ std::vector<SpriteRecipe> IconSprites() {
   icons.push_back(HudButton("game_undo", 128, palette::kOrange, undo));
   icons.push_back(HudButton("game_reset", 128, palette::kBlue, retry));
   icons.push_back(HudButton("game_handbook", 96, palette::kPurple, handbook));
+  icons.push_back(HudButton("game_hint", 112, palette::kGold, hint));
   icons.push_back(HudButton("pop_close", 80, palette::kPink, Cross(kMiddle, 13.0f, 5.0f)));
   {
     Many<Turned<RoundedBox>> teeth;

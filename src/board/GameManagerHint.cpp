@@ -1,0 +1,52 @@
+// The hint control and the notice of a lost board. Both ask the solver, which judges moves by the
+// same rules the board's own moves use, about the board as it stands. Every winning line from a
+// board has the same length (each move empties one tile, and the win leaves the two suitcase
+// tiles), so the first line the solver finds is a shortest one; its order is fixed, so pressing
+// again on the same board shows the same move.
+#include "board/GameManager.h"
+#include "board/LevelEvents.h"
+#include "screens/UIManager.h"
+
+bool GameManager::IsMoving() const {
+  return motion.stackUpFlipSeq.IsActive() || level.isRestoring || motion.isGuidePutBack || level.isSlidingIn;
+}
+
+void GameManager::Hint() {
+  GameRoot* hud = Hud();
+  if (level.isGameComplete || IsMoving()) {
+    if (hud != nullptr) hud->ShakeHintButton();
+    return;
+  }
+  if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_hint_", level.level_num);
+  const std::optional<std::vector<BoardMove>> line = hints.solver.FindWin(BoardNow());
+  if (!line) {
+    ShowLostNotice();
+    return;
+  }
+  const BoardMove first = line->front();
+  for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
+    if (!tile || tile->Cell() != first.cell) continue;
+    HideGuide();
+    Guide(*tile, first.direction);
+    tutorial.fromHintControl = true;
+    return;
+  }
+}
+
+void GameManager::JudgeLost() {
+  if (level.isGameComplete) return;
+  const BoardState board = BoardNow();
+  if (!hints.solver.CanWin(board) && hints.noticedLost.insert(board.nonEmpty).second) ShowLostNotice();
+}
+
+void GameManager::ShowLostNotice() {
+  GameRoot* hud = Hud();
+  if (hud == nullptr || hud->IsLostNoticeShown()) return;
+  hud->ShowLostNotice();
+  if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_dead_", level.level_num);
+}
+
+void GameManager::DropHintAndNotice() {
+  if (tutorial.fromHintControl) HideGuide();
+  if (GameRoot* hud = Hud()) hud->HideLostNotice();
+}
