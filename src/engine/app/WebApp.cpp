@@ -142,7 +142,9 @@ std::unique_ptr<WebApp> WebApp::Open(const Settings& settings, std::string& prob
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;  // as the desktop's window: the renderer draws without multisampling
-  attributes.preserveDrawingBuffer = EM_TRUE;
+  // Each frame draws the whole canvas (the still scene from its kept image), so the browser need
+  // not keep the buffer after presenting it, which costs phone GPUs a copy a frame.
+  attributes.preserveDrawingBuffer = EM_FALSE;
   FitCanvas(settings.canvas);
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(settings.canvas.c_str(), &attributes);
   if (context <= 0) {

@@ -260,6 +260,12 @@ void GlesRenderer::RestoreSceneImage(const PixelRect& area) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
+  // A browser clears a drawing buffer it has presented lazily, at the next draw or clear, and a blit
+  // is neither: Chromium would clear over the restored image. So a whole restore clears first (a
+  // partial one keeps the rest of the screen, which only a backend that keeps it asks for).
+  if (area.x == 0 && area.y == 0 && area.width == sceneWidth_ && area.height == sceneHeight_) {
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   const int right = area.x + area.width;
   const int top = area.y + area.height;
   glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
