@@ -113,6 +113,28 @@ test("level 1 played by touch reaches the complete screen, and a reload keeps th
   await context.close();
 });
 
+test("a hidden page stands still, and back in view its game goes on without playing through the gap", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  // The tutorial hand loops, so the game's clock moves while the page is shown.
+  const shown = await dump(page);
+  await page.waitForTimeout(500);
+  assert.ok((await dump(page)).time > shown.time);
+  const setHidden = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await dump(page);
+  await page.waitForTimeout(1500);
+  assert.equal((await dump(page)).time, hidden.time);
+  await setHidden(false);
+  const back = await waitFor(page, (state) => state.time > hidden.time, "the clock to move again");
+  // The first step after the gap is at most a tenth of a second.
+  assert.ok(back.time - hidden.time < 0.5, `${back.time - hidden.time} s passed over a gap of 1.5 s`);
+  await context.close();
+});
+
 test("one finger owns a gesture: a second finger's swipe while the first is down moves nothing", async () => {
   const context = await phone(browser);
   const page = await openGame(context, `${server.url}/flipcase.html`);
