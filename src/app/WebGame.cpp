@@ -56,9 +56,7 @@ EM_JS(void, LeavePage, (), {
 EM_JS(void, InstallTestHooks, (), {
   globalThis.flipcaseDump = () => UTF8ToString(_flipcase_web_dump());
   globalThis.flipcaseLocate = (what) => {
-    const size = lengthBytesUTF8(what) + 1;
-    const text = _malloc(size);
-    stringToUTF8(what, text, size);
+    const text = allocateUTF8(what);
     const answer = UTF8ToString(_flipcase_web_locate(text));
     _free(text);
     return JSON.parse(answer);

@@ -11,14 +11,8 @@ WebHost* current = nullptr;  // the page's one host, which flipcaseCallback reac
 // clang-format off
 EM_JS(void, InstallHostCallback, (), {
   globalThis.flipcaseCallback = (name, text) => {
-    const pass = (value) => {
-      const size = lengthBytesUTF8(value) + 1;
-      const pointer = _malloc(size);
-      stringToUTF8(value, pointer, size);
-      return pointer;
-    };
-    const namePointer = pass(String(name));
-    const textPointer = pass(text === undefined || text === null ? "" : String(text));
+    const namePointer = allocateUTF8(String(name));
+    const textPointer = allocateUTF8(text === undefined || text === null ? "" : String(text));
     _flipcase_web_host_callback(namePointer, textPointer);
     _free(namePointer);
     _free(textPointer);

@@ -34,10 +34,7 @@ EM_JS(char*, BrowserStorageRead, (), {
   } catch (error) {
     answer = JSON.stringify({error: String(error)});
   }
-  const size = lengthBytesUTF8(answer) + 1;
-  const text = _malloc(size);
-  stringToUTF8(answer, text, size);
-  return text;
+  return allocateUTF8(answer);
 });
 // clang-format on
 
@@ -52,11 +49,7 @@ EM_JS(char*, BrowserStorageWrite, (const char* key, const char* value), {
     }
     return 0;
   } catch (error) {
-    const reason = String(error);
-    const size = lengthBytesUTF8(reason) + 1;
-    const text = _malloc(size);
-    stringToUTF8(reason, text, size);
-    return text;
+    return allocateUTF8(String(error));
   }
 });
 // clang-format on
