@@ -13,7 +13,7 @@
 #include "DesktopGameBench.h"
 #include "board/GameManager.h"
 #include "content/Tables.h"
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 

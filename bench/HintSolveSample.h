@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content/Tables.h"
-#include "data/BoardSolver.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/ProgressSchedule.h"
 
 namespace hint_bench {
 

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "content/Tables.h"
-#include "data/BoardSolver.h"
-#include "data/LevelCheck.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/LevelCheck.h"
+#include "rules/ProgressSchedule.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Locate.h"
 #include "Script.h"
 #include "board/GameManager.h"
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "board/TouchArea.h"
-#include "data/BoardSolver.h"
-#include "data/LevelTables.h"
+#include "rules/BoardSolver.h"
+#include "rules/LevelTables.h"
 #include "engine/core/Color.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Resources.h"

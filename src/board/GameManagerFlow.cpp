@@ -4,7 +4,7 @@
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
 #include "data/LevelReward.h"
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 #include "host/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"

@@ -7,7 +7,7 @@
 #include "board/GameManager.h"
 #include "board/LevelEvents.h"
 #include "data/GameData.h"
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 #include "host/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -18,8 +18,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "data/BoardSolver.h"
-#include "data/Direction.h"
+#include "rules/BoardSolver.h"
+#include "rules/Direction.h"
 #include "presentation/DrawMesh.h"
 
 class TouchArea final : public engine::Component,

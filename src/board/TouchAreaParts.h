@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "data/Direction.h"
+#include "rules/Direction.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

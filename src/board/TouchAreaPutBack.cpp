@@ -5,7 +5,7 @@
 #include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 #include "presentation/AnimationValue.h"
 
 namespace {

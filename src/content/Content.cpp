@@ -12,7 +12,7 @@
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/World.h"

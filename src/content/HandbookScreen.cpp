@@ -3,7 +3,7 @@
 
 #include "content/Tables.h"
 #include "content/sprites/Palette.h"
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "engine/input/DragTrigger.h"
 #include "engine/media/Material.h"
 #include "engine/ui/ScrollView.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "engine/store/KeyValueStore.h"
 
 class GameData {

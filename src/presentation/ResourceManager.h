@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "engine/core/Resources.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"

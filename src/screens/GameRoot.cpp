@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiTweens.h"

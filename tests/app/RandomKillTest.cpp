@@ -21,7 +21,7 @@
 #include "Driver.h"
 #include "ProcessStateGuard.h"
 #include "WinningPlay.h"
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 
 namespace flipcase {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/Tables.h"
-#include "data/BoardSolver.h"
-#include "data/LevelTables.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/LevelTables.h"
+#include "rules/ProgressSchedule.h"
 
 namespace flipcase {
 

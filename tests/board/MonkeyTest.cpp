@@ -6,7 +6,7 @@
 
 #include "BoardChecks.h"
 #include "BoardFixture.h"
-#include "data/BoardSolver.h"
+#include "rules/BoardSolver.h"
 #include "host/HostCallbacks.h"
 #include "engine/input/Input.h"
 #include "engine/media/AnimationClip.h"

@@ -6,9 +6,9 @@
 
 #include "BoardChecks.h"
 #include "BoardFixture.h"
-#include "data/BoardSolver.h"
-#include "data/LevelTables.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/LevelTables.h"
+#include "rules/ProgressSchedule.h"
 #include "presentation/ResourceManager.h"
 
 namespace board_testing {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BoardFixture.h"
-#include "data/BoardSolver.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/ProgressSchedule.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/media/Camera.h"

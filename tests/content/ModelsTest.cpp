@@ -18,7 +18,7 @@
 #include "content/Tables.h"
 #include "content/models/MeshBuilder.h"
 #include "content/models/Models.h"
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"

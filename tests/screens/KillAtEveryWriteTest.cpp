@@ -7,8 +7,8 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "data/BoardSolver.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/ProgressSchedule.h"
 #include "host/HostCallbacks.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/RectTransform.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LevelCheck.h"
-#include "data/LevelTables.h"
+#include "rules/LevelCheck.h"
+#include "rules/LevelTables.h"
 
 namespace {
 

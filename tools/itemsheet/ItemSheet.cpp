@@ -17,7 +17,7 @@
 #include "content/models/Furniture.h"
 #include "content/models/ItemPicture.h"
 #include "content/models/Models.h"
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 
 namespace {
 

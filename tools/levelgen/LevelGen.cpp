@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "data/BoardSolver.h"
-#include "data/LevelCheck.h"
-#include "data/ProgressSchedule.h"
+#include "rules/BoardSolver.h"
+#include "rules/LevelCheck.h"
+#include "rules/ProgressSchedule.h"
 
 namespace {
 

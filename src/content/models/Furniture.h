@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 #include "engine/core/Color.h"
 #include "engine/media/Mesh.h"
 

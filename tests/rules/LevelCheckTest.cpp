@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "content/Tables.h"
-#include "data/LevelCheck.h"
+#include "rules/LevelCheck.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "data/BoardSolver.h"
+#include "rules/BoardSolver.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/BoardSolver.h"
-#include "data/LevelTables.h"
+#include "rules/BoardSolver.h"
+#include "rules/LevelTables.h"
 
 // The object pools hand out at most this many items of one type, and this many boxes, at a time.
 inline constexpr int kItemPoolCap = 5;

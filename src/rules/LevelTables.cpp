@@ -1,5 +1,5 @@
 // Reading the level table and the type-order table from their text formats.
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 
 #include <charconv>
 #include <limits>

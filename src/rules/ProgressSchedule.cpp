@@ -1,5 +1,5 @@
 // The tutorial's guided cells.
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 
 #include <array>
 #include <vector>

@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/Direction.h"
-#include "data/LevelTables.h"
+#include "rules/Direction.h"
+#include "rules/LevelTables.h"
 
 struct BoardState {
   static constexpr int kRows = kLevelRows;

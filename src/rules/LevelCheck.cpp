@@ -1,10 +1,10 @@
 // The level checker's rules.
-#include "data/LevelCheck.h"
+#include "rules/LevelCheck.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data/ProgressSchedule.h"
+#include "rules/ProgressSchedule.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/LevelTables.h"
+#include "rules/LevelTables.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The rules of the move and the solver.
-#include "data/BoardSolver.h"
+#include "rules/BoardSolver.h"
 
 #include <algorithm>
 #include <array>
