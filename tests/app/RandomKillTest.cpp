@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -51,25 +53,46 @@ int Unlocked(const nlohmann::json& store) {
   return unlocked;
 }
 
-// Plays `script` on `file` in a child process, killed after `delay` (never, when negative);
-// returns once the child is gone.
-void PlayInChild(const std::string& script, const std::filesystem::path& file, std::chrono::microseconds delay) {
+// How many lines `file` holds so far.
+int LinesIn(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
+// When a child is killed: once its output (a dump at the start of each level) has `lines` lines,
+// `delay` later; never, when `lines` is negative.
+struct KillMoment {
+  int lines = -1;
+  std::chrono::microseconds delay{0};
+};
+
+// Plays `script` on `file` in a child process, its output in `out`, killed at `moment`; returns
+// once the child is gone. Counting the child's dumps places the kill in a level whatever the
+// machine's speed; the delay places it within that level.
+void PlayInChild(const std::string& script, const std::filesystem::path& file, const std::filesystem::path& out,
+                 KillMoment moment) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::istringstream in("store file " + file.string() + "\n" + script);
-    std::ostringstream out;
+    std::ofstream output(out);
     std::ostringstream errors;
-    Driver driver(out);
+    Driver driver(output);
     _exit(driver.Run(in, errors));
   }
-  if (delay.count() >= 0) {
-    std::this_thread::sleep_for(delay);
+  int status = 0;
+  if (moment.lines >= 0) {
+    bool ended = false;
+    while (!ended && LinesIn(out) < moment.lines) {
+      ended = waitpid(child, &status, WNOHANG) == child;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (ended) return;
+    std::this_thread::sleep_for(moment.delay);
     kill(child, SIGKILL);
   }
-  int status = 0;
   waitpid(child, &status, 0);
-  if (delay.count() < 0) {
+  if (moment.lines < 0) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the uncut play failed";
   }
 }
@@ -89,15 +112,16 @@ TEST(RandomKillTest, GivenPlayKilledAtRandomMoments_ThenTheNextStartFindsExactly
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("random-kills-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "uncut");
-  // How long a child takes to get the game going, and to play it all: kills fall in between.
+  // How long a child takes to get the game going, and to play a level: a kill falls in the start
+  // or in a level, at a random moment of it.
   const auto timed = [&folder](const std::string& script) {
     const auto begun = std::chrono::steady_clock::now();
-    PlayInChild(script, folder / "uncut" / "progress.db", std::chrono::microseconds(-1));
+    PlayInChild(script, folder / "uncut" / "progress.db", folder / "uncut" / "out", {});
     std::filesystem::remove(folder / "uncut" / "progress.db");
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun).count();
   };
   const long started = timed("start\n");
-  const long uncut = timed(play);
+  const long perLevel = std::max(1L, (timed(play) - started) / kLevels);
 
   const char* soak = std::getenv("FLIPCASE_SOAK");
 #ifdef __SANITIZE_ADDRESS__
@@ -111,14 +135,16 @@ TEST(RandomKillTest, GivenPlayKilledAtRandomMoments_ThenTheNextStartFindsExactly
   for (int kill = 0; kill < kills; ++kill) {
     const std::filesystem::path data = folder / std::to_string(kill);
     std::filesystem::create_directories(data);
-    // A loaded machine may time the start slower than the whole play; the range must stay a range.
-    const long earliest = std::min(started * 3 / 4, uncut);
-    const std::chrono::microseconds delay(std::uniform_int_distribution<long>(earliest, uncut)(random));
-    PlayInChild(play, data / "progress.db", delay);
+    // Lines 0: during the start; line k: in level index k − 1, the dump at its start written.
+    const int lines = std::uniform_int_distribution<int>(0, kLevels)(random);
+    const std::chrono::microseconds delay(
+        std::uniform_int_distribution<long>(lines == 0 ? started / 2 : 0, lines == 0 ? started : perLevel)(random));
+    PlayInChild(play, data / "progress.db", data / "out", {lines, delay});
 
     const nlohmann::json found = Dumps("store file " + (data / "progress.db").string() + "\nstart\ndump\n").back();
     const int level = found["level"].get<int>();
-    SCOPED_TRACE(testing::Message() << "kill " << kill << " after " << delay.count() << " µs, level index " << level);
+    SCOPED_TRACE(testing::Message() << "kill " << kill << " " << delay.count() << " µs after line " << lines
+                                    << ", level index " << level);
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
       EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << "the file was moved aside";
     }
