@@ -31,7 +31,7 @@ inline const std::vector<std::vector<BoardState>>& SampledGames() {
           std::erase_if(moves, [&](BoardMove move) { return Judge(positions.back(), move) == MoveOutcome::Won; });
           if (moves.empty()) break;
           const BoardMove move = moves[random() % moves.size()];
-          positions.push_back(Apply(positions.back(), move));
+          positions.push_back(After(positions.back(), move));
         }
         played.push_back(std::move(positions));
       }

@@ -37,7 +37,7 @@ json NamesOf(const std::vector<engine::Ref<TouchArea>>& tiles) {
   return names;
 }
 
-json TileJson(TouchArea& tile) {
+json TileJson(const GameManager& board, TouchArea& tile) {
   json stack = json::object();
   if (engine::Transform* root = tile.parentTransform.Get()) {
     const engine::Transform* parent = root->parent();
@@ -48,8 +48,8 @@ json TileJson(TouchArea& tile) {
   json sources = json::array();
   json addThickness = json::array();
   json addCount = json::array();
-  for (const TouchArea::Arrival& arrival : tile.arrivalList) {
-    sources.push_back(NameOf(arrival.sourceArea));
+  for (const Arrival& arrival : tile.arrivalList()) {
+    sources.push_back(NameOf(engine::Ref<TouchArea>(board.TileOf(tile, arrival.sourceCell))));
     addThickness.push_back(Tidy(arrival.additionalThickness));
     addCount.push_back(arrival.additionalCubeCount);
   }
@@ -60,7 +60,7 @@ json TileJson(TouchArea& tile) {
       {"suitcase", tile.IsSuitcase()},
       {"type", tile.Type()},
       {"empty", tile.IsEmpty()},
-      {"closed", tile.is_closed},
+      {"closed", tile.IsClosed()},
       {"thickness", Tidy(tile.Thickness())},
       {"count", tile.CubeCount()},
       {"sources", sources},
@@ -84,10 +84,10 @@ void AddBoard(json& dump) {
   dump["guidePutBack"] = board->motion.isGuidePutBack;
   json tiles = json::array();
   for (const engine::Ref<TouchArea>& tile : board->level.touchAreaList) {
-    if (tile) tiles.push_back(TileJson(*tile));
+    if (tile) tiles.push_back(TileJson(*board, *tile));
   }
   dump["tiles"] = tiles;
-  dump["record"] = NamesOf(board->level.touchRecordList);
+  dump["record"] = NamesOf(board->touchRecordList());
   // The hand drawn now, under the name of what asked for it: the tutorial or the hint control.
   const bool drawn = static_cast<bool>(board->tutorial.guideGroup);
   const auto hand = [&](bool shown) {

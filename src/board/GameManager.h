@@ -1,10 +1,13 @@
 // The board controller: builds each level (resources, pools, progress, tables, device grade, room
-// colour, tiles, type draw, framing and the slide-in of a new level) and keeps the flow of play
-// around the moves the tiles make themselves (the move record, undo and retry, the HUD's undo and
-// reset buttons, the complete state, the next level, interstitials). One per game scene.
+// colour, tiles, type draw, framing and the slide-in of a new level), owns the board value of the
+// level (rules/Board.h) and is the one way in for a move (TryMove), and keeps the flow of play
+// around the moves (the history of values behind undo and retry, the HUD's undo and reset
+// buttons, the complete state, the next level, interstitials). The tiles only animate from one
+// value to the next. One per game scene.
 //
-// Level building is in GameManagerSetup.cpp, the flow in GameManagerFlow.cpp, the tutorial hand in
-// GameManagerGuide.cpp, the hint control and the notice of a lost board in GameManagerHint.cpp.
+// Level building is in GameManagerSetup.cpp, moves and their flow in GameManagerFlow.cpp and
+// GameManagerMove.cpp, the tutorial hand in GameManagerGuide.cpp, the hint control and the notice
+// of a lost board in GameManagerHint.cpp.
 #pragma once
 
 #include <array>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "board/TouchArea.h"
+#include "rules/Board.h"
 #include "rules/BoardSolver.h"
 #include "rules/LevelTables.h"
 #include "engine/core/Color.h"
@@ -30,11 +34,35 @@
 
 class GameRoot;
 
+// Why the board holds a move back now, whatever the rules would say of it.
+enum class MoveHeld {
+  None,
+  SlidingIn,   // a new level is sliding in
+  Complete,    // the level is won
+  Restoring,   // a retry is putting the moves back
+  TakingBack,  // the tutorial is taking back a move it refused
+};
+
+// What came of a move asked for.
+struct MoveReply {
+  MoveHeld held = MoveHeld::None;
+  MoveOutcome outcome = MoveOutcome::Refused;  // the rules' answer, when not held
+  MoveRefusal refusal = MoveRefusal::None;     // why the rules refused it
+};
+
 class GameManager final : public engine::MonoSingleton<GameManager> {
  public:
-  // A put-back of one tile, queued by a retry: (isRetry, isGuide, isRetryFirst).
-  using PutBackDelagate = std::function<void(bool, bool, bool)>;
   using Cell = std::pair<float, float>;  // (row, column)
+  // The room's colours: the floor and the background each have this many, and every this many
+  // levels the room takes the next.
+  static constexpr int kRoomColors = 9;
+  static constexpr int kLevelsPerRoomColor = 10;
+
+  // A move and the board it was made on: what undo and retry go back to.
+  struct MoveStep {
+    Board before;
+    BoardMove move;
+  };
 
   GameManager();
 
@@ -44,8 +72,27 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void fillTypeList();
   int getTypeNum();
 
+  // The one way in for a move, from every input: the swipe of the tile at `cell` toward
+  // `direction`. Refused while the board holds moves back (a level sliding in, the level won, a
+  // retry or a tutorial take-back running; see MoveReply::held); otherwise the rules decide: a swipe
+  // toward the border or an empty tile wobbles the stack, one of an empty tile does nothing, and a
+  // move is made and shown (a tutorial refusal is shown and taken back).
+  MoveReply TryMove(int cell, Direction direction);
+
+  // The board value of the level being played, and the moves made on it that are not taken back.
+  const Board& board() const { return level.board; }
+  const std::vector<MoveStep>& history() const { return level.history; }
+  // The move record: the receiving tile of every move in the history, oldest first.
+  std::vector<engine::Ref<TouchArea>> touchRecordList() const;
+  // The tile at `cell` of the level being played, or nullptr.
+  TouchArea* TileAt(int cell) const;
+  // The cell of the board value that `tile` shows: of the level being played, or of the one left
+  // while it slides away.
+  const BoardCell& CellOf(const TouchArea& tile) const;
+  // The tile at `cell` of the same level as `tile`.
+  TouchArea* TileOf(const TouchArea& tile, int cell) const;
+
   // The flow of play.
-  void TouchRecord(TouchArea* touchArea);
   void UpdateButton();
   void Complete(TouchArea* touchArea);
   bool getGameComplete() const { return level.isGameComplete; }
@@ -62,9 +109,6 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void Reset();
   void NextLevel();
   void ResetInterstitial();
-  // The board as the rules of the move see it: which cells hold tiles, suitcase tiles and stacks,
-  // and whether the tutorial's refusals apply.
-  BoardState BoardNow() const;
   // No swipe moves a stack (the reset control calls for attention); never once complete.
   bool TestDeadLock() const;
   // A suitcase half has given its stack away or the stacks have come apart for good (the undo
@@ -77,13 +121,11 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // level is complete; otherwise the hand over the first move of a winning line from the board as
   // it stands, or, when none is left, the notice that the board is lost.
   void Hint();
-  // After a move: when the board it left can no longer be won, the notice, once per lost board of
-  // an attempt at the level.
-  void JudgeLost();
 
   // The level being played: its number and grid, its tiles and their types, the board's extent and
-  // the view's size, the move record, whether the level is complete and whether it is still sliding
-  // in. Written by level setup and the flow.
+  // the view's size, its board value and the history behind it, whether the level is complete and
+  // whether it is still sliding in; and the level left, while it slides away. Written by level
+  // setup and the flow.
   struct LevelState {
     int level_num = 0;
     LevelGrid indexsArray{};
@@ -98,11 +140,14 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     float position_z_min = 100.0f;
     float view_width = 0.0f;
     float view_height = 0.0f;
-    std::vector<engine::Ref<TouchArea>> touchRecordList;
+    Board board;
+    std::vector<MoveStep> history;
     std::vector<engine::Ref<TouchArea>> oldTouchAreaList;
+    Board oldBoard;  // the level left: its last value, shown by oldTouchAreaList
     bool isGameComplete = false;
     bool isRestoring = false;
     bool isSlidingIn = false;  // the camera glides from the level left to this one
+    int serial = 0;            // counts the levels built: what a late callback of a level left is told by
     engine::Ref<TouchArea> finishArea;
   };
 
@@ -124,29 +169,28 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     std::shared_ptr<engine::Material> groundMaterial;
     std::vector<engine::Color> groundColors;
     std::vector<engine::Color> cameraColors;
-    std::array<int, 9> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
+    std::array<int, kRoomColors> ColorOrder{2, 0, 5, 1, 7, 6, 3, 8, 4};
     // The strap the packed suitcase gets: a DrawMesh at the world origin with its renderer, whose
     // children (its four corners, and whatever else goes with it) are placed in a suitcase half's
     // own frame, to be hung on the lid.
     std::shared_ptr<const engine::Template> strap;
   };
 
-  // The running flip, bump and effect of the latest move, and the put-backs a retry has queued.
-  // Written by the tiles' moves and put-backs and by undo and retry.
+  // The running flip, bump and effect of the latest move (or flip of a put-back), whether the
+  // tutorial is taking a refused move back, and the moves a retry has still to put back (the next
+  // last). Written by moves, undo and retry.
   struct MoveAnimation {
     engine::Sequence stackUpFlipSeq;
     engine::Sequence stackUpScaleSeq;
     engine::Sequence stackUpEffectSeq;
     bool isGuidePutBack = false;
-    std::vector<PutBackDelagate> putBackDelagateList;
+    std::vector<MoveStep> putBackList;
   };
 
-  // The tutorial hand: the cells to move, in order, and their tiles; the hint shown now (its root
-  // under the HUD, its loop and the five dots' appearance, empty before the first hint), the tile
-  // and swipe it shows, and whether the hint control asked for it.
+  // The hand: the hint shown now (its root under the HUD, its loop and the five dots' appearance,
+  // empty before the first hint), the tile and swipe it shows, and whether the hint control asked
+  // for it. The tutorial's cells come from the progress schedule (GuidedMove).
   struct TutorialGuide {
-    std::vector<Cell> guideIndexList;
-    std::vector<engine::Ref<TouchArea>> guideTouchAreaList;
     engine::Ref<engine::GameObject> guideGroup;
     engine::Sequence guideSeq;
     std::vector<engine::Sequence> guidePointColorSeqs;
@@ -170,7 +214,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     int game_interrupt = 0;  // retries and level changes since then
   };
 
-  // Refills the guide lists for the level and shows the hint again 0.1 s later.
+  // Shows the tutorial's hand again 0.1 s later (after a retry).
   void ResetGuide();
   // Removes the hint and shows the one for the first guided tile still carrying its stack.
   void JudgeGuide();
@@ -206,12 +250,24 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void DropHintAndNotice();
   // The lost-board notice, with its event, unless it is shown already.
   void ShowLostNotice();
-  void FillGuideIndexList();
-  void FillGuideTouchAreaList();
+  // After a move that lost the level: the notice, once per lost board of an attempt at the level.
+  void NoticeLost();
+  // Makes the move the rules allowed (`result`, from `move`) and shows it.
+  void MakeMove(BoardMove move, MoveResult result);
+  // Ends the animations of the previous move or put-back, so the scene agrees with the value.
+  void FinishMoveAnimations();
+  // Takes `step` back: the board goes back to the value it was made on, and the stack flips home.
+  // isRetry: a put-back of a retry's chain; isGuide: the tutorial's automatic undo.
+  void PutBack(const MoveStep& step, bool isRetry, bool isGuide);
+  void EndPutBack(bool isRetry, bool isGuide);
+  // A step for an animation's end that runs `step` only if the level it began in is still played:
+  // a flip of the level left ends on its own tiles and changes nothing of the next level.
+  std::function<void()> OnThisLevel(std::function<void(GameManager&)> step);
   // Builds and starts the hint over `touchArea`, swiping toward `direction`.
   void Guide(TouchArea& touchArea, Direction direction);
   void LayOutTiles(float offset);
-  void LinkTile(TouchArea& tile, int row, int column);
+  // Fills every tile's neighbour links from the grid.
+  void LinkTiles();
   // Frames the board with the camera and starts the transition to it.
   void FrameAndTransition();
   void TransitionStepA();

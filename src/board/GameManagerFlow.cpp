@@ -1,7 +1,10 @@
-// The flow of play around the moves: the move record, undo and retry, the HUD's buttons, the
-// complete state, the next level, the scene reload and the pacing of interstitials.
+// The flow of play around the moves: undo and retry, the HUD's buttons, the complete state, the
+// next level, the scene reload and the pacing of interstitials.
+#include <utility>
+
 #include "board/GameManager.h"
 #include "board/LevelEvents.h"
+#include "board/TouchAreaParts.h"
 #include "data/GameData.h"
 #include "data/LevelReward.h"
 #include "rules/ProgressSchedule.h"
@@ -30,8 +33,6 @@ void GameManager::OnUpdate() {
   if (pacing.interstitialIsReady) pacing.game_time += engine::Engine::Current().time().unscaledDeltaTime();
 }
 
-void GameManager::TouchRecord(TouchArea* touchArea) { level.touchRecordList.emplace_back(touchArea); }
-
 void GameManager::UpdateButton() {
   if (motion.isGuidePutBack) return;
   const bool deadLock = TestDeadLock();
@@ -39,7 +40,6 @@ void GameManager::UpdateButton() {
     hud->UpdateUndoButton(!deadLock, TestAlone());
     hud->UpdateResetButton(deadLock);
   }
-  JudgeLost();
 }
 
 void GameManager::Complete(TouchArea* touchArea) {
@@ -51,13 +51,14 @@ void GameManager::Complete(TouchArea* touchArea) {
 
 void GameManager::UnDo(bool isGuide) {
   if (level.isGameComplete || level.isRestoring || (motion.isGuidePutBack && !isGuide)) return;
-  if (!level.touchRecordList.empty()) {
-    const engine::Ref<TouchArea> latest = level.touchRecordList.back();
-    level.touchRecordList.pop_back();
-    if (TouchArea* tile = latest.Get()) tile->PutBack(false, isGuide, false);
+  if (!level.history.empty()) {
+    touch_area_parts::CompleteRunning(motion.stackUpFlipSeq, true);
+    MoveStep latest = std::move(level.history.back());
+    level.history.pop_back();
+    PutBack(latest, false, isGuide);
   }
   if (!isGuide) DropHintAndNotice();
-  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!level.touchRecordList.empty(), TestAlone());
+  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!level.history.empty(), TestAlone());
   if (!isGuide && level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level.level_num);
 }
 
@@ -67,17 +68,16 @@ void GameManager::Retry() {
   DropHintAndNotice();
   // A new attempt: a lost board it meets is told again.
   hints.noticedLost.clear();
-  if (!level.touchRecordList.empty()) {
+  if (!level.history.empty()) {
     level.isRestoring = true;
     if (IsTutorialLevel(level.level_num)) ResetGuide();
-  }
-  while (!level.touchRecordList.empty()) {
-    const engine::Ref<TouchArea> tile = level.touchRecordList.back();
-    level.touchRecordList.pop_back();
-    if (motion.putBackDelagateList.empty() && tile) tile->PutBack(true, false, true);
-    motion.putBackDelagateList.emplace_back([tile](bool isRetry, bool isGuide, bool isRetryFirst) {
-      if (TouchArea* live = tile.Get()) live->PutBack(isRetry, isGuide, isRetryFirst);
-    });
+    // Every move goes back, newest first, one flip after another; the record is empty at once.
+    touch_area_parts::CompleteRunning(motion.stackUpFlipSeq, true);
+    motion.putBackList = std::move(level.history);
+    level.history.clear();
+    MoveStep latest = std::move(motion.putBackList.back());
+    motion.putBackList.pop_back();
+    PutBack(latest, true, false);
   }
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
@@ -96,7 +96,7 @@ void GameManager::Reset() { engine::Engine::Current().scenes().Load("GameScene")
 void GameManager::NextLevel() {
   pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
   if (level.level_num < kLevelsWithPlayEvents) LogLevelEvent("level_win_", level.level_num);
-  level.touchRecordList.clear();
+  level.history.clear();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
     hud->UpdateResetButton(false);
@@ -104,8 +104,9 @@ void GameManager::NextLevel() {
   // The level index, the won level cleared and the next level's first entry are saved together.
   const engine::KeyValueStore::WriteGroup writes(GameData::Instance().store());
   level.oldTouchAreaList = level.touchAreaList;
+  level.oldBoard = level.board;
   for (const engine::Ref<TouchArea>& old : level.oldTouchAreaList) {
-    if (TouchArea* tile = old.Get()) tile->takesInput = false;
+    if (TouchArea* tile = old.Get()) tile->Leave();
   }
   level.isGameComplete = false;
   GameData& data = GameData::Instance();
@@ -149,23 +150,10 @@ void GameManager::ResetInterstitial() {
   pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
 }
 
-BoardState GameManager::BoardNow() const {
-  BoardState board;
-  board.tutorial = IsTutorialLevel(level.level_num);
-  for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
-    if (!tile) continue;
-    const std::uint32_t cell = 1u << tile->Cell();
-    board.tiles |= cell;
-    if (tile->IsSuitcase()) board.suitcases |= cell;
-    if (!tile->IsEmpty()) board.nonEmpty |= cell;
-  }
-  return board;
-}
-
-bool GameManager::TestDeadLock() const { return !level.isGameComplete && IsStuck(BoardNow()); }
+bool GameManager::TestDeadLock() const { return !level.isGameComplete && IsStuck(level.board.State()); }
 
 bool GameManager::TestAlone() const {
   // Once the suitcase is packed nothing is left to collect, so the undo control must not call for
   // attention (the emptied suitcase tile would otherwise count as a half given away).
-  return !level.isGameComplete && IsBrokenUp(BoardNow());
+  return !level.isGameComplete && IsBrokenUp(level.board.State());
 }

@@ -1,8 +1,7 @@
 // The tutorial hand of the first five levels: after every move (and after a level's slide-in or a
-// retry) the hint is rebuilt over the first guided tile that still carries its stack, swiping
-// toward its suitcase neighbour. The hint lies on the HUD, in its design units; the hint control
-// shows the same drawing over the move it finds.
-#include <algorithm>
+// retry) the hint is rebuilt over the move the rules' guide gives (GuidedMove: the first guided
+// tile that still carries its stack, swiping toward its suitcase neighbour). The hint lies on the
+// HUD, in its design units; the hint control shows the same drawing over the move it finds.
 
 #include "board/GameManager.h"
 #include "engine/core/Engine.h"
@@ -67,11 +66,7 @@ void KillAll(std::vector<engine::Sequence>& sequences) {
 
 }  // namespace
 
-void GameManager::ResetGuide() {
-  FillGuideIndexList();
-  FillGuideTouchAreaList();
-  CallLater("JudgeGuide", 0.1f);
-}
+void GameManager::ResetGuide() { CallLater("JudgeGuide", 0.1f); }
 
 void GameManager::HideGuide() {
   tutorial.guideSeq.Kill();
@@ -87,20 +82,9 @@ void GameManager::JudgeGuide() {
   HideGuide();
   if (level.isGameComplete) return;
 
-  const auto guided = std::find_if(tutorial.guideTouchAreaList.begin(), tutorial.guideTouchAreaList.end(),
-                                   [](const engine::Ref<TouchArea>& tile) { return tile && !tile->IsEmpty(); });
-  if (guided == tutorial.guideTouchAreaList.end()) return;
-  TouchArea& tile = **guided;
-  for (const Direction direction : kDirections) {
-    const engine::Ref<TouchArea>& link = direction == Direction::Right  ? tile.rightArea
-                                           : direction == Direction::Left ? tile.leftArea
-                                           : direction == Direction::Up   ? tile.upArea
-                                                                          : tile.downArea;
-    if (link && link->IsSuitcase()) {
-      Guide(tile, direction);
-      return;
-    }
-  }
+  const std::optional<BoardMove> guided = GuidedMove(level.board.State(), level.level_num);
+  if (!guided) return;
+  if (TouchArea* tile = TileAt(guided->cell)) Guide(*tile, guided->direction);
 }
 
 void GameManager::Guide(TouchArea& touchArea, Direction direction) {

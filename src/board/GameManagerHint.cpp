@@ -18,25 +18,17 @@ void GameManager::Hint() {
     return;
   }
   if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_hint_", level.level_num);
-  const std::optional<std::vector<BoardMove>> line = hints.solver.FindWin(BoardNow());
+  const std::optional<std::vector<BoardMove>> line = hints.solver.FindWin(level.board.State());
   if (!line) {
     ShowLostNotice();
     return;
   }
   const BoardMove first = line->front();
-  for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
-    if (!tile || tile->Cell() != first.cell) continue;
+  if (TouchArea* tile = TileAt(first.cell)) {
     HideGuide();
     Guide(*tile, first.direction);
     tutorial.fromHintControl = true;
-    return;
   }
-}
-
-void GameManager::JudgeLost() {
-  if (level.isGameComplete) return;
-  const BoardState board = BoardNow();
-  if (!hints.solver.CanWin(board) && hints.noticedLost.insert(board.nonEmpty).second) ShowLostNotice();
 }
 
 void GameManager::ShowLostNotice() {

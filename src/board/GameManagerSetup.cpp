@@ -75,7 +75,8 @@ void GameManager::GradeDevice() {
 
 int GameManager::RoomColorIndex(int levelIndex) const {
   if (wiring.groundColors.empty()) return -1;
-  return wiring.ColorOrder[static_cast<std::size_t>((levelIndex / 10) % static_cast<int>(wiring.groundColors.size()))];
+  return wiring.ColorOrder[static_cast<std::size_t>((levelIndex / kLevelsPerRoomColor) %
+                                                    static_cast<int>(wiring.groundColors.size()))];
 }
 
 void GameManager::OnStart() {
@@ -108,7 +109,6 @@ void GameManager::initLevel(bool firstIn) {
 
   EnterLevel(n);
   hints.noticedLost.clear();
-  FillGuideIndexList();
 
   level.position_x_max = level.position_x_min = level.position_z_max = level.position_z_min = 100.0f;
   level.touchAreaList.clear();
@@ -117,8 +117,16 @@ void GameManager::initLevel(bool firstIn) {
   level.typeRestList.clear();
   level.suitcaseAreaList.clear();
 
+  // A new board: what the level left was still doing (a retry's put-backs, the tutorial taking a
+  // move back) ends with it.
+  ++level.serial;
+  level.board = Board::FromLevel(level.indexsArray, IsTutorialLevel(n));
+  level.history.clear();
+  level.isRestoring = false;
+  motion.putBackList.clear();
+  motion.isGuidePutBack = false;
   LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
-  FillGuideTouchAreaList();
+  LinkTiles();
   for (const int type : level.typeChosenList) data.setTypeNew(type);
   FrameAndTransition();
 }
@@ -158,22 +166,6 @@ bool GameManager::OffersRating(int n) const {
   return IsRatingLevel(n) && !data.getHasRate() && data.isFirstEnterLevel(n);
 }
 
-void GameManager::FillGuideIndexList() {
-  tutorial.guideIndexList.clear();
-  for (const auto& [row, column] : GuidedCells(level.level_num)) {
-    tutorial.guideIndexList.emplace_back(static_cast<float>(row), static_cast<float>(column));
-  }
-}
-
-void GameManager::FillGuideTouchAreaList() {
-  tutorial.guideTouchAreaList.clear();
-  for (const Cell& cell : tutorial.guideIndexList) {
-    for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
-      if (tile && tile->Index() == cell) tutorial.guideTouchAreaList.push_back(tile);
-    }
-  }
-}
-
 void GameManager::LayOutTiles(float offset) {
   GameData& data = GameData::Instance();
   ResourceManager& resources = ResourceManager::Instance();
@@ -184,6 +176,8 @@ void GameManager::LayOutTiles(float offset) {
       if (code < 0) continue;
       engine::GameObject* tileObject = engine::Instantiate(resources.touchArea);
       if (tileObject == nullptr) throw std::logic_error("level setup: the tile template is missing");
+      // Under the board's root, where the board's input hears a press on any of its stacks.
+      tileObject->transform().SetParent(&transform(), false);
       const engine::Vector3 position{offset - 1.5f + static_cast<float>(column), 0.0f, 2.5f - static_cast<float>(row)};
       tileObject->transform().SetPosition(position);
       tileObject->SetName("TouchArea_" + std::to_string(level.touchAreaList.size()));
@@ -201,7 +195,7 @@ void GameManager::LayOutTiles(float offset) {
 
       engine::Transform* stackRoot = tileObject->transform().childCount() > 0 ? tileObject->transform().GetChild(0) : nullptr;
       if (code == 0) {
-        tile->Init(row, column, true);
+        tile->Init(row, column, true, *this);
         level.suitcaseAreaList.emplace_back(tile);
         tile->SetType(-1);
         tile->cube = TakeFrom(pools.boxPool, resources.shelf, "box");
@@ -210,7 +204,7 @@ void GameManager::LayOutTiles(float offset) {
           HangUnder(*box, stackRoot);
         }
       } else if (code == 1) {
-        tile->Init(row, column, false);
+        tile->Init(row, column, false, *this);
         const int type = getTypeNum();
         level.typeChosenList.push_back(type);
         tile->SetType(type);
@@ -226,31 +220,15 @@ void GameManager::LayOutTiles(float offset) {
           }
         }
       }
-      LinkTile(*tile, row, column);
     }
   }
 }
 
-void GameManager::LinkTile(TouchArea& tile, int row, int column) {
-  const auto findTile = [this](int r, int c) -> TouchArea* {
-    for (const engine::Ref<TouchArea>& candidate : level.touchAreaList) {
-      if (candidate && candidate->Index() == Cell(static_cast<float>(r), static_cast<float>(c))) return candidate.Get();
-    }
-    return nullptr;
-  };
-  const auto code = [this](int r, int c) {
-    return level.indexsArray[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-  };
-  if (row > 0 && code(row - 1, column) >= 0) {
-    if (TouchArea* above = findTile(row - 1, column)) {
-      tile.upArea = above;
-      above->downArea = &tile;
-    }
-  }
-  if (column > 0 && code(row, column - 1) >= 0) {
-    if (TouchArea* left = findTile(row, column - 1)) {
-      tile.leftArea = left;
-      left->rightArea = &tile;
+void GameManager::LinkTiles() {
+  for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
+    for (const Direction direction : kDirections) {
+      const int neighbour = BoardState::Neighbour(tile->Cell(), direction);
+      tile->Link(direction) = neighbour >= 0 ? TileAt(neighbour) : nullptr;
     }
   }
 }

@@ -51,9 +51,10 @@ GameRoot* Hud() {
 
 void TouchArea::GameComplete() {
   engine::Transform* root = StackRoot();
+  const std::vector<engine::Ref<engine::Transform>> cubeTransformList = getCubeTransformList();
   const std::size_t count = cubeTransformList.size();
   if (root == nullptr || count < 2) return;
-  const auto object = [this](std::size_t at) { return cubeTransformList[at].Get(); };
+  const auto object = [&cubeTransformList](std::size_t at) { return cubeTransformList[at].Get(); };
   engine::Transform* first = object(1);
   if (object(0) == nullptr || object(count - 1) == nullptr || first == nullptr) return;
   top = object(count - 1);
@@ -80,7 +81,7 @@ void TouchArea::GameComplete() {
 // the case turns about the vertical (its jump into the car) and by a few degrees (the taps'
 // shakes) only, so the plate's normals, fixed when it is made, stay true to its faces.
 void TouchArea::PutOnStrap() {
-  GameManager* game = GameManager::Instance();
+  GameManager* game = board_.Get();
   if (game == nullptr || !game->wiring.strap || !top) return;
   engine::GameObject* made = engine::Instantiate(game->wiring.strap);
   DrawMesh* plate = made != nullptr ? made->GetComponent<DrawMesh>() : nullptr;
@@ -101,8 +102,8 @@ void TouchArea::AllowToPress() {
 }
 
 void TouchArea::TouchToClose() {
-  GameManager* game = GameManager::Instance();
-  if (!is_closed || game == nullptr || !game->getGameComplete() || target_touch_num <= 0 ||
+  GameManager* game = board_.Get();
+  if (!IsClosed() || game == nullptr || !game->getGameComplete() || target_touch_num <= 0 ||
       current_touch_num >= target_touch_num) {
     return;
   }
@@ -143,7 +144,7 @@ void TouchArea::TouchToClose() {
 void TouchArea::EndShake() {
   ++press_num;
   if (press_num < target_touch_num) return;
-  GameManager* game = GameManager::Instance();
+  GameManager* game = board_.Get();
   if (game == nullptr) return;
   if (engine::Animator* car = game->wiring.car.Get()) car->Play("Take 004");
   if (engine::ParticleEffect* start = game->wiring.startEffect.Get(); start != nullptr && DeviceGrade::PlaysEffects()) {

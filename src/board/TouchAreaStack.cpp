@@ -1,7 +1,8 @@
-// The move of the game: a tile's stack flips over onto its neighbour's. The board's state changes
-// at once; the flip, the landing bump and the stack effect play on afterwards. The completing move
-// also brings the camera into its rig and the car up, and the packed suitcase jumps into the car.
+// The move of the game as the player sees it: a tile's stack flips over onto its neighbour's, lands
+// with a bump and a stack effect. The completing move also brings the camera into its rig and the
+// car up, and the packed suitcase jumps into the car. The board value has changed already.
 #include <algorithm>
+#include <utility>
 
 #include "board/Framing.h"
 #include "board/GameManager.h"
@@ -14,15 +15,12 @@
 #include "presentation/AnimationValue.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ObjectManager.h"
-#include "screens/UIManager.h"
 
 namespace {
 
 using engine::Vector3;
 using namespace touch_area_parts;
 
-// The height of a closed suitcase: two rims.
-constexpr float kClosedSuitcaseThickness = 2.0f * TouchArea::SUITCASE_THICKNESS;
 // The car drives up from this far along its forward direction (or further, where the view is so
 // wide that it would show there), in this many seconds.
 constexpr float kCarDistance = 10.0f;
@@ -39,32 +37,18 @@ constexpr Vector3 kPackedTurn{0.0f, 150.0f, 0.0f};
 // In the first level an upright item inside the suitcase lands this much lower.
 constexpr float kFirstLevelItemDrop = 0.3f;
 
-bool IsBox(const engine::Ref<engine::Transform>& object) { return object && object->gameObject().name() == "box"; }
-
 void PlayEffect(const engine::Ref<engine::ParticleEffect>& effect) {
   if (engine::ParticleEffect* live = effect.Get()) live->Play();
 }
 
 }  // namespace
 
-void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome outcome) {
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr || game->motion.isGuidePutBack) return;
+TouchArea::StackAnimation TouchArea::StackUp(TouchArea& moving, Direction direction, const Board& before,
+                                             const Board& after, std::function<void()> landed) {
   engine::Transform* receivingRoot = StackRoot();
-  engine::Transform* tempParentTransform = touchArea != nullptr ? touchArea->StackRoot() : nullptr;
-  if (receivingRoot == nullptr || tempParentTransform == nullptr) return;
-  TouchArea& moving = *touchArea;
+  engine::Transform* tempParentTransform = moving.StackRoot();
+  if (receivingRoot == nullptr || tempParentTransform == nullptr) return {};
   const AnimationValue& tuning = *AnimationValue::Instance();
-
-  // The previous move's animations end first, so the scene agrees with the board before this flip.
-  CompleteRunning(game->motion.stackUpFlipSeq, true);
-  CompleteRunning(game->motion.stackUpScaleSeq, false);
-  game->motion.stackUpScaleSeq = {};
-  CompleteRunning(game->motion.stackUpEffectSeq, true);
-  game->motion.stackUpEffectSeq = {};
-
-  const float tr = thickness;
-  const float ts = moving.thickness;
 
   // A wobble left running would keep turning the stack root it belongs to, through and past the
   // flip; both stacks stand upright before they are joined.
@@ -74,76 +58,40 @@ void TouchArea::StackUp(TouchArea* touchArea, Direction direction, MoveOutcome o
   tempParentTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
   receivingRoot->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
 
-  // With a suitcase half at or next to the top of the moving stack, it rests at least on the rim of
-  // an open suitcase.
-  float base = tr;
-  const std::vector<engine::Ref<engine::Transform>>& movingObjects = moving.cubeTransformList;
-  const std::size_t movingCount = movingObjects.size();
-  if ((movingCount >= 1 && IsBox(movingObjects[movingCount - 1])) ||
-      (movingCount >= 2 && IsBox(movingObjects[movingCount - 2]))) {
-    base = std::max(tr, SUITCASE_THICKNESS);
-  }
+  // The hinge lies on the shared edge at half the grown stack's height: mirrored about it, the
+  // moving stack's top lands where the rules put its new bottom, and its bottom ends on top.
   const Vector3 flipVector = TipToward(direction, 180.0f);
-  const bool suitcases = is_suitcase && moving.is_suitcase;
-  const float hinge =
-      suitcases ? std::max(tr + ts, kClosedSuitcaseThickness) / 2.0f : ((is_suitcase ? base : tr) + ts) / 2.0f;
-
   const Vector3 away = tempParentTransform->localPosition();
-  engine::GameObject* flipObject =
-      MakeHinge(*receivingRoot, {away.x / 2.0f, hinge, away.z / 2.0f}, *tempParentTransform);
+  engine::GameObject* flipObject = MakeHinge(
+      *receivingRoot, {away.x / 2.0f, after[Cell()].thickness / 2.0f, away.z / 2.0f}, *tempParentTransform);
   const engine::Ref<TouchArea> movingRef(&moving);
   const engine::Ref<engine::GameObject> flipRef(flipObject);
-  game->motion.stackUpFlipSeq = FlipSequence(
+  StackAnimation animation;
+  animation.flip = FlipSequence(
       *flipObject, flipVector, tuning.flip_time, tuning.curve_flip_rotation,
-      [this, movingRef, flipRef, flipVector] {
-        if (TouchArea* arrived = movingRef.Get()) EndFlip(*arrived, flipRef, flipVector);
+      [this, movingRef, flipRef, flipVector, landed = std::move(landed)] {
+        TouchArea* arrived = movingRef.Get();
+        engine::Transform* root = arrived != nullptr ? arrived->StackRoot() : nullptr;
+        if (root != nullptr && StackRoot() != nullptr) {
+          root->SetParent(StackRoot(), true);
+          root->SetLocalEulerAngles(flipVector);
+        }
+        if (engine::GameObject* hinge = flipRef.Get()) engine::Engine::Current().world().Destroy(hinge);
+        Vibrate(Vibrate_Level::Vibrate_Light);
+        if (landed) landed();
       },
       *this);
 
-  if (suitcases) {
-    is_closed = true;
-  } else {
-    if (moving.cubeCount == 1) ScaleTag(tempParentTransform, 0.0f);
-    if (cubeCount == 1) ScaleTag(receivingRoot, 0.0f);
+  // A new-type tag goes when its item is first stacked (a suitcase shut on a suitcase has none).
+  if (!(is_suitcase && moving.is_suitcase)) {
+    if (before[moving.Cell()].CubeCount() == 1) ScaleTag(tempParentTransform, 0.0f);
+    if (before[Cell()].CubeCount() == 1) ScaleTag(receivingRoot, 0.0f);
   }
 
   // The landing bump, after a delay; a next move within the delay drops it.
-  game->motion.stackUpScaleSeq = engine::tween::NewSequence();
-  game->motion.stackUpScaleSeq.AppendInterval(tuning.scale_delay_time)
-      .AppendCallback([this] {
-        Bump();
-        if (GameManager* board = GameManager::Instance()) board->motion.stackUpScaleSeq = {};
-      })
-      .SetTarget(*this);
-
-  // The moving stack lands upside down: its top object comes first.
-  cubeTransformList.insert(cubeTransformList.end(), movingObjects.rbegin(), movingObjects.rend());
-  float grown = tr + ts;
-  float added = ts;
-  if (suitcases) {
-    grown = std::max(tr + ts, kClosedSuitcaseThickness);
-    added = grown - tr;
-  } else if (is_suitcase) {
-    grown = base + ts;
-    added = grown - tr;
-  }
-  thickness = grown;
-  cubeCount += moving.cubeCount;
-  arrivalList.push_back({engine::Ref<TouchArea>(&moving), added, moving.cubeCount});
-
-  game->TouchRecord(this);
-
-  if (outcome == MoveOutcome::Won) {
-    PlayCompletion();
-  } else if (outcome == MoveOutcome::Refused) {
-    game->motion.isGuidePutBack = true;
-  } else if (DeviceGrade::PlaysEffects()) {
-    PlayStackEffect(false);
-  }
-
-  game->JudgeGuide();
-  game->UpdateButton();
-  PlaySound(ResourceManager::Instance().sound_flip);
+  animation.bump = engine::tween::NewSequence();
+  animation.bump.AppendInterval(tuning.scale_delay_time).AppendCallback([this] { Bump(); }).SetTarget(*this);
+  return animation;
 }
 
 void TouchArea::Bump() {
@@ -163,36 +111,23 @@ void TouchArea::Bump() {
       .SetTarget(*root);
 }
 
-void TouchArea::EndFlip(TouchArea& moving, engine::Ref<engine::GameObject> flipObject, Vector3 flipVector) {
-  if (engine::Transform* root = moving.StackRoot(); root != nullptr && StackRoot() != nullptr) {
-    root->SetParent(StackRoot(), true);
-    root->SetLocalEulerAngles(flipVector);
-  }
-  if (engine::GameObject* hinge = flipObject.Get()) engine::Engine::Current().world().Destroy(hinge);
-  GameManager* game = GameManager::Instance();
-  if (game != nullptr) game->motion.stackUpFlipSeq = {};
-  Vibrate(Vibrate_Level::Vibrate_Light);
-  if (game != nullptr && game->motion.isGuidePutBack) SwingWrong();
-}
-
-void TouchArea::PlayStackEffect(bool last) {
+engine::Sequence TouchArea::PlayStackEffect(bool last) {
   // Every effect of the pool in use: this move shows none.
   const std::optional<engine::Ref<engine::ParticleEffect>> taken = ObjectManager::Instance().stackEffectPool.Get();
-  if (!taken) return;
+  if (!taken) return {};
   engine::ParticleEffect* effect = taken->Get();
-  GameManager* game = GameManager::Instance();
-  if (effect == nullptr || game == nullptr) return;
+  if (effect == nullptr) return {};
   effect->Stop();
   effect->transform().SetParent(&transform(), false);
-  effect->transform().SetLocalPosition({0.0f, last ? thickness / 2.0f : thickness, 0.0f});
+  const float height = Thickness();
+  effect->transform().SetLocalPosition({0.0f, last ? height / 2.0f : height, 0.0f});
   const engine::Ref<engine::ParticleEffect> shown = *taken;
-  game->motion.stackUpEffectSeq = engine::tween::NewSequence();
-  game->motion.stackUpEffectSeq.AppendInterval(AnimationValue::Instance()->effect_interval_time)
+  engine::Sequence delayed = engine::tween::NewSequence();
+  delayed.AppendInterval(AnimationValue::Instance()->effect_interval_time)
       .AppendCallback([shown] {
         engine::ParticleEffect* playing = shown.Get();
         if (playing == nullptr) return;
         playing->Play();
-        if (GameManager* board = GameManager::Instance()) board->motion.stackUpEffectSeq = {};
         engine::tween::NewSequence()
             .AppendInterval(kStackEffectTime)
             .AppendCallback([shown] {
@@ -205,15 +140,15 @@ void TouchArea::PlayStackEffect(bool last) {
             .SetTarget(*playing);
       })
       .SetTarget(*effect);
+  return delayed;
 }
 
 void TouchArea::PlayCompletion() {
-  GameManager& game = *GameManager::Instance();
+  GameManager* game = board_.Get();
+  if (game == nullptr) return;
   const AnimationValue& tuning = *AnimationValue::Instance();
   const ResourceManager& resources = ResourceManager::Instance();
   engine::World& world = engine::Engine::Current().world();
-  game.Complete(this);
-  if (UIManager* screens = UIManager::Instance()) screens->TapToPress();
 
   // The camera glides into a rig above the suitcase, whose clips then play; after them it is set
   // free again where the rig left it.
@@ -256,7 +191,7 @@ void TouchArea::PlayCompletion() {
       .SetTarget(*this);
 
   // The car drives up from out of sight to stop where the suitcase will land, and brakes.
-  if (engine::Animator* car = game.wiring.car.Get()) {
+  if (engine::Animator* car = game->wiring.car.Get()) {
     engine::Transform& body = car->transform();
     body.SetLocalEulerAngles(kCarHeading);
     float distance = kCarDistance;
@@ -265,20 +200,18 @@ void TouchArea::PlayCompletion() {
                                                       transform().position(), body.forward(), kCarReach));
     }
     body.SetPosition(transform().position() + distance * body.forward());
-    PlayEffect(game.wiring.moveEffect);
+    PlayEffect(game->wiring.moveEffect);
     engine::tween::LocalMove(body, -distance * body.forward(), kCarArrivalTime)
         .SetBlendable()
         .SetDelay(tuning.jump_up_time);
   }
   engine::tween::NewSequence()
       .AppendInterval(tuning.jump_up_time + kBrakeDelay)
-      .AppendCallback([] {
-        GameManager* board = GameManager::Instance();
-        if (board == nullptr) return;
-        if (DeviceGrade::PlaysEffects()) PlayEffect(board->wiring.stopEffect);
+      .AppendCallback([stop = game->wiring.stopEffect] {
+        if (DeviceGrade::PlaysEffects()) PlayEffect(stop);
         PlaySound(ResourceManager::Instance().sound_brake);
       })
-      .SetTarget(game);
+      .SetTarget(*game);
 }
 
 void TouchArea::JumpIntoCar() {
@@ -290,6 +223,7 @@ void TouchArea::JumpIntoCar() {
   engine::tween::LocalMove(*root, engine::Axis::Y, CAR_INSIDE_HEIGHT, tuning.jump_up_time)
       .SetEase(tuning.curve_jump_down);
   // Higher objects rise higher and land later, so the stack settles from the bottom up.
+  const std::vector<engine::Ref<engine::Transform>> cubeTransformList = getCubeTransformList();
   const int count = static_cast<int>(cubeTransformList.size());
   const bool firstLevel = GameData::Instance().getLevelNum() == 0;
   for (int at = 0; at < count; ++at) {
@@ -313,7 +247,7 @@ void TouchArea::JumpIntoCar() {
 }
 
 void TouchArea::Land(int object, int count) {
-  GameManager* game = GameManager::Instance();
+  GameManager* game = board_.Get();
   if (game == nullptr) return;
   if (object == 0) {
     if (DeviceGrade::PlaysEffects()) PlayEffect(game->wiring.putEffect);

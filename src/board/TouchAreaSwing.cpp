@@ -1,5 +1,7 @@
-// The wobble of a tile's stack toward a direction: a refused swipe, and every tile of a level
-// that has just slid in.
+// The wobbles of a tile's stack: toward a direction (a refused swipe, and every tile of a level
+// that has just slid in), and the wrong-move wobble of a move the tutorial takes back.
+#include <utility>
+
 #include "board/TouchArea.h"
 #include "board/TouchAreaParts.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +18,19 @@ void TouchArea::Swing(Direction direction) {
   const engine::Vector3 lean = touch_area_parts::TipToward(direction, touch_area_parts::kSwingDegrees);
   swingTween = engine::tween::LocalRotate(*stackRoot, lean, tuning.swing_time, engine::RotateMode::ShortestWay)
                    .SetEase(tuning.curve_swing);
+}
+
+void TouchArea::SwingWrong(std::function<void()> then) {
+  engine::Transform* stackRoot = StackRoot();
+  if (stackRoot == nullptr) return;
+  EndSwing();
+  const AnimationValue& tuning = *AnimationValue::Instance();
+  // Toward (0, 0, −30) whatever the move's direction.
+  const engine::Vector3 lean = touch_area_parts::TipToward(Direction::Right, touch_area_parts::kSwingDegrees);
+  swingTween = engine::tween::LocalRotate(*stackRoot, lean, tuning.swing_time, engine::RotateMode::ShortestWay)
+                   .SetEase(tuning.curve_swing)
+                   .OnComplete(std::move(then));
+  touch_area_parts::PlaySound(ResourceManager::Instance().sound_shake);
 }
 
 void TouchArea::EndSwing() {

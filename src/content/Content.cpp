@@ -65,9 +65,7 @@ std::shared_ptr<engine::Template> StackPiece(std::string name, std::shared_ptr<e
 }
 
 // The tile: the board's tile component and its floor cell on a collider covering the cell on the
-// tile layer, with the stack root as its first child. The collider reaches a little above and
-// below the floor so that a neighbour's ray along the floor enters it through its side, while the
-// tile's own ray, starting inside, never finds it.
+// tile layer (what a press on an empty cell meets), with the stack root as its first child.
 std::shared_ptr<engine::Template> TileTemplate() {
   return std::make_shared<engine::Template>([cell = models::TileMesh()](World& world) {
     GameObject* tile = world.CreateObject("TouchArea");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/Effects.h"
@@ -50,7 +51,10 @@ engine::Color ParseColor(const std::string& text) {
 }
 
 std::vector<engine::Color> ParseColors(const nlohmann::json& list, const char* field) {
-  if (!list.is_array() || list.size() != 9) throw std::invalid_argument(std::string("scene values: ") + field + " needs 9 colours");
+  if (!list.is_array() || list.size() != static_cast<std::size_t>(GameManager::kRoomColors)) {
+    throw std::invalid_argument(std::string("scene values: ") + field + " needs " +
+                                std::to_string(GameManager::kRoomColors) + " colours");
+  }
   std::vector<engine::Color> colors;
   for (const nlohmann::json& entry : list) colors.push_back(ParseColor(entry.get<std::string>()));
   return colors;
@@ -219,7 +223,10 @@ void BuildGameScene() {
 
   BuildInterface(world, values);
 
-  auto* board = MakeObject(world, "GameManager")->AddComponent<GameManager>();
+  // The board's root: the tiles hang under it, and its input hears a press on any of them.
+  engine::GameObject* boardRoot = MakeObject(world, "GameManager");
+  auto* board = boardRoot->AddComponent<GameManager>();
+  boardRoot->AddComponent<BoardInput>()->SetBoard(*board);
   engine::Animator* car = MakeCar(world, *board);
   const engine::Resources& resources = engine.resources();
   board->wiring.text_level = resources.Load<engine::TextAsset>(kLevelTablePath);

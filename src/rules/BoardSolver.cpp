@@ -1,36 +1,16 @@
-// The rules of the move and the solver.
+// The solver of the move: a depth-first search for a winning line, and the chance a random
+// player wins.
 #include "rules/BoardSolver.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
+#include "rules/BoardCells.h"
+
+using namespace board_cells;
+
 namespace {
-
-constexpr std::uint32_t kAllCells = (1u << BoardState::kCells) - 1u;
-constexpr std::uint32_t kColumn0 = 0x111111u;
-constexpr std::uint32_t kColumn3 = kColumn0 << 3;
-
-constexpr std::uint32_t Bit(int cell) { return 1u << cell; }
-
-// Every cell next to a cell of `cells`.
-constexpr std::uint32_t Around(std::uint32_t cells) {
-  return ((cells << 1) & ~kColumn0) | ((cells >> 1) & ~kColumn3) | ((cells << BoardState::kColumns) & kAllCells) |
-         (cells >> BoardState::kColumns);
-}
-
-// The cells of `within` connected to `start` through `within`.
-std::uint32_t ConnectedRegion(std::uint32_t start, std::uint32_t within) {
-  std::uint32_t region = start & within;
-  while (true) {
-    const std::uint32_t next = (region | Around(region)) & within;
-    if (next == region) return region;
-    region = next;
-  }
-}
-
-// Whether the cells of `cells` make more than one connected group.
-bool IsSplit(std::uint32_t cells) { return ConnectedRegion(cells & (~cells + 1u), cells) != cells; }
 
 // For each 3 × 3 patch of cells (bit 3·row + column, the centre is bit 4): whether the centre's
 // side neighbours in the patch are connected to each other through the patch without the centre.
@@ -75,81 +55,8 @@ bool StaysConnectedWithout(std::uint32_t group, int cell) {
 
 }  // namespace
 
-BoardState BoardState::FromLevel(const LevelGrid& grid, bool tutorial) {
-  BoardState board;
-  board.tutorial = tutorial;
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const int code = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (code != kSuitcaseCell && code != kItemCell) continue;
-      board.tiles |= Bit(CellIndex(row, column));
-      if (code == kSuitcaseCell) board.suitcases |= Bit(CellIndex(row, column));
-    }
-  }
-  board.nonEmpty = board.tiles;
-  return board;
-}
-
-int BoardState::Neighbour(int cell, Direction direction) {
-  const int row = cell / kColumns;
-  const int column = cell % kColumns;
-  switch (direction) {
-    case Direction::Right: return column + 1 < kColumns ? cell + 1 : -1;
-    case Direction::Left: return column > 0 ? cell - 1 : -1;
-    case Direction::Up: return row > 0 ? cell - kColumns : -1;
-    case Direction::Down: return row + 1 < kRows ? cell + kColumns : -1;
-  }
-  return -1;
-}
-
-int BoardState::TileCount() const { return std::popcount(tiles); }
-int BoardState::SuitcaseCount() const { return std::popcount(suitcases); }
-
-bool MovesStack(const BoardState& board, BoardMove move) {
-  if (move.cell < 0 || move.cell >= BoardState::kCells || !board.IsNonEmpty(move.cell)) return false;
-  const int target = BoardState::Neighbour(move.cell, move.direction);
-  return target >= 0 && board.IsNonEmpty(target);
-}
-
-MoveOutcome Judge(const BoardState& board, BoardMove move) {
-  if (!MovesStack(board, move)) return MoveOutcome::Refused;
-  const int target = BoardState::Neighbour(move.cell, move.direction);
-  const bool movingSuitcase = board.IsSuitcase(move.cell);
-  const bool receivingSuitcase = board.IsSuitcase(target);
-  if (movingSuitcase && receivingSuitcase && board.nonEmpty == (Bit(move.cell) | Bit(target))) return MoveOutcome::Won;
-  if (board.tutorial && movingSuitcase) return MoveOutcome::Refused;
-  return MoveOutcome::Moved;
-}
-
-BoardState Apply(const BoardState& board, BoardMove move) {
-  BoardState next = board;
-  next.nonEmpty &= ~Bit(move.cell);
-  return next;
-}
-
-std::vector<BoardMove> LegalMoves(const BoardState& board) {
-  std::vector<BoardMove> moves;
-  for (std::uint32_t left = board.nonEmpty; left != 0; left &= left - 1) {
-    const int cell = std::countr_zero(left);
-    for (const Direction direction : kDirections) {
-      if (Judge(board, {cell, direction}) != MoveOutcome::Refused) moves.push_back({cell, direction});
-    }
-  }
-  return moves;
-}
-
-bool IsStuck(const BoardState& board) { return (Around(board.nonEmpty) & board.nonEmpty) == 0; }
-
-bool IsBrokenUp(const BoardState& board) {
-  return board.suitcases != 0 && ((board.suitcases & ~board.nonEmpty) != 0 || IsSplit(board.nonEmpty));
-}
-
-bool IsPlainlyLost(const BoardState& board) {
-  const std::uint32_t suitcases = board.suitcases & board.nonEmpty;
-  return (Around(suitcases) & suitcases) == 0 || IsSplit(board.nonEmpty);
-}
-
 void BoardSolver::Memo::Reset() {
+  if (size_ == 0) return;
   if (keys_.size() > kInitialSlots) {
     keys_.assign(kInitialSlots, kEmpty);
     values_.assign(kInitialSlots, 0.0);
@@ -167,11 +74,16 @@ std::size_t BoardSolver::Memo::Locate(std::uint32_t key) const {
 }
 
 const double* BoardSolver::Memo::Find(std::uint32_t nonEmpty) const {
+  if (keys_.empty()) return nullptr;
   const std::size_t at = Locate(nonEmpty);
   return keys_[at] == kEmpty ? nullptr : &values_[at];
 }
 
 void BoardSolver::Memo::Insert(std::uint32_t nonEmpty, double value) {
+  if (keys_.empty()) {
+    keys_.assign(kInitialSlots, kEmpty);
+    values_.assign(kInitialSlots, 0.0);
+  }
   if (2 * (size_ + 1) > keys_.size()) Grow();
   const std::size_t at = Locate(nonEmpty);
   if (keys_[at] == kEmpty) ++size_;
@@ -206,7 +118,7 @@ bool BoardSolver::Search(const BoardState& board, std::vector<BoardMove>* path) 
   if (IsPlainlyLost(board) || memo_.Find(board.nonEmpty) != nullptr) return false;
   for (const BoardMove move : LegalMoves(board)) {
     path->push_back(move);
-    if (Judge(board, move) == MoveOutcome::Won || Search(Apply(board, move), path)) return true;
+    if (Judge(board, move) == MoveOutcome::Won || Search(After(board, move), path)) return true;
     path->pop_back();
   }
   memo_.Insert(board.nonEmpty, 0.0);
@@ -219,7 +131,7 @@ BoardSolver::Difficulty BoardSolver::Measure(const BoardState& board) {
   const std::vector<BoardMove> moves = LegalMoves(board);
   difficulty.firstMoves = static_cast<int>(moves.size());
   for (const BoardMove move : moves) {
-    if (Judge(board, move) != MoveOutcome::Won && WinChance(Apply(board, move)) == 0.0) ++difficulty.deadFirstMoves;
+    if (Judge(board, move) != MoveOutcome::Won && WinChance(After(board, move)) == 0.0) ++difficulty.deadFirstMoves;
   }
   difficulty.randomWinChance = WinChance(board);
   difficulty.states = memo_.size();

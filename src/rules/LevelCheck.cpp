@@ -10,20 +10,6 @@ namespace {
 
 std::string CellText(int row, int column) { return "(" + std::to_string(row) + ", " + std::to_string(column) + ")"; }
 
-// The move the hand shows on `board`, as the guide picks it, or nothing when it shows none.
-std::optional<BoardMove> HintedMove(const BoardState& board, int levelIndex) {
-  for (const auto& [row, column] : GuidedCells(levelIndex)) {
-    const int cell = BoardState::CellIndex(row, column);
-    if (!board.IsNonEmpty(cell)) continue;
-    for (const Direction direction : kDirections) {
-      const int neighbour = BoardState::Neighbour(cell, direction);
-      if (neighbour >= 0 && board.IsSuitcase(neighbour)) return BoardMove{cell, direction};
-    }
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int MostItemsOfOneType(int items, int unlockedTypes) {
@@ -37,13 +23,14 @@ std::optional<std::string> TutorialProblem(const LevelGrid& grid, int levelIndex
     if (!board.IsTile(BoardState::CellIndex(row, column))) return "guided cell " + CellText(row, column) + " has no tile";
   }
   bool won = false;
-  for (std::optional<BoardMove> move = HintedMove(board, levelIndex); move && !won; move = HintedMove(board, levelIndex)) {
+  for (std::optional<BoardMove> move = GuidedMove(board, levelIndex); move && !won; move = GuidedMove(board, levelIndex)) {
     const std::string hint = "the hand's move of " + CellText(move->cell / BoardState::kColumns, move->cell % BoardState::kColumns) +
                              " " + DirectionName(move->direction);
     switch (Judge(board, *move)) {
       case MoveOutcome::Refused: return hint + " is refused";
       case MoveOutcome::Won: won = true; break;
-      case MoveOutcome::Moved: board = Apply(board, *move); break;
+      case MoveOutcome::Moved:
+      case MoveOutcome::Lost: board = After(board, *move); break;
     }
   }
   if (won) return std::nullopt;

@@ -37,7 +37,7 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
     const std::string name = NameOf(tile);
     int count = 1;
     float thickness = StartingThickness(tile);
-    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
+    for (const Arrival& arrival : tile.arrivalList()) {
       count += arrival.additionalCubeCount;
       thickness += arrival.additionalThickness;
     }
@@ -49,15 +49,16 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
       return testing::AssertionFailure() << name << ": thickness " << tile.Thickness() << ", history " << thickness;
     }
     std::vector<engine::Ref<engine::Transform>> expected{tile.getCubeTransformList().front()};
-    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
-      if (!arrival.sourceArea) return testing::AssertionFailure() << name << ": a source tile is gone";
-      const auto& arrived = arrival.sourceArea->getCubeTransformList();
+    for (const Arrival& arrival : tile.arrivalList()) {
+      const TouchArea* source = board.TileAt(arrival.sourceCell);
+      if (source == nullptr) return testing::AssertionFailure() << name << ": a source tile is gone";
+      const auto arrived = source->getCubeTransformList();
       expected.insert(expected.end(), arrived.rbegin(), arrived.rend());
     }
     if (expected != tile.getCubeTransformList()) return testing::AssertionFailure() << name << ": objects out of order";
     int holders = 0;
     for (const engine::Ref<TouchArea>& other : board.level.touchAreaList) {
-      for (const TouchArea::Arrival& arrival : other->arrivalList) holders += arrival.sourceArea == &tile ? 1 : 0;
+      for (const Arrival& arrival : other->arrivalList()) holders += arrival.sourceCell == tile.Cell() ? 1 : 0;
     }
     if (holders != (tile.IsEmpty() ? 1 : 0)) {
       return testing::AssertionFailure() << name << (tile.IsEmpty() ? " is empty" : " is not empty") << " and in "
@@ -84,9 +85,9 @@ inline testing::AssertionResult SceneAgrees(const GameManager& board) {
     }
     bool found = false;
     for (const engine::Ref<TouchArea>& other : board.level.touchAreaList) {
-      const auto& arrivals = other->arrivalList;
+      const auto& arrivals = other->arrivalList();
       if (std::any_of(arrivals.begin(), arrivals.end(),
-                      [&tile](const TouchArea::Arrival& arrival) { return arrival.sourceArea == tile; }))
+                      [&tile](const Arrival& arrival) { return arrival.sourceCell == tile->Cell(); }))
         found = parent == other->parentTransform.Get();
     }
     if (!found) {
@@ -149,11 +150,11 @@ inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
     TileSnapshot shot;
     shot.name = NameOf(tile);
     shot.empty = tile.IsEmpty();
-    shot.closed = tile.is_closed;
+    shot.closed = tile.IsClosed();
     shot.thickness = tile.Thickness();
     shot.count = tile.CubeCount();
-    for (const TouchArea::Arrival& arrival : tile.arrivalList) {
-      shot.sources.push_back(arrival.sourceArea.Get());
+    for (const Arrival& arrival : tile.arrivalList()) {
+      shot.sources.push_back(board.TileAt(arrival.sourceCell));
       shot.addThickness.push_back(arrival.additionalThickness);
       shot.addCount.push_back(arrival.additionalCubeCount);
     }
@@ -195,7 +196,7 @@ inline testing::AssertionResult SameTiles(const std::vector<TileSnapshot>& befor
 // No move, put-back or refused tutorial move is under way.
 inline bool Idle(const GameManager& board) {
   return !board.motion.stackUpFlipSeq.IsActive() && !board.getRestoring() && !board.motion.isGuidePutBack &&
-         board.motion.putBackDelagateList.empty();
+         board.motion.putBackList.empty();
 }
 
 // Where the driver presses a tile: its screen point at the top of its stack.

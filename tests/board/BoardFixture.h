@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ProcessStateGuard.h"
+#include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
@@ -115,6 +116,9 @@ class BoardTest : public testing::Test {
     }
     return nullptr;
   }
+
+  // The board's pointer input, on the board's root.
+  static BoardInput& InputOf(GameManager& board) { return *board.gameObject().GetComponent<BoardInput>(); }
 
   // How many host calls of `method` so far.
   int CallsOf(const std::string& method) const {

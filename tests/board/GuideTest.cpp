@@ -1,6 +1,7 @@
 // The tutorial hand: where it shows after a level's slide-in, which way it swipes, how it follows
 // the moves and a retry, and that it shows nothing past the tutorial levels.
 #include "BoardFixture.h"
+#include "rules/ProgressSchedule.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -68,7 +69,7 @@ TEST_F(GuideTest, GivenTheFirstGuidedTilesNeighbours_ThenTheHandTakesTheFirstSui
 TEST_F(GuideTest, GivenLevel0_ThenTheHandFollowsTheMovesAndStartsOverAtARetry) {
   GameManager& board = Start();
   app.RunSeconds(0.2);
-  TileAt(board, 0, 2)->JudgeStack(Direction::Left);
+  board.TryMove(BoardState::CellIndex(0, 2), Direction::Left);
   EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 1));
   EXPECT_EQ(board.tutorial.guideDirection, Direction::Down);
   app.RunSeconds(1.0);
@@ -88,16 +89,20 @@ TEST_F(GuideTest, GivenATutorialLevel_WhenAMoveIsUndone_ThenTheHandIsJudgedAgain
   SetProgress(1);
   GameManager& board = Start();
   app.RunSeconds(0.2);
-  TouchArea* first = board.tutorial.guideTouchAreaList.at(0).Get();
-  TouchArea* second = board.tutorial.guideTouchAreaList.at(1).Get();
+  const auto guided = [&board](std::size_t k) {
+    const GridCell cell = GuidedCells(1)[k];
+    return TileAt(board, cell.first, cell.second);
+  };
+  TouchArea* first = guided(0);
+  TouchArea* second = guided(1);
   ASSERT_EQ(board.tutorial.guideArea.Get(), first);
-  first->JudgeStack(board.tutorial.guideDirection);
+  board.TryMove(first->Cell(), board.tutorial.guideDirection);
   app.RunSeconds(1.0);
   ASSERT_EQ(board.tutorial.guideArea.Get(), second);
   const Direction secondDirection = board.tutorial.guideDirection;
-  second->JudgeStack(secondDirection);
+  board.TryMove(second->Cell(), secondDirection);
   app.RunSeconds(1.0);
-  ASSERT_EQ(board.tutorial.guideArea.Get(), board.tutorial.guideTouchAreaList.at(2).Get());
+  ASSERT_EQ(board.tutorial.guideArea.Get(), guided(2));
 
   board.UnDo(false);
   app.RunSeconds(1.0);
@@ -112,7 +117,7 @@ TEST_F(GuideTest, GivenLevel5_ThenNoHintShows) {
   GameManager& board = Start();
   app.RunSeconds(1.0);
   EXPECT_FALSE(board.tutorial.guideGroup);
-  EXPECT_TRUE(board.tutorial.guideIndexList.empty());
+  EXPECT_TRUE(GuidedCells(5).empty());
 }
 
 }  // namespace

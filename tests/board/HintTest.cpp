@@ -32,7 +32,7 @@ class HintTest : public BoardTest {
   void Swipe(GameManager& board, int row, int column, Direction direction) {
     TouchArea* tile = TileAt(board, row, column);
     ASSERT_NE(tile, nullptr);
-    tile->JudgeStack(direction);
+    board.TryMove(tile->Cell(), direction);
   }
 
   static GameRoot& Hud() { return *UIManager::Instance()->gameRoot; }
@@ -65,10 +65,10 @@ TEST_F(HintTest, GivenAWinnableBoard_WhenTheHintIsPressed_ThenTheHandShowsAMoveT
   board.Hint();
   EXPECT_EQ(board.tutorial.guideArea.Get(), tile);
   EXPECT_EQ(board.tutorial.guideDirection, direction);
-  const BoardState now = board.BoardNow();
+  const BoardState now = board.board().State();
   const BoardMove shown{tile->Cell(), direction};
   ASSERT_EQ(Judge(now, shown), MoveOutcome::Moved);
-  EXPECT_TRUE(BoardSolver().CanWin(Apply(now, shown)));
+  EXPECT_TRUE(BoardSolver().CanWin(After(now, shown)));
   EXPECT_EQ(Events("level_hint_1_50"), 2);
   EXPECT_TRUE(Logged("Level", "level_hint_1_50", "level_8"));
 }
@@ -152,7 +152,7 @@ TEST_F(HintTest, GivenShippedLevels_WhenTheHandIsFollowed_ThenTheLevelIsWon) {
       board.Hint();
       TouchArea* tile = board.tutorial.guideArea.Get();
       ASSERT_NE(tile, nullptr) << "no hand before move " << move;
-      tile->JudgeStack(board.tutorial.guideDirection);
+      board.TryMove(tile->Cell(), board.tutorial.guideDirection);
       app.RunSeconds(1.0);
       EXPECT_FALSE(Hud().IsLostNoticeShown());
     }

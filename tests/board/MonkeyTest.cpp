@@ -36,7 +36,7 @@ BoardState SolverBoard(const GameManager& board) {
 // Every entry of the move record is a live tile of the current level: a move of another board (the
 // outgoing one) must never land there.
 testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
-  for (const engine::Ref<TouchArea>& entry : board.level.touchRecordList) {
+  for (const engine::Ref<TouchArea>& entry : board.touchRecordList()) {
     if (!entry) return testing::AssertionFailure() << "a move record entry points at nothing";
     if (std::find(board.level.touchAreaList.begin(), board.level.touchAreaList.end(), entry) ==
         board.level.touchAreaList.end()) {
@@ -218,7 +218,7 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
       }
       levelChanged = levelChanged || board.level.level_num != level;
       if (levelChanged || board.getGameComplete()) continue;
-      for (int settle = 0; settle < 600 && !(Idle(board) && board.level.touchRecordList.empty()); ++settle) {
+      for (int settle = 0; settle < 600 && !(Idle(board) && board.touchRecordList().empty()); ++settle) {
         if (Idle(board)) board.UnDo(false);
         app.RunFrames(1);
         ASSERT_TRUE(TileInvariantsHold(board));

@@ -32,7 +32,8 @@ Seen Expected(const BoardState& rules, BoardMove move) {
   if (!MovesStack(rules, move)) return Seen::Wobble;
   switch (Judge(rules, move)) {
     case MoveOutcome::Refused: return Seen::TakenBack;
-    case MoveOutcome::Moved: return Seen::Moved;
+    case MoveOutcome::Moved:
+    case MoveOutcome::Lost: return Seen::Moved;
     case MoveOutcome::Won: return Seen::Won;
   }
   return Seen::Wobble;
@@ -61,7 +62,7 @@ class MoveRulesTest : public BoardTest {
     SetProgress(level);
     GameManager& board = Rebuild();
     for (const BoardMove& move : start.before) {
-      TileAt(board, move.cell / BoardState::kColumns, move.cell % BoardState::kColumns)->JudgeStack(move.direction);
+      board.TryMove(move.cell, move.direction);
       app.RunSeconds(1.0);
     }
     return board;
@@ -69,13 +70,13 @@ class MoveRulesTest : public BoardTest {
 
   // What the swipe was seen to do, judged in the frame it was made.
   Seen Play(GameManager& board, TouchArea& tile, Direction direction) {
-    const std::size_t recorded = board.level.touchRecordList.size();
+    const std::size_t recorded = board.touchRecordList().size();
     const int shakes = Heard(ResourceManager::SoundShake_Path);
-    tile.JudgeStack(direction);
+    board.TryMove(tile.Cell(), direction);
     if (board.getGameComplete()) return Seen::Won;
     if (board.motion.isGuidePutBack) return Seen::TakenBack;
-    if (tile.IsEmpty() && board.level.touchRecordList.size() == recorded + 1) return Seen::Moved;
-    if (!tile.IsEmpty() && board.level.touchRecordList.size() == recorded &&
+    if (tile.IsEmpty() && board.touchRecordList().size() == recorded + 1) return Seen::Moved;
+    if (!tile.IsEmpty() && board.touchRecordList().size() == recorded &&
         Heard(ResourceManager::SoundShake_Path) == shakes + 1) {
       return Seen::Wobble;
     }
@@ -103,7 +104,7 @@ TEST_F(MoveRulesTest, GivenSmallBoards_ThenEverySwipeDoesOnTheBoardWhatTheRulesS
     const LevelGrid grid = ReadLevelTable(TableOf(Grid(start.rows))).front();
     for (const int level : {0, 12}) {
       BoardState rules = BoardState::FromLevel(grid, IsTutorialLevel(level));
-      for (const BoardMove& move : start.before) rules = Apply(rules, move);
+      for (const BoardMove& move : start.before) rules = After(rules, move);
       std::vector<int> cells;
       for (int cell = 0; cell < BoardState::kCells; ++cell) {
         if (rules.IsNonEmpty(cell)) cells.push_back(cell);
@@ -119,7 +120,7 @@ TEST_F(MoveRulesTest, GivenSmallBoards_ThenEverySwipeDoesOnTheBoardWhatTheRulesS
           const Seen seen = Play(board, *TileAt(board, cell / BoardState::kColumns, cell % BoardState::kColumns), direction);
           kinds.insert(seen);
           EXPECT_EQ(seen, expected) << "seen " << NameOf(seen) << ", the rules say " << NameOf(expected);
-          EXPECT_EQ(NonEmptyCells(board), expected == Seen::Wobble ? rules.nonEmpty : Apply(rules, move).nonEmpty);
+          EXPECT_EQ(NonEmptyCells(board), expected == Seen::Wobble ? rules.nonEmpty : After(rules, move).nonEmpty);
           if (seen == Seen::TakenBack) {
             app.RunSeconds(2.0);
             EXPECT_FALSE(board.motion.isGuidePutBack);

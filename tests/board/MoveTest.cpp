@@ -46,7 +46,7 @@ class MoveTest : public BoardTest {
   TouchArea& Swiped(GameManager& board, const Swipe& swipe) {
     TouchArea* tile = TileAt(board, swipe.row, swipe.column);
     EXPECT_NE(tile, nullptr);
-    tile->JudgeStack(swipe.direction);
+    board.TryMove(tile->Cell(), swipe.direction);
     return *tile;
   }
 
@@ -107,11 +107,11 @@ TEST_F(MoveTest, GivenTheWorkedExamples_ThenHeightsHingesAndLandingsAreExactAndU
     Swiped(board, example.move);
     EXPECT_TRUE(moving.IsEmpty());
     EXPECT_NEAR(receiving.Thickness(), example.thickness, kTolerance);
-    EXPECT_NEAR(receiving.arrivalList.back().additionalThickness, example.added, kTolerance);
-    EXPECT_EQ(receiving.arrivalList.back().additionalCubeCount, moving.CubeCount());
+    EXPECT_NEAR(receiving.arrivalList().back().additionalThickness, example.added, kTolerance);
+    EXPECT_EQ(receiving.arrivalList().back().additionalCubeCount, moving.CubeCount());
     EXPECT_EQ(receiving.CubeCount(), count);
-    EXPECT_EQ(receiving.is_closed, example.closed);
-    EXPECT_EQ(board.level.touchRecordList.back(), &receiving);
+    EXPECT_EQ(receiving.IsClosed(), example.closed);
+    EXPECT_EQ(board.touchRecordList().back(), &receiving);
     EXPECT_TRUE(TileInvariantsHold(board));
     engine::Transform& hinge = *stack.parent();
     EXPECT_EQ(hinge.parent(), receiving.parentTransform.Get());
@@ -163,8 +163,8 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
       const int shakes = Heard(ResourceManager::SoundShake_Path);
       if (tutorial) {
         // While it is being taken back, no other move is made.
-        TileAt(board, 0, 2)->JudgeStack(Direction::Left);
-        EXPECT_EQ(receiving.arrivalList.size(), 1u);
+        board.TryMove(BoardState::CellIndex(0, 2), Direction::Left);
+        EXPECT_EQ(receiving.arrivalList().size(), 1u);
         EXPECT_FALSE(TileAt(board, 0, 2)->IsEmpty());
       }
 
@@ -184,12 +184,12 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
         EXPECT_LT(leaned, -5.0f) << "no wobble toward (0, 0, −30)";
         EXPECT_NEAR(undoneAt, tuning().flip_time + tuning().swing_time, 1.5 / 60.0);
         EXPECT_NEAR(releasedAt, undoneAt + tuning().guide_flip_time, 1.5 / 60.0);
-        EXPECT_TRUE(board.level.touchRecordList.empty());
+        EXPECT_TRUE(board.touchRecordList().empty());
         EXPECT_TRUE(SameTiles(start, Snapshot(board)));
         EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
       } else {
         EXPECT_TRUE(moving.IsEmpty());
-        EXPECT_EQ(board.level.touchRecordList.size(), 1u);
+        EXPECT_EQ(board.touchRecordList().size(), 1u);
         EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes);
       }
     }
@@ -290,7 +290,7 @@ TEST_F(MoveTest, GivenNoStackEffectToGive_ThenTheMoveGoesOnWithoutOne) {
   ASSERT_EQ(pool.EnableObjList().size(), 10u);
   Swiped(board, {0, 2, Direction::Left});
   EXPECT_FALSE(board.motion.stackUpEffectSeq.IsActive());
-  EXPECT_EQ(board.level.touchRecordList.size(), 2u);
+  EXPECT_EQ(board.touchRecordList().size(), 2u);
   Settle();
   EXPECT_TRUE(AtRest(board));
   EXPECT_EQ(pool.EnableObjList().size(), 10u);

@@ -40,9 +40,8 @@ class PressTest : public BoardTest {
   }
 
   // The tiles a press at `point` chose for its swipe: a press and a short drag toward `direction`
-  // that makes no move, the choice read from every tile the press reached.
+  // that makes no move, the choice read from the board's input.
   std::set<TouchArea*> ChosenBy(GameManager& board, Vector2 point, Direction direction) {
-    for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) tile->dragTouchArea.Reset();
     engine::Input& input = engine::Input::Current();
     const Vector2 end = point + Toward(direction) * kShortDrag;
     input.PointerDown(point.x, point.y);
@@ -52,9 +51,7 @@ class PressTest : public BoardTest {
     input.PointerUp(end.x, end.y);
     app.RunFrames(1);
     std::set<TouchArea*> chosen;
-    for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
-      if (tile->dragTouchArea) chosen.insert(tile->dragTouchArea.Get());
-    }
+    if (TouchArea* pressed = InputOf(board).pressedTile()) chosen.insert(pressed);
     return chosen;
   }
 
@@ -124,7 +121,7 @@ class PressTest : public BoardTest {
       std::optional<BoardMove> chosen;
       std::optional<Vector2> swipeAt;
       for (const BoardMove& move : LegalMoves(state)) {
-        if (Judge(state, move) != MoveOutcome::Won && !solver.CanWin(Apply(state, move))) continue;
+        if (Judge(state, move) != MoveOutcome::Won && !solver.CanWin(After(state, move))) continue;
         const TouchArea* tile = TileAt(board, move.cell / BoardState::kColumns, move.cell % BoardState::kColumns);
         if (tile == nullptr) return name + ": no tile on a cell the level has";
         if ((swipeAt = VisiblePointOf(*tile))) {
@@ -142,13 +139,13 @@ class PressTest : public BoardTest {
           return name + " pressed at its " + press.name + " chose another tile than the one seen there";
         }
       }
-      const std::size_t moves = board.level.touchRecordList.size();
+      const std::size_t moves = board.touchRecordList().size();
       const bool wins = Judge(state, *chosen) == MoveOutcome::Won;
       SwipeFrom(*swipeAt, chosen->direction);
       if (board.getGameComplete() != wins) return name + (wins ? " did not complete the level" : " completed it early");
-      if (!wins && (!tile.IsEmpty() || board.level.touchRecordList.size() != moves + 1))
+      if (!wins && (!tile.IsEmpty() || board.touchRecordList().size() != moves + 1))
         return name + " did not move its stack";
-      state = Apply(state, *chosen);
+      state = After(state, *chosen);
     }
     return "";
   }

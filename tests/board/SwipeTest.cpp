@@ -76,12 +76,12 @@ TEST_F(SwipeTest, GivenDragsFromTheBeginPoint_ThenFortyPixelsMakeOneMoveInTheDom
     SwipeOn(centre, tested.drag);
     if (tested.row < 0) {
       EXPECT_FALSE(centre.IsEmpty());
-      EXPECT_TRUE(board.level.touchRecordList.empty());
+      EXPECT_TRUE(board.touchRecordList().empty());
       continue;
     }
     EXPECT_TRUE(centre.IsEmpty());
-    ASSERT_EQ(board.level.touchRecordList.size(), 1u);
-    EXPECT_EQ(board.level.touchRecordList.front(), TileAt(board, tested.row, tested.column));
+    ASSERT_EQ(board.touchRecordList().size(), 1u);
+    EXPECT_EQ(board.touchRecordList().front(), TileAt(board, tested.row, tested.column));
   }
 }
 
@@ -114,10 +114,10 @@ TEST_F(SwipeTest, GivenAFlickWithinOneFrame_ThenItIsASwipe) {
     input().PointerUp(last.x, last.y);
     app.RunFrames(1);
     if (tested.row < 0) {
-      EXPECT_TRUE(board.level.touchRecordList.empty());
+      EXPECT_TRUE(board.touchRecordList().empty());
       continue;
     }
-    EXPECT_EQ(board.level.touchRecordList,
+    EXPECT_EQ(board.touchRecordList(),
               std::vector<engine::Ref<TouchArea>>{TileAt(board, tested.row, tested.column)});
   }
 }
@@ -132,14 +132,14 @@ TEST_F(SwipeTest, GivenOneDrag_ThenItMakesAtMostOneMoveMeasuredFromWhereItBegan)
   MoveTo(ScreenPointOf(centre) + kLead);
   MoveTo(begin + Vector2(20.0f, 0.0f));
   MoveTo(begin + Vector2(39.0f, 0.0f));
-  EXPECT_TRUE(board.level.touchRecordList.empty());
+  EXPECT_TRUE(board.touchRecordList().empty());
   MoveTo(begin + Vector2(40.0f, 0.0f));
-  EXPECT_EQ(board.level.touchRecordList.size(), 1u);
+  EXPECT_EQ(board.touchRecordList().size(), 1u);
   MoveTo(begin + Vector2(40.0f, 200.0f));
   MoveTo(begin + Vector2(-300.0f, 0.0f));
   Release(begin + Vector2(-300.0f, 0.0f));
   app.RunSeconds(1.0);
-  EXPECT_EQ(board.level.touchRecordList.size(), 1u);
+  EXPECT_EQ(board.touchRecordList().size(), 1u);
   EXPECT_TRUE(TileInvariantsHold(board));
 }
 
@@ -162,13 +162,13 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThe
   ASSERT_EQ(hits.back().object.Get(), &farther.gameObject());
 
   Press(press);
-  EXPECT_EQ(nearer.dragTouchArea.Get(), &nearer);
+  EXPECT_EQ(InputOf(board).pressedTile(), &nearer);
   MoveTo(press + kLead);
   MoveTo(press + kDragBegin + Vector2(60.0f, 0.0f));
   Release(press + kDragBegin + Vector2(60.0f, 0.0f));
   EXPECT_TRUE(nearer.IsEmpty());
   EXPECT_FALSE(farther.IsEmpty());
-  EXPECT_EQ(board.level.touchRecordList, std::vector<engine::Ref<TouchArea>>{TileAt(board, 1, 1)});
+  EXPECT_EQ(board.touchRecordList(), std::vector<engine::Ref<TouchArea>>{TileAt(board, 1, 1)});
 }
 
 // GIVEN a tall stack in front of a tile WHEN the player presses where that tile's floor lies hidden
@@ -177,9 +177,9 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThe
 TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheStackInFront) {
   GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1", "1,1,-1,-1"});
   // The front tile (2, 0) gathers three items: (1, 1) onto (2, 1), then that stack onto (2, 0).
-  TileAt(board, 1, 1)->JudgeStack(Direction::Down);
+  board.TryMove(BoardState::CellIndex(1, 1), Direction::Down);
   app.RunSeconds(1.0);
-  TileAt(board, 2, 1)->JudgeStack(Direction::Left);
+  board.TryMove(BoardState::CellIndex(2, 1), Direction::Left);
   app.RunSeconds(1.0);
   TouchArea& front = *TileAt(board, 2, 0);
   TouchArea& behind = *TileAt(board, 1, 0);
@@ -192,46 +192,47 @@ TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheStackInF
       std::find_if(hits.begin(), hits.end(), [](const engine::PointerHit& hit) { return !hit.interface; });
   ASSERT_NE(firstOnBoard, hits.end());
   ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &front) << "the stack hides the floor";
-  const std::size_t moves = board.level.touchRecordList.size();
+  const std::size_t moves = board.touchRecordList().size();
   Press(hidden);
   MoveTo(hidden + kLead);
   MoveTo(hidden + kDragBegin + Vector2(0.0f, 60.0f));
   Release(hidden + kDragBegin + Vector2(0.0f, 60.0f));
   EXPECT_TRUE(front.IsEmpty());
-  EXPECT_EQ(board.level.touchRecordList.size(), moves + 1);
+  EXPECT_EQ(board.touchRecordList().size(), moves + 1);
   app.RunSeconds(1.0);
 
   // (2, 1) is empty now: a press on its floor moves nothing.
   TouchArea& empty = *TileAt(board, 2, 1);
   ASSERT_TRUE(empty.IsEmpty());
-  const std::size_t before = board.level.touchRecordList.size();
+  const std::size_t before = board.touchRecordList().size();
   SwipeOn(empty, {-60.0f, 0.0f});
-  EXPECT_EQ(board.level.touchRecordList.size(), before);
+  EXPECT_EQ(board.touchRecordList().size(), before);
 }
 
-// GIVEN a press whose hits belong to no tile (a stray collider off the board) THEN the tile keeps
-// the choice of its last press.
-TEST_F(SwipeTest, GivenNoTileUnderThePointer_ThenThePressLeavesTheChoiceAsItWas) {
+// GIVEN a tile pressed before WHEN a press whose hits belong to no tile (a stray collider off the
+// board) is swiped THEN nothing moves: the board's input hears neither that press nor its drag.
+TEST_F(SwipeTest, GivenNoTileUnderThePointer_ThenItsSwipeMovesNothing) {
   GameManager& board = Play(kPlus);
-  TouchArea& centre = *TileAt(board, 1, 1);
   TouchArea& left = *TileAt(board, 1, 0);
   engine::GameObject* stray = app.engine().world().CreateObject("stray");
   stray->AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), engine::Vector3(40.0f, 0.2f, 40.0f));
   stray->transform().SetPosition({0.0f, -3.0f, 0.0f});
-  centre.dragTouchArea = &left;
+  Press(ScreenPointOf(left));
+  Release(ScreenPointOf(left));
+  ASSERT_EQ(InputOf(board).pressedTile(), &left);
   // Beside the board, where only the stray collider lies under the pointer.
   const Vector2 press = ScreenPointOf(left) - Vector2(250.0f, 0.0f);
   const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(press);
   ASSERT_FALSE(hits.empty());
   ASSERT_EQ(hits.back().object.Get(), stray);
   for (const engine::PointerHit& hit : hits) ASSERT_TRUE(hit.interface || hit.object.Get() == stray);
-  // Delivered to the centre tile as the pass-through delivers a press to every tile.
-  engine::PointerEvent event;
-  event.position = press;
-  event.pressPosition = press;
-  event.hits = hits;
-  engine::EventSystem::ExecuteOn(&centre.gameObject(), engine::PointerEventKind::Down, event);
-  EXPECT_EQ(centre.dragTouchArea.Get(), &left);
+  Press(press);
+  MoveTo(press + kLead);
+  EXPECT_FALSE(InputOf(board).Swiping());
+  MoveTo(press + kDragBegin + Vector2(60.0f, 0.0f));
+  Release(press + kDragBegin + Vector2(60.0f, 0.0f));
+  EXPECT_FALSE(left.IsEmpty());
+  EXPECT_TRUE(board.touchRecordList().empty());
 }
 
 // GIVEN the next level sliding in WHEN a tile of the outgoing board is swiped, or a swipe begun on
@@ -246,7 +247,7 @@ TEST_F(SwipeTest, GivenALevelChange_ThenTheOutgoingBoardTakesNoSwipes) {
     if (begunBefore) {
       Press(press);
       MoveTo(press + kLead);
-      ASSERT_TRUE(old.can_drag);
+      ASSERT_TRUE(InputOf(board).Swiping() && InputOf(board).pressedTile() == &old);
       board.NextLevel();
     } else {
       board.NextLevel();
@@ -256,10 +257,10 @@ TEST_F(SwipeTest, GivenALevelChange_ThenTheOutgoingBoardTakesNoSwipes) {
     MoveTo(press + kDragBegin + Vector2(60.0f, 0.0f));
     Release(press + kDragBegin + Vector2(60.0f, 0.0f));
     EXPECT_FALSE(old.IsEmpty());
-    EXPECT_TRUE(board.level.touchRecordList.empty());
+    EXPECT_TRUE(board.touchRecordList().empty());
     EXPECT_FALSE(board.getGameComplete());
     app.RunSeconds(2.0);
-    EXPECT_TRUE(board.level.touchRecordList.empty());
+    EXPECT_TRUE(board.touchRecordList().empty());
     EXPECT_TRUE(TileInvariantsHold(board));
   }
 }
@@ -268,7 +269,7 @@ TEST_F(SwipeTest, GivenALevelChange_ThenTheOutgoingBoardTakesNoSwipes) {
 // upright with the shake sound, and no tile, no record, no event changes.
 TEST_F(SwipeTest, GivenASwipeTowardTheBorderOrAnEmptyTile_ThenOnlyAWobbleAndTheShakeSound) {
   GameManager& board = Play({"1,1,1,-1"});
-  TileAt(board, 0, 0)->JudgeStack(Direction::Right);
+  board.TryMove(BoardState::CellIndex(0, 0), Direction::Right);
   app.RunSeconds(1.0);
   TouchArea& middle = *TileAt(board, 0, 1);
   TouchArea& right = *TileAt(board, 0, 2);
@@ -294,7 +295,7 @@ TEST_F(SwipeTest, GivenASwipeTowardTheBorderOrAnEmptyTile_ThenOnlyAWobbleAndTheS
   EXPECT_EQ(Heard(ResourceManager::SoundShake_Path), shakes + 1);
   app.RunSeconds(1.0);
   EXPECT_TRUE(SameTiles(before, Snapshot(board)));
-  EXPECT_EQ(board.level.touchRecordList.size(), 1u);
+  EXPECT_EQ(board.touchRecordList().size(), 1u);
   EXPECT_EQ(host->calls().size(), calls);
 }
 
@@ -304,9 +305,9 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
   GameManager& board = Play({"1,1,1,1", "1,1,-1,-1"});
   TouchArea& a = *TileAt(board, 0, 0);
   TouchArea& b = *TileAt(board, 1, 0);
-  a.JudgeStack(Direction::Right);
+  board.TryMove(a.Cell(), Direction::Right);
   app.RunSeconds(1.0);
-  TileAt(board, 0, 2)->JudgeStack(Direction::Right);
+  board.TryMove(BoardState::CellIndex(0, 2), Direction::Right);
   app.RunSeconds(1.0);
   const std::vector<TileSnapshot> moved = Snapshot(board);
 
@@ -314,7 +315,7 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
   const Vector2 begin = ScreenPointOf(b) + kDragBegin;
   Press(ScreenPointOf(b));
   MoveTo(ScreenPointOf(b) + kLead);
-  ASSERT_TRUE(b.can_drag);
+  ASSERT_TRUE(InputOf(board).Swiping() && InputOf(board).pressedTile() == &b);
   board.Retry();
   ASSERT_TRUE(board.getRestoring());
   MoveTo(begin + Vector2(60.0f, 0.0f));
@@ -326,7 +327,7 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
     app.RunFrames(1);
     ASSERT_TRUE(TileInvariantsHold(board));
   }
-  EXPECT_TRUE(board.level.touchRecordList.empty());
+  EXPECT_TRUE(board.touchRecordList().empty());
   EXPECT_FALSE(SameTiles(moved, Snapshot(board)));
   for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
   SwipeOn(b, {60.0f, 0.0f});

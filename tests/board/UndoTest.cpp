@@ -45,15 +45,15 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
                         {0, 1, Direction::Right},
                         {0, 2, Direction::Right}};
   for (const Move& move : moves) {
-    TileAt(board, move.row, move.column)->JudgeStack(move.direction);
+    board.TryMove(BoardState::CellIndex(move.row, move.column), move.direction);
     app.RunSeconds(0.5);
   }
-  ASSERT_EQ(board.level.touchRecordList.size(), 5u);
+  ASSERT_EQ(board.touchRecordList().size(), 5u);
   const int eventsBefore = CallsOf("flurryLogEventMap");
 
   board.Retry();
   EXPECT_TRUE(board.getRestoring());
-  EXPECT_TRUE(board.level.touchRecordList.empty());
+  EXPECT_TRUE(board.touchRecordList().empty());
   EXPECT_TRUE(Logged("Level", "level_retry_1_50", "level_6"));
   EXPECT_FALSE(UIManager::Instance()->gameRoot->undoButton->interactable());
   // The tile each put-back gives a stack back to, newest move first, and when it does.
@@ -73,9 +73,9 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
   noteReturns();
   double releasedAt = -1.0;
   for (int frame = 0; frame < 90 && releasedAt < 0.0; ++frame) {
-    TouchArea& probe = *TileAt(board, 0, 3);
-    probe.Begin_Drag({0.0f, 0.0f});
-    EXPECT_FALSE(probe.can_drag) << "input taken during the retry, frame " << frame;
+    const TouchArea& probe = *TileAt(board, 0, 3);
+    EXPECT_EQ(board.TryMove(probe.Cell(), Direction::Left).held, MoveHeld::Restoring)
+        << "a move taken during the retry, frame " << frame;
     app.RunFrames(1);
     ASSERT_TRUE(TileInvariantsHold(board));
     int hinges = 0;
@@ -94,11 +94,11 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
   app.RunSeconds(1.0);
   EXPECT_TRUE(SameTiles(start, Snapshot(board)));
   EXPECT_TRUE(AtRest(board));
-  EXPECT_TRUE(board.motion.putBackDelagateList.empty());
-  TouchArea& probe = *TileAt(board, 0, 3);
-  probe.Begin_Drag({0.0f, 0.0f});
-  EXPECT_TRUE(probe.can_drag);
+  EXPECT_TRUE(board.motion.putBackList.empty());
   EXPECT_EQ(CallsOf("flurryLogEventMap"), eventsBefore + 1) << "more than the retry event was sent";
+  const MoveReply reply = board.TryMove(TileAt(board, 0, 3)->Cell(), Direction::Left);
+  EXPECT_EQ(reply.held, MoveHeld::None);
+  EXPECT_NE(reply.outcome, MoveOutcome::Refused);
 }
 
 // GIVEN moves A→B, C→D, E→B THEN undos take back E→B, then C→D, then A→B, each logging its event.
@@ -109,17 +109,17 @@ TEST_F(UndoTest, GivenMovesOntoTheSameTileTwice_ThenUndoTakesBackTheLatestArriva
   TouchArea& c = *TileAt(board, 1, 0);
   TouchArea& d = *TileAt(board, 1, 1);
   TouchArea& e = *TileAt(board, 0, 2);
-  a.JudgeStack(Direction::Right);
-  c.JudgeStack(Direction::Right);
-  e.JudgeStack(Direction::Left);
+  board.TryMove(a.Cell(), Direction::Right);
+  board.TryMove(c.Cell(), Direction::Right);
+  board.TryMove(e.Cell(), Direction::Left);
   app.RunSeconds(1.0);
-  EXPECT_EQ(board.level.touchRecordList, (std::vector<engine::Ref<TouchArea>>{&b, &d, &b}));
+  EXPECT_EQ(board.touchRecordList(), (std::vector<engine::Ref<TouchArea>>{&b, &d, &b}));
   for (TouchArea* back : {&e, &c, &a}) {
     board.UnDo(false);
     EXPECT_FALSE(back->IsEmpty()) << NameOf(*back);
     app.RunSeconds(0.1);
   }
-  EXPECT_TRUE(board.level.touchRecordList.empty());
+  EXPECT_TRUE(board.touchRecordList().empty());
   app.RunSeconds(1.0);
   EXPECT_TRUE(AtRest(board));
   EXPECT_EQ(std::count(host->calls().begin(), host->calls().end(),
@@ -147,18 +147,18 @@ TEST_F(UndoTest, GivenABusyOrFinishedBoard_ThenUndoAndRetryAreRefused) {
     SCOPED_TRACE(busy.name);
     GameManager& board = Play(Grid({busy.row}), busy.level);
     for (const auto& [cell, direction] : busy.moves) {
-      TileAt(board, cell.first, cell.second)->JudgeStack(direction);
+      board.TryMove(BoardState::CellIndex(cell.first, cell.second), direction);
       app.RunFrames(1);
     }
     if (busy.retry) board.Retry();
     ASSERT_TRUE(board.getRestoring() || board.getGameComplete() || board.motion.isGuidePutBack);
     const std::vector<TileSnapshot> before = Snapshot(board);
-    const std::vector<engine::Ref<TouchArea>> record = board.level.touchRecordList;
+    const std::vector<engine::Ref<TouchArea>> record = board.touchRecordList();
     const std::size_t calls = host->calls().size();
     board.UnDo(false);
     board.Retry();
     EXPECT_TRUE(SameTiles(before, Snapshot(board)));
-    EXPECT_EQ(board.level.touchRecordList, record);
+    EXPECT_EQ(board.touchRecordList(), record);
     EXPECT_EQ(host->calls().size(), calls);
   }
 }
@@ -186,14 +186,6 @@ std::string RandomGrid(std::mt19937& random) {
   }
 }
 
-// A swipe of `tile` as the pointer handlers run it: a drag begins (unless the tile is empty or a
-// retry is restoring the board) and goes 60 pixels toward `direction`.
-void SwipeBy(TouchArea& tile, Direction direction) {
-  const engine::Vector2 offsets[] = {{60.0f, 0.0f}, {-60.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, -60.0f}};
-  tile.Begin_Drag({100.0f, 100.0f});
-  tile.Drag(engine::Vector2(100.0f, 100.0f) + offsets[static_cast<int>(direction)]);
-}
-
 // Whether swiping `tile` toward `direction` would complete the level.
 bool Completes(const GameManager& board, const TouchArea& tile, Direction direction) {
   const engine::Ref<TouchArea>* links[] = {&tile.rightArea, &tile.leftArea, &tile.upArea, &tile.downArea};
@@ -219,7 +211,7 @@ TEST_F(UndoTest, GivenRandomPlay_ThenInvariantsHoldEveryFrameAndUndoingEverythin
         const auto& tiles = board.level.touchAreaList;
         TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
         const Direction direction = kDirections[std::uniform_int_distribution<int>(0, 3)(random)];
-        if (!Completes(board, tile, direction)) SwipeBy(tile, direction);
+        if (!Completes(board, tile, direction)) board.TryMove(tile.Cell(), direction);
       } else if (action < 75) {
         board.UnDo(false);
       } else if (action < 80) {
@@ -233,7 +225,7 @@ TEST_F(UndoTest, GivenRandomPlay_ThenInvariantsHoldEveryFrameAndUndoingEverythin
       }
     }
     SettleChecked(board);
-    while (!board.level.touchRecordList.empty()) {
+    while (!board.touchRecordList().empty()) {
       board.UnDo(false);
       const int frames = std::uniform_int_distribution<int>(0, 3)(random);
       for (int frame = 0; frame < frames; ++frame) {

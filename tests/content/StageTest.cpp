@@ -65,7 +65,7 @@ class StageTest : public board_testing::BoardTest {
     SetProgress(5);
     store->SetInt("has_rate", 1);
     GameManager& board = Start();
-    TileAt(board, 0, 0)->JudgeStack(Direction::Right);
+    board.TryMove(BoardState::CellIndex(0, 0), Direction::Right);
     EXPECT_TRUE(board.getGameComplete());
     return board;
   }

@@ -36,7 +36,7 @@ bool WinsWith(BoardState board, const std::vector<BoardMove>& moves) {
     const MoveOutcome outcome = Judge(board, moves[k]);
     if (outcome == MoveOutcome::Refused) return false;
     if (outcome == MoveOutcome::Won) return k + 1 == moves.size();
-    board = Apply(board, moves[k]);
+    board = After(board, moves[k]);
   }
   return false;
 }

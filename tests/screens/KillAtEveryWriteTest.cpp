@@ -85,7 +85,7 @@ class KillAtEveryWriteTest : public BoardTest {
     BoardSolver solver;
     const std::vector<BoardMove> line = solver.FindWin(start).value();
     for (const BoardMove& move : line) {
-      TileAt(board, move.cell / BoardState::kColumns, move.cell % BoardState::kColumns)->JudgeStack(move.direction);
+      board.TryMove(move.cell, move.direction);
       app.RunSeconds(0.6);
     }
     EXPECT_TRUE(board.getGameComplete()) << "level index " << level;

@@ -21,11 +21,11 @@ class ShortcutKeysTest : public BoardTest {
   // Two moves made and settled: two to undo, the undo control interactable.
   GameManager& TwoMoves() {
     GameManager& board = Rebuild();
-    TileAt(board, 0, 0)->JudgeStack(Direction::Right);
+    board.TryMove(BoardState::CellIndex(0, 0), Direction::Right);
     app.RunSeconds(0.5);
-    TileAt(board, 1, 0)->JudgeStack(Direction::Right);
+    board.TryMove(BoardState::CellIndex(1, 0), Direction::Right);
     app.RunSeconds(0.5);
-    EXPECT_EQ(board.level.touchRecordList.size(), 2u);
+    EXPECT_EQ(board.touchRecordList().size(), 2u);
     EXPECT_TRUE(Hud().undoButton->IsInteractable());
     return board;
   }
@@ -74,7 +74,7 @@ TEST_F(ShortcutKeysTest, GivenTwoMoves_WhenAShortcutGoesDown_ThenItActsOnlyWhere
     app.RunSeconds(1.0);
     const int retriesBefore = RetryEvents();
     Key(c.key, c.modifiers);
-    EXPECT_EQ(board.level.touchRecordList.size(), c.movesLeft);
+    EXPECT_EQ(board.touchRecordList().size(), c.movesLeft);
     EXPECT_EQ(RetryEvents() - retriesBefore, c.movesLeft == 0 ? 1 : 0);
   }
 }

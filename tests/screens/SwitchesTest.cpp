@@ -28,7 +28,7 @@ class SwitchesTest : public BoardTest {
   void PlayThroughTheScreens() {
     host->videoReady = true;
     GameManager& board = Rebuild();
-    TileAt(board, 0, 0)->JudgeStack(Direction::Right);
+    board.TryMove(BoardState::CellIndex(0, 0), Direction::Right);
     app.RunSeconds(2.5);
     for (int tap = 0; tap < 3; ++tap) {
       Tap();

@@ -24,7 +24,7 @@ class WonLevelTest : public BoardTest {
     UseLevels(Grid({"0,0,-1,-1"}));
     SetProgress(level);
     GameManager& board = Rebuild();
-    TileAt(board, 0, 0)->JudgeStack(Direction::Right);
+    board.TryMove(BoardState::CellIndex(0, 0), Direction::Right);
     app.RunFrames(1);
     EXPECT_TRUE(board.getGameComplete());
     return board;

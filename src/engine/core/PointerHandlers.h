@@ -3,6 +3,8 @@
 // hit lists and the choice of handler. Positions are screen pixels from the bottom-left, y up.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,13 +23,43 @@ struct PointerHit {
   Vector3 point{0.0f};       // 3-D: where the ray enters the collider, world; interface: the screen point
 };
 
+// The hits of one event: found under the event's position when first read, so that an event no
+// handler asks them of (most drag steps) costs no ray queries; or given as they are.
+class PointerHits {
+ public:
+  using Finder = std::vector<PointerHit> (*)(Vector2 screenPoint);
+
+  PointerHits() = default;
+  PointerHits(std::vector<PointerHit> hits) : hits_(std::move(hits)), found_(true) {}  // NOLINT(google-explicit-constructor): given hits
+  PointerHits(Vector2 screenPoint, Finder finder) : screenPoint_(screenPoint), finder_(finder) {}
+
+  const std::vector<PointerHit>& all() const {
+    if (!found_ && finder_ != nullptr) hits_ = finder_(screenPoint_);
+    found_ = true;
+    return hits_;
+  }
+  operator const std::vector<PointerHit>&() const { return all(); }  // NOLINT(google-explicit-constructor): read as the list
+  auto begin() const { return all().begin(); }
+  auto end() const { return all().end(); }
+  bool empty() const { return all().empty(); }
+  std::size_t size() const { return all().size(); }
+  const PointerHit& operator[](std::size_t at) const { return all()[at]; }
+  const PointerHit& front() const { return all().front(); }
+
+ private:
+  Vector2 screenPoint_{0.0f};
+  Finder finder_ = nullptr;
+  mutable std::vector<PointerHit> hits_;
+  mutable bool found_ = false;
+};
+
 // One pointer event as a handler sees it.
 struct PointerEvent {
   Vector2 position{0.0f};       // where the pointer is now
   Vector2 pressPosition{0.0f};  // where it went down
   Vector2 delta{0.0f};          // how far it moved since the previous event of this press
   // Everything under `position`: interface elements topmost first, then 3-D colliders nearest first.
-  std::vector<PointerHit> hits{};
+  PointerHits hits{};
   Ref<GameObject> pressedObject{};  // the nearest hit where the pointer went down
   bool dragging = false;            // this press has become a drag (set from begin drag on)
 

@@ -137,7 +137,7 @@ PointerEvent EventSystem::EventAt(Vector2 position) const {
   event.position = position;
   event.pressPosition = pressPosition_;
   event.delta = position - lastEventPosition_;
-  event.hits = HitsAt(position);
+  event.hits = PointerHits(position, HitsAt);
   event.pressedObject = pressedObject_;
   event.dragging = dragging_;
   return event;
