@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Script.h"
 #include "host/DesktopHost.h"
 #include "host/Host.h"
 #include "engine/app/HeadlessApp.h"
@@ -54,7 +56,18 @@ class Driver {
   // printing "error: line N: <what>" to `errors` for the first bad line.
   int Run(std::istream& script, std::ostream& errors);
 
+  // Every command, in the order the help lists them.
+  static std::vector<CommandUsage> Commands();
+  // What the `help` command prints: each command's usage, when it may run and its meaning, a line
+  // each.
+  static std::string Help();
+
  private:
+  struct Command;
+  // The commands, each with its usage and its body: what the dispatcher and the help read.
+  static const std::vector<Command>& Table();
+  // The usage error of the command `name`, for a body that finds a word it does not take.
+  static std::string Expected(std::string_view name);
   // Carries out one command; throws ScriptError when it is bad.
   void Execute(const std::vector<std::string>& words);
 
@@ -99,7 +112,6 @@ class Driver {
   // The running game's engine; a ScriptError before `start`.
   engine::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }
-  void RequireNotStarted(const std::string& command) const;
   // Hands the queued host callbacks (the script's, then the desktop host's) to the game, as the
   // host does between frames.
   void DeliverCallbacks();

@@ -1,6 +1,8 @@
-// Splitting script lines and reading their number arguments.
+// Splitting script lines, checking them against the commands' usages and reading their number
+// arguments.
 #include "Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +21,51 @@ std::vector<std::string> SplitScriptLine(std::string_view line) {
     if (at > begin) words.emplace_back(line.substr(begin, at - begin));
   }
   return words;
+}
+
+namespace {
+
+// The forms of a usage's arguments, each as its words.
+std::vector<std::vector<std::string_view>> Forms(std::string_view arguments) {
+  std::vector<std::vector<std::string_view>> forms(1);
+  for (std::size_t at = 0; at <= arguments.size();) {
+    const std::size_t end = std::min(arguments.find(' ', at), arguments.size());
+    const std::string_view word = arguments.substr(at, end - at);
+    if (word == "|") {
+      forms.emplace_back();
+    } else if (!word.empty()) {
+      forms.back().push_back(word);
+    }
+    at = end + 1;
+  }
+  return forms;
+}
+
+}  // namespace
+
+bool FitsUsage(const CommandUsage& usage, std::size_t count) {
+  for (const std::vector<std::string_view>& form : Forms(usage.arguments)) {
+    std::size_t least = 0;
+    bool endless = false;
+    for (const std::string_view word : form) {
+      if (word.front() != '[') ++least;
+      if (word.find("…") != std::string_view::npos) endless = true;
+    }
+    if (count >= least && (endless || count <= form.size())) return true;
+  }
+  return false;
+}
+
+std::string UsageError(const CommandUsage& usage) {
+  const std::vector<std::vector<std::string_view>> forms = Forms(usage.arguments);
+  std::string text = std::string(usage.name) + ": expected ";
+  for (std::size_t index = 0; index < forms.size(); ++index) {
+    if (index > 0) text += index + 1 == forms.size() ? " or " : ", ";
+    std::string spelled(usage.name);
+    for (const std::string_view word : forms[index]) spelled += " " + std::string(word);
+    text += "\"" + spelled + "\"";
+  }
+  return text;
 }
 
 std::optional<int> TryParseInt(std::string_view text) {

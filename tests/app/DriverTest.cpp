@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -65,14 +66,16 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
     const char* error;
   };
   const Case cases[] = {
-      {"fly away\n", "error: line 1: unknown command \"fly\"\n"},
+      {"fly away\n", "error: line 1: unknown command \"fly\" (\"help\" lists them)\n"},
       {"start\n\nwait soon\n", "error: line 3: wait: seconds must be a number of 0 or more, not \"soon\"\n"},
       {"wait 1\n", "error: line 1: wait: the game has not started; use \"start\" first\n"},
-      {"start\nset coin_num 3\n", "error: line 2: set: only before \"start\"\n"},
+      {"start\nset coin_num 3\n", "error: line 2: set: the game has already started\n"},
+      {"start\nhost sim\n", "error: line 2: host: the game has already started\n"},
       {"screen 1080\n", "error: line 1: screen: expected \"screen W H\"\n"},
       {"device phone\n", "error: line 1: device: expected handheld or desktop, not \"phone\"\n"},
-      {"frames 99999999999\n", "error: line 1: frames: N must be an integer, not \"99999999999\"\n"},
+      {"start\nframes 99999999999\n", "error: line 2: frames: N must be an integer, not \"99999999999\"\n"},
       {"start\nstart\n", "error: line 2: start: the game has already started\n"},
+      {"tap\n", "error: line 1: tap: the game has not started; use \"start\" first\n"},
       {"callback VideoAdsClosed 0\n",
        "error: line 1: callback: the game knows no host callback \"VideoAdsClosed\" (VideoAdsReadyCallBack, "
        "VideoAdsClosedCallBack, VideoAdsSkippedCallBack, InterstitialClosedCallBack, InterstitialLoadedCallBack)\n"},
@@ -104,6 +107,62 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// GIVEN a command with words its usage does not take THEN the error quotes the usage of the
+// command's table, each of its forms.
+TEST(DriverTest, GivenWordsTheUsageDoesNotTake_ThenTheErrorQuotesTheUsage) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"store\n", "store: expected \"store memory\" or \"store file PATH\""},
+      {"store disk\n", "store: expected \"store memory\" or \"store file PATH\""},
+      {"store file a b\n", "store: expected \"store memory\" or \"store file PATH\""},
+      {"host web\n", "host: expected \"host none\", \"host desktop\" or \"host sim\""},
+      {"host\n", "host: expected \"host none\", \"host desktop\" or \"host sim\""},
+      {"video-ready 2\n", "video-ready: expected \"video-ready 0\" or \"video-ready 1\""},
+      {"interstitial-ready 1 1\n", "interstitial-ready: expected \"interstitial-ready 0\" or \"interstitial-ready 1\""},
+      {"set coin_num\n", "set: expected \"set KEY VALUE…\""},
+      {"expect /level\n", "expect: expected \"expect /json/pointer VALUE…\""},
+      {"callback\n", "callback: expected \"callback NAME [TEXT…]\""},
+      {"start\nswipe 0 2 left 60 1\n", "swipe: expected \"swipe ROW COL DIR [PIXELS]\""},
+      {"quit now\n", "quit: expected \"quit\""},
+  };
+  for (const Case& tested : cases) {
+    const Outcome outcome = RunScript(tested.script);
+    EXPECT_EQ(outcome.status, 2) << tested.script;
+    EXPECT_NE(outcome.errors.find(std::string(": ") + tested.error + "\n"), std::string::npos)
+        << tested.script << outcome.errors;
+  }
+}
+
+// GIVEN the table of commands WHEN a script asks for help THEN it prints a line a command, in the
+// table's order, with its usage, when it may run and its meaning; no name is listed twice, and the
+// dispatcher knows every name.
+TEST(DriverTest, GivenTheHelpCommand_ThenItListsEveryCommandOfTheTable) {
+  const Outcome outcome = RunScript("help\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.out, Driver::Help());
+  std::istringstream lines(outcome.out);
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));  // the heading
+  std::set<std::string_view> names;
+  for (const CommandUsage& usage : Driver::Commands()) {
+    ASSERT_TRUE(std::getline(lines, line)) << "no line for " << usage.name;
+    const std::string spelled =
+        "  " + std::string(usage.name) + (usage.arguments.empty() ? "" : " ") + std::string(usage.arguments) + "  ";
+    EXPECT_EQ(line.rfind(spelled, 0), 0u) << line;
+    const char* time = usage.time == CommandTime::BeforeStart  ? "  before start  "
+                       : usage.time == CommandTime::AfterStart ? "  after start   "
+                                                                : "  any time      ";
+    EXPECT_NE(line.find(time), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(usage.meaning)) << line;
+    EXPECT_TRUE(names.insert(usage.name).second) << usage.name << " is listed twice";
+    EXPECT_EQ(RunScript(std::string(usage.name) + "\n").errors.find("unknown command"), std::string::npos) << usage.name;
+  }
+  EXPECT_FALSE(std::getline(lines, line)) << "a line for no command: " << line;
 }
 
 // GIVEN the handbook open WHEN a script drags across its cards THEN a drag up leaves the panel
