@@ -5,8 +5,10 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "Dump.h"
+#include "DumpQuery.h"
 #include "GameStart.h"
 #include "Locate.h"
 #include "Script.h"
@@ -35,6 +37,9 @@ namespace {
 // A swipe's default length in pixels, and the frames it is dragged over.
 constexpr double kSwipePixels = 60.0;
 constexpr int kSwipeSteps = 4;
+
+// How long `wait-until` waits unless told, in seconds of the game's clock.
+constexpr double kUntilSeconds = 10.0;
 
 }  // namespace
 
@@ -130,6 +135,9 @@ const std::vector<Driver::Command>& Driver::Table() {
        [](Driver& driver, const Words&) { driver.Start(true); }},
       {{"wait", "SECONDS", "run frames of 1/60 s for SECONDS (at least one frame for any time above 0)", kAfter},
        [](Driver& driver, const Words& words) { driver.RunSeconds(words[0], ParseSeconds(words[0], words[1])); }},
+      {{"wait-until", "/json/pointer VALUE… [TIMEOUT]",
+        "run frames until that value of the dump is VALUE, at most TIMEOUT s (10)", kAfter},
+       [](Driver& driver, const Words& words) { driver.WaitUntil(words); }},
       {{"frames", "N", "run N frames of 1/60 s", kAfter},
        [](Driver& driver, const Words& words) {
          const int frames = ParseInt(words[0], "N", words[1]);
@@ -242,8 +250,7 @@ void Driver::SetStore(const std::vector<std::string>& words) {
 
 void Driver::SetValue(const std::vector<std::string>& words) {
   // A value may hold blanks: everything after the key, as written, single blanks between words.
-  std::string value = words[2];
-  for (std::size_t index = 3; index < words.size(); ++index) value += " " + words[index];
+  const std::string value = JoinWords(words, 2, words.size());
   if (const std::optional<int> number = TryParseInt(value)) {
     store_->SetInt(words[1], *number);
   } else {
@@ -279,9 +286,7 @@ void Driver::QueueCallback(const std::vector<std::string>& words) {
     for (const std::string_view name : HostCallbackNames()) known += (known.empty() ? "" : ", ") + std::string(name);
     throw ScriptError("callback: the game knows no host callback \"" + words[1] + "\" (" + known + ")");
   }
-  std::string text;
-  for (std::size_t index = 2; index < words.size(); ++index) text += (index > 2 ? " " : "") + words[index];
-  callbacks_.emplace_back(words[1], text);
+  callbacks_.emplace_back(words[1], JoinWords(words, 2, words.size()));
 }
 
 void Driver::RequestVideo(const std::vector<std::string>& words) {
@@ -464,28 +469,44 @@ DumpSources Driver::Sources() const {
 }
 
 void Driver::Expect(const std::vector<std::string>& words) {
-  std::string text = words[2];
-  for (std::size_t index = 3; index < words.size(); ++index) text += " " + words[index];
-  const nlohmann::json expected = nlohmann::json::parse(text, nullptr, false);
-  if (expected.is_discarded()) throw ScriptError("expect: " + text + " is not a JSON value");
-  nlohmann::json::json_pointer pointer;
-  try {
-    pointer = nlohmann::json::json_pointer(words[1]);
-  } catch (const nlohmann::json::exception&) {
-    throw ScriptError("expect: " + words[1] + " is not a JSON pointer (like /tiles/0/empty)");
-  }
+  const nlohmann::json expected = ParseDumpValue("expect", JoinWords(words, 2, words.size()));
+  const nlohmann::json::json_pointer pointer = ParseDumpPointer("expect", words[1]);
   const nlohmann::json dump = DumpState(Sources());
-  const nlohmann::json* actual = nullptr;
-  try {
-    if (dump.contains(pointer)) actual = &dump.at(pointer);
-  } catch (const nlohmann::json::exception&) {
-    // An index no array of the dump can have (beyond its range of sizes) names nothing.
+  const DumpLookup found = LookUp(dump, pointer);
+  if (found.value == nullptr) throw ScriptError("expect: " + NamesNothing(words[1], found));
+  if (*found.value != expected) {
+    throw ScriptError("expect: " + words[1] + " is " + Shown(*found.value) + ", not " + Shown(expected));
   }
-  if (actual == nullptr) throw ScriptError("expect: the dump has no " + words[1]);
-  const auto shown = [](const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  if (*actual != expected) throw ScriptError("expect: " + words[1] + " is " + shown(*actual) + ", not " + shown(expected));
+}
+
+void Driver::WaitUntil(const std::vector<std::string>& words) {
+  const nlohmann::json::json_pointer pointer = ParseDumpPointer("wait-until", words[1]);
+  // The value may hold blanks; a last word that completes no JSON value with the words before it
+  // is the time limit.
+  double timeout = kUntilSeconds;
+  nlohmann::json wanted = nlohmann::json::parse(JoinWords(words, 2, words.size()), nullptr, false);
+  if (wanted.is_discarded() && words.size() > 3) {
+    wanted = nlohmann::json::parse(JoinWords(words, 2, words.size() - 1), nullptr, false);
+    if (!wanted.is_discarded()) timeout = ParseTimeout("wait-until", words.back());
+  }
+  if (wanted.is_discarded()) ParseDumpValue("wait-until", JoinWords(words, 2, words.size()));  // says it is none
+  const int most = engine::HeadlessApp::FramesFor(timeout);
+  // The whole dump each frame: it is what `expect` reads, and it costs less than a millisecond.
+  for (int frame = 0;; ++frame) {
+    const nlohmann::json dump = DumpState(Sources());
+    const DumpLookup found = LookUp(dump, pointer);
+    if (found.value != nullptr && *found.value == wanted) return;
+    if (found.never) throw ScriptError("wait-until: " + NamesNothing(words[1], found));
+    const bool stopped = RunningEngine("wait-until").quitRequested() || (window_ != nullptr && window_->finished());
+    if (frame == most || stopped) {
+      std::ostringstream waited;
+      waited << frame * engine::HeadlessApp::kFrameSeconds;
+      throw ScriptError("wait-until " + words[1] + ": still " + (found.value != nullptr ? Shown(*found.value) : "nothing") +
+                        " after " + waited.str() + " s (waiting for " + Shown(wanted) +
+                        (found.reason.empty() ? "" : "; " + found.reason) + (stopped ? "; the game has quit" : "") + ")");
+    }
+    RunFrames("wait-until", 1);
+  }
 }
 
 }  // namespace flipcase

@@ -109,6 +109,8 @@ class Driver {
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);
+  // Runs frames until that value of the dump equals the JSON text that follows, up to a time limit.
+  void WaitUntil(const std::vector<std::string>& words);
   // The running game's engine; a ScriptError before `start`.
   engine::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }

@@ -68,6 +68,12 @@ std::string UsageError(const CommandUsage& usage) {
   return text;
 }
 
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t index = from; index < to; ++index) text += (index > from ? " " : "") + words[index];
+  return text;
+}
+
 std::optional<int> TryParseInt(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -102,19 +108,29 @@ std::optional<double> TryParseNumber(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-double ParseSeconds(std::string_view command, const std::string& text) {
+// Seconds `what` of 0 (if `zeroTaken`, else above 0) … kLongestWaitSeconds.
+double ParseWaitSeconds(std::string_view command, std::string_view what, const std::string& text, bool zeroTaken) {
   const std::optional<double> value = TryParseNumber(text);
-  if (!value || *value < 0.0) {
-    throw ScriptError(std::string(command) + ": seconds must be a number of 0 or more, not \"" + text + "\"");
+  if (!value || *value < 0.0 || (!zeroTaken && *value == 0.0)) {
+    throw ScriptError(std::string(command) + ": " + std::string(what) + " must be a number " +
+                      (zeroTaken ? "of 0 or more" : "above 0") + ", not \"" + text + "\"");
   }
   if (*value > kLongestWaitSeconds) {
-    throw ScriptError(std::string(command) + ": seconds must be at most " +
+    throw ScriptError(std::string(command) + ": " + std::string(what) + " must be at most " +
                       std::to_string(static_cast<int>(kLongestWaitSeconds)) + " (an hour of game time), not \"" + text +
                       "\"");
   }
   return *value;
+}
+
+}  // namespace
+
+double ParseSeconds(std::string_view command, const std::string& text) {
+  return ParseWaitSeconds(command, "seconds", text, true);
+}
+
+double ParseTimeout(std::string_view command, const std::string& text) {
+  return ParseWaitSeconds(command, "TIMEOUT", text, false);
 }
 
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text) {

@@ -44,6 +44,9 @@ std::string UsageError(const CommandUsage& usage);
 // The words of one script line, without its comment; empty for a blank or comment-only line.
 std::vector<std::string> SplitScriptLine(std::string_view line);
 
+// words[from] … words[to - 1] as one text, a blank between words.
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to);
+
 // The integer `text` spells in decimal, if it spells one that fits an int.
 std::optional<int> TryParseInt(std::string_view text);
 
@@ -53,6 +56,8 @@ int ParseInt(std::string_view command, std::string_view what, const std::string&
 std::uint32_t ParseSeed(std::string_view command, const std::string& text);
 // Seconds of 0 … kLongestWaitSeconds.
 double ParseSeconds(std::string_view command, const std::string& text);
+// A time limit: seconds above 0, up to kLongestWaitSeconds.
+double ParseTimeout(std::string_view command, const std::string& text);
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text);
 
 // Feeds one raw pointer sample, `verb` being "down", "move" or "up" (any other is a ScriptError).

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -100,13 +101,70 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
        "error: line 2: wait: seconds must be at most 3600 (an hour of game time), not \"36000000\"\n"},
       {"seed 4294967296\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"4294967296\"\n"},
       {"seed -1\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"-1\"\n"},
-      {"start\nexpect /tiles/99999999999999999999 1\n", "error: line 2: expect: the dump has no /tiles/99999999999999999999\n"},
+      {"start\nexpect /tiles/99999999999999999999 1\n",
+       "error: line 2: expect: the dump can have no /tiles/99999999999999999999 (/tiles is an array, indexed 0, 1, 2 …)\n"},
+      {"start\nexpect /screens/completRoot true\n",
+       "error: line 2: expect: the dump has no /screens/completRoot (/screens has no \"completRoot\")\n"},
+      {"start\nexpect /level/0 1\n", "error: line 2: expect: the dump can have no /level/0 (/level is a number)\n"},
+      // wait-until: the time limit reached, by default or as told, on a value or on nothing yet.
+      {"start\nwait-until /screens/completeRoot true\n",
+       "error: line 2: wait-until /screens/completeRoot: still false after 10 s (waiting for true)\n"},
+      {"start\nwait-until /hint {\"shown\": true, \"tile\": \"\", \"direction\": \"\"} 0.5\n",
+       "error: line 2: wait-until /hint: still {\"direction\":\"\",\"shown\":false,\"tile\":\"\"} after 0.5 s (waiting for "
+       "{\"direction\":\"\",\"shown\":true,\"tile\":\"\"})\n"},
+      {"start\nwait-until /events/40/0 \"Level\" 2\n",
+       "error: line 2: wait-until /events/40/0: still nothing after 2 s (waiting for \"Level\"; /events has 3 entries)\n"},
+      {"start\nwait-until /screens/completRoot true 1\n",
+       "error: line 2: wait-until /screens/completRoot: still nothing after 1 s (waiting for true; /screens has no "
+       "\"completRoot\")\n"},
+      {"set has_rate 1\nstart\nback\nwait 0.5\nclick exitButton\nwait-until /level 1\n",
+       "error: line 6: wait-until /level: still 0 after 0 s (waiting for 1; the game has quit)\n"},
+      // wait-until: what it refuses at once.
+      {"start\nwait-until /tiles/first/empty true\n",
+       "error: line 2: wait-until: the dump can have no /tiles/first/empty (/tiles is an array, indexed 0, 1, 2 …)\n"},
+      {"start\nwait-until /level/0 1\n", "error: line 2: wait-until: the dump can have no /level/0 (/level is a number)\n"},
+      {"start\nwait-until /level 1 0\n", "error: line 2: wait-until: TIMEOUT must be a number above 0, not \"0\"\n"},
+      {"start\nwait-until /level 1 -2\n", "error: line 2: wait-until: TIMEOUT must be a number above 0, not \"-2\"\n"},
+      {"start\nwait-until /level 1 soon\n", "error: line 2: wait-until: TIMEOUT must be a number above 0, not \"soon\"\n"},
+      {"start\nwait-until /level 1 3601\n",
+       "error: line 2: wait-until: TIMEOUT must be at most 3600 (an hour of game time), not \"3601\"\n"},
+      {"start\nwait-until /level one\n", "error: line 2: wait-until: one is not a JSON value\n"},
+      {"start\nwait-until level 1\n", "error: line 2: wait-until: level is not a JSON pointer (like /tiles/0/empty)\n"},
+      {"start\nwait-until /level\n", "error: line 2: wait-until: expected \"wait-until /json/pointer VALUE… [TIMEOUT]\"\n"},
+      {"wait-until /level 0\n", "error: line 1: wait-until: the game has not started; use \"start\" first\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// The game clock's time in each line `dump` printed.
+std::vector<double> DumpTimes(const std::string& out) {
+  std::vector<double> times;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) times.push_back(nlohmann::json::parse(line)["time"].get<double>());
+  return times;
+}
+
+// GIVEN a fresh player's first level, whose tutorial hand shows a little after the start WHEN a
+// script waits until the dump shows it THEN the wait ends in the first frame that shows it (one
+// frame fewer does not), and a wait for what already holds runs no frame at all.
+TEST(DriverTest, GivenAValueToWaitFor_WhenItHolds_ThenWaitUntilStopsAtOnce) {
+  const Outcome waited = RunScript("seed 3\nstart\ndump\nwait-until /guide/shown true\ndump\n"
+                                   "wait-until /guide {\"shown\": true, \"tile\": \"TouchArea_1\", \"direction\": \"Left\"} 1\n"
+                                   "wait-until /level 0\ndump\n");
+  ASSERT_EQ(waited.status, 0) << waited.errors;
+  const std::vector<double> times = DumpTimes(waited.out);
+  ASSERT_EQ(times.size(), 3u);
+  const long frames = std::lround((times[1] - times[0]) * 60.0);
+  ASSERT_GE(frames, 1) << "the hand shows at once";
+  EXPECT_EQ(times[2], times[1]) << "waits for what holds ran frames";
+
+  const Outcome sooner =
+      RunScript("seed 3\nstart\nframes " + std::to_string(frames - 1) + "\nexpect /guide/shown false\n");
+  EXPECT_EQ(sooner.status, 0) << "the hand showed sooner than the wait ended: " << sooner.errors;
 }
 
 // GIVEN a command with words its usage does not take THEN the error quotes the usage of the
