@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -41,6 +42,9 @@ constexpr int kSwipeSteps = 4;
 // How long `wait-until` waits unless told, in seconds of the game's clock.
 constexpr double kUntilSeconds = 10.0;
 
+// How many files deep scripts may include each other.
+constexpr std::size_t kDeepestInclude = 8;
+
 }  // namespace
 
 Driver::Driver(std::ostream& out)
@@ -69,19 +73,58 @@ Driver::~Driver() {
   FlurryManager::Instance().SetListener({});
 }
 
-int Driver::Run(std::istream& script, std::ostream& errors) {
-  std::string line;
-  for (int number = 1; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line); ++number) {
-    const std::vector<std::string> words = SplitScriptLine(line);
-    if (words.empty()) continue;
-    try {
-      Execute(words);
-    } catch (const ScriptError& error) {
-      errors << "error: line " << number << ": " << error.what() << std::endl;
-      return 2;
-    }
+int Driver::Run(std::istream& script, std::ostream& errors, const std::filesystem::path& file) {
+  reading_.clear();
+  std::error_code unknown;  // without a working directory, the path as given
+  try {
+    RunLines(script, {file.string(), file.empty() ? file : std::filesystem::absolute(file, unknown).lexically_normal()});
+  } catch (const ScriptError& error) {
+    errors << "error: " << Where() << ": " << error.what() << std::endl;
+    return 2;
   }
   return 0;
+}
+
+void Driver::RunLines(std::istream& script, ScriptPlace place) {
+  reading_.push_back(std::move(place));
+  for (std::string line; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line);) {
+    ++reading_.back().line;
+    const std::vector<std::string> words = SplitScriptLine(line);
+    if (!words.empty()) Execute(words);
+  }
+  reading_.pop_back();
+}
+
+std::string Driver::Where() const {
+  const auto line = [](const ScriptPlace& place) { return std::to_string(place.line); };
+  if (reading_.size() == 1) return "line " + line(reading_.front());
+  // The innermost file first, then each that included it, out to the script.
+  std::string where = reading_.back().name + ":" + line(reading_.back()) + " (included from ";
+  for (std::size_t index = reading_.size() - 2; index > 0; --index) {
+    where += reading_[index].name + ":" + line(reading_[index]) + ", from ";
+  }
+  return where + "line " + line(reading_.front()) + ")";
+}
+
+void Driver::Include(const std::vector<std::string>& words) {
+  // A name may hold single blanks, as a value of `set` may.
+  const std::string name = JoinWords(words, 1, words.size());
+  // Beside the including script; for standard input, in the working directory.
+  std::error_code unknown;
+  const std::filesystem::path file =
+      std::filesystem::absolute(reading_.back().file.parent_path() / name, unknown).lexically_normal();
+  if (reading_.size() > kDeepestInclude) {
+    throw ScriptError("include: more than " + std::to_string(kDeepestInclude) + " files included in each other");
+  }
+  for (const ScriptPlace& place : reading_) {
+    if (place.file == file) throw ScriptError("include: " + name + " is being read already (an include cycle)");
+  }
+  const std::filesystem::file_status status = std::filesystem::status(file, unknown);
+  if (!std::filesystem::exists(status)) throw ScriptError("include: there is no file " + file.string());
+  if (std::filesystem::is_directory(status)) throw ScriptError("include: " + file.string() + " is a folder, not a script");
+  std::ifstream script(file);
+  if (!script) throw ScriptError("include: cannot read " + file.string());
+  RunLines(script, {name, file});
 }
 
 // The commands: what the help says of each, and what carries it out. The dispatcher checks the
@@ -178,6 +221,8 @@ const std::vector<Driver::Command>& Driver::Table() {
        [](Driver& driver, const Words&) { driver.Dump(); }},
       {{"expect", "/json/pointer VALUE…", "stop the script unless that value of the dump is the JSON VALUE", kAlways},
        [](Driver& driver, const Words& words) { driver.Expect(words); }},
+      {{"include", "FILE…", "carry out the script FILE here (a relative FILE lies beside this script)", kAlways},
+       [](Driver& driver, const Words& words) { driver.Include(words); }},
       {{"help", "", "list the commands", kAlways}, [](Driver& driver, const Words&) { driver.out_ << Help(); }},
       {{"quit", "", "stop the script here", kAlways}, [](Driver& driver, const Words&) { driver.quit_ = true; }},
   };

@@ -4,6 +4,7 @@
 // commands carried out on a game already running in a window, which also takes `screenshot FILE`.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -52,9 +53,11 @@ class Driver {
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  // Runs every line of `script` until its end or `quit`. Returns the exit status: 0, or 2 after
-  // printing "error: line N: <what>" to `errors` for the first bad line.
-  int Run(std::istream& script, std::ostream& errors);
+  // Runs every line of `script` until its end or `quit`; `file` is where the script was read from
+  // (empty for standard input: then `include` reads files from the working directory). Returns the
+  // exit status: 0, or 2 after printing "error: line N: <what>" to `errors` for the first bad line,
+  // or "error: FILE:N (included from line M): <what>" for one in an included file.
+  int Run(std::istream& script, std::ostream& errors, const std::filesystem::path& file = {});
 
   // Every command, in the order the help lists them.
   static std::vector<CommandUsage> Commands();
@@ -68,8 +71,22 @@ class Driver {
   static const std::vector<Command>& Table();
   // The usage error of the command `name`, for a body that finds a word it does not take.
   static std::string Expected(std::string_view name);
+  // A script being read: its name as the line that included it wrote it, where it is (empty for
+  // standard input) and the number of the line read last.
+  struct ScriptPlace {
+    std::string name;
+    std::filesystem::path file;
+    int line = 0;
+  };
+  // Carries out every line of `script` until its end or `quit`; throws ScriptError at a bad line,
+  // leaving `reading_` as it was there.
+  void RunLines(std::istream& script, ScriptPlace place);
+  // Where the bad line is: "line N" of the script, or "FILE:N (included from …, from line M)".
+  std::string Where() const;
   // Carries out one command; throws ScriptError when it is bad.
   void Execute(const std::vector<std::string>& words);
+  // Reads the lines of another script in place of this line.
+  void Include(const std::vector<std::string>& words);
 
   void SetStore(const std::vector<std::string>& words);
   void SetValue(const std::vector<std::string>& words);
@@ -133,6 +150,7 @@ class Driver {
   std::unique_ptr<engine::HeadlessApp> app_;
   DriverWindow* window_ = nullptr;  // instead of app_, for play scripts
   bool quit_ = false;
+  std::vector<ScriptPlace> reading_;  // the script, then each file included and being read
 };
 
 }  // namespace flipcase

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -165,6 +166,87 @@ TEST(DriverTest, GivenAValueToWaitFor_WhenItHolds_ThenWaitUntilStopsAtOnce) {
   const Outcome sooner =
       RunScript("seed 3\nstart\nframes " + std::to_string(frames - 1) + "\nexpect /guide/shown false\n");
   EXPECT_EQ(sooner.status, 0) << "the hand showed sooner than the wait ended: " << sooner.errors;
+}
+
+// A fresh folder of script files, each written from its name and its lines.
+std::filesystem::path ScriptFolder(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
+  const std::filesystem::path folder = testing::TempDir() + name + "-" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  for (const auto& [file, lines] : files) {
+    std::filesystem::create_directories((folder / file).parent_path());
+    std::ofstream(folder / file) << lines;
+  }
+  return folder;
+}
+
+Outcome RunScriptFile(const std::filesystem::path& file) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  std::ifstream in(file);
+  Driver driver(out);
+  const int status = driver.Run(in, errors, file);
+  return {status, out.str(), errors.str()};
+}
+
+// GIVEN a script that includes a file beside it, which includes one beside itself, and a file named
+// by its absolute path from standard input THEN their lines run in place: the waits of the
+// included files are in the time the script dumps after them, and what they print comes between.
+TEST(DriverTest, GivenIncludedFiles_ThenTheirLinesRunInPlace) {
+  const std::filesystem::path folder =
+      ScriptFolder("driver-include", {{"main.script", "start\ndump\ninclude levels/first level.script\ndump\n"},
+                                      {"levels/first level.script", "frames 6\ninclude more.script\nexpect /level 0\n"},
+                                      {"levels/more.script", "# more waiting\nwait 0.5\nsolve\n"}});
+  const Outcome outcome = RunScriptFile(folder / "main.script");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  std::istringstream lines(outcome.out);
+  std::string before;
+  std::string solved;
+  std::string after;
+  ASSERT_TRUE(std::getline(lines, before) && std::getline(lines, solved) && std::getline(lines, after)) << outcome.out;
+  EXPECT_TRUE(nlohmann::json::parse(solved).is_array()) << solved;
+  EXPECT_NEAR(nlohmann::json::parse(after)["time"].get<double>() - nlohmann::json::parse(before)["time"].get<double>(),
+              0.6, 1e-6);
+
+  const Outcome fromInput = RunScript("start\ninclude " + (folder / "levels" / "more.script").string() + "\n");
+  EXPECT_EQ(fromInput.status, 0) << fromInput.errors;
+}
+
+// GIVEN included files with a bad line, in a cycle, nested too deep or missing THEN the error names
+// the included file and its line, and each file that included it, out to the script's line.
+TEST(DriverTest, GivenABadIncludedFile_ThenTheErrorNamesItsFileAndLine) {
+  std::vector<std::pair<std::string, std::string>> chain;
+  for (int depth = 0; depth <= 9; ++depth) {
+    chain.emplace_back("deep" + std::to_string(depth) + ".script", "include deep" + std::to_string(depth + 1) + ".script\n");
+  }
+  const std::filesystem::path deep = ScriptFolder("driver-include-deep", chain);
+  const std::filesystem::path folder =
+      ScriptFolder("driver-include-bad", {{"bad.script", "start\n\ninclude sub/inner.script\n"},
+                                          {"sub/inner.script", "# level 0\nexpect /level 0\nexpect /level 7\n"},
+                                          {"cycle.script", "include sub/back.script\n"},
+                                          {"sub/back.script", "# back again\ninclude ../cycle.script\n"},
+                                          {"missing.script", "include nowhere.script\n"},
+                                          {"folder.script", "include sub\n"}});
+  struct Case {
+    std::filesystem::path script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {folder / "bad.script", "error: sub/inner.script:3 (included from line 3): expect: /level is 0, not 7\n"},
+      {folder / "cycle.script",
+       "error: sub/back.script:2 (included from line 1): include: ../cycle.script is being read already (an include "
+       "cycle)\n"},
+      {folder / "missing.script", "error: line 1: include: there is no file " + (folder / "nowhere.script").string() + "\n"},
+      {folder / "folder.script", "error: line 1: include: " + (folder / "sub").string() + " is a folder, not a script\n"},
+      {deep / "deep0.script",
+       "error: deep8.script:1 (included from deep7.script:1, from deep6.script:1, from deep5.script:1, from "
+       "deep4.script:1, from deep3.script:1, from deep2.script:1, from deep1.script:1, from line 1): include: more "
+       "than 8 files included in each other\n"},
+  };
+  for (const Case& tested : cases) {
+    const Outcome outcome = RunScriptFile(tested.script);
+    EXPECT_EQ(outcome.status, 2) << tested.script;
+    EXPECT_EQ(outcome.errors, tested.error) << tested.script;
+  }
 }
 
 // GIVEN a command with words its usage does not take THEN the error quotes the usage of the
