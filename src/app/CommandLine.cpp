@@ -90,7 +90,7 @@ std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into) {
     keys += "\n  " + std::string(key.keys) + std::string(cli->get_formatter()->get_column_width() - 2 - std::strlen(key.keys), ' ') +
             key.meaning;
   }
-  cli->footer(keys);
+  cli->footer(keys + "\nThe scripted driver's commands: echo help | flipcase --headless");
   CLI::Option* headless =
       cli->add_flag("--headless", into.headless, "run the scripted driver: no window, graphics or sound");
   cli->add_option("--script", into.script, "follow the play script FILE (driver commands)")

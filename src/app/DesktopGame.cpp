@@ -100,7 +100,7 @@ int Play(engine::DesktopApp& app, const DesktopOptions& options, std::shared_ptr
     }
     PlayWindow window(app);
     Driver driver(std::cout, window, std::move(store), std::move(simRecord));
-    return driver.Run(script, std::cerr);
+    return driver.Run(script, std::cerr, options.script);
   }
   if (options.frames > 0) return RenderFrames(app, options);
   app.Run();

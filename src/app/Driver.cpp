@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "Dump.h"
+#include "DumpQuery.h"
 #include "GameStart.h"
 #include "Locate.h"
 #include "Script.h"
@@ -36,15 +39,11 @@ namespace {
 constexpr double kSwipePixels = 60.0;
 constexpr int kSwipeSteps = 4;
 
-void ExpectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
-  if (words.size() != count) throw ScriptError(words[0] + ": expected \"" + usage + "\"");
-}
+// How long `wait-until` waits unless told, in seconds of the game's clock.
+constexpr double kUntilSeconds = 10.0;
 
-bool ParseSwitch(const std::vector<std::string>& words) {
-  if (words.size() == 2 && words[1] == "1") return true;
-  if (words.size() == 2 && words[1] == "0") return false;
-  throw ScriptError(words[0] + ": expected \"" + words[0] + " 0\" or \"" + words[0] + " 1\"");
-}
+// How many files deep scripts may include each other.
+constexpr std::size_t kDeepestInclude = 8;
 
 }  // namespace
 
@@ -74,114 +73,213 @@ Driver::~Driver() {
   FlurryManager::Instance().SetListener({});
 }
 
-int Driver::Run(std::istream& script, std::ostream& errors) {
-  std::string line;
-  for (int number = 1; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line); ++number) {
-    const std::vector<std::string> words = SplitScriptLine(line);
-    if (words.empty()) continue;
-    try {
-      Execute(words);
-    } catch (const ScriptError& error) {
-      errors << "error: line " << number << ": " << error.what() << std::endl;
-      return 2;
-    }
+int Driver::Run(std::istream& script, std::ostream& errors, const std::filesystem::path& file) {
+  reading_.clear();
+  std::error_code unknown;  // without a working directory, the path as given
+  try {
+    RunLines(script, {file.string(), file.empty() ? file : std::filesystem::absolute(file, unknown).lexically_normal()});
+  } catch (const ScriptError& error) {
+    errors << "error: " << Where() << ": " << error.what() << std::endl;
+    return 2;
   }
   return 0;
 }
 
-void Driver::Execute(const std::vector<std::string>& words) {
-  const std::string& command = words[0];
-  if (command == "store") {
-    SetStore(words);
-  } else if (command == "set") {
-    SetValue(words);
-  } else if (command == "seed") {
-    ExpectWords(words, 2, "seed N");
-    engine::Random::Seed(ParseSeed(command, words[1]));
-  } else if (command == "screen") {
-    ExpectWords(words, 3, "screen W H");
-    RequireNotStarted(command);
-    device_.screenWidth = ParseInt(command, "W", words[1]);
-    device_.screenHeight = ParseInt(command, "H", words[2]);
-    if (device_.screenWidth <= 0 || device_.screenHeight <= 0) throw ScriptError("screen: W and H must be above 0");
-  } else if (command == "gpu") {
-    ExpectWords(words, 2, "gpu MB");
-    RequireNotStarted(command);
-    device_.graphicsMemoryMB = ParseInt(command, "MB", words[1]);
-  } else if (command == "device") {
-    ExpectWords(words, 2, "device handheld/desktop");
-    RequireNotStarted(command);
-    if (words[1] == "handheld") {
-      device_.kind = engine::DeviceKind::Handheld;
-    } else if (words[1] == "desktop") {
-      device_.kind = engine::DeviceKind::Desktop;
-    } else {
-      throw ScriptError("device: expected handheld or desktop, not \"" + words[1] + "\"");
-    }
-  } else if (command == "host") {
-    SetHost(words);
-  } else if (command == "video-ready" || command == "interstitial-ready") {
-    SetReadiness(words);
-  } else if (command == "start" || command == "start-loading") {
-    ExpectWords(words, 1, command == "start" ? "start" : "start-loading");
-    Start(command == "start-loading");
-  } else if (command == "wait") {
-    ExpectWords(words, 2, "wait SECONDS");
-    RunSeconds(command, ParseSeconds(command, words[1]));
-  } else if (command == "frames") {
-    ExpectWords(words, 2, "frames N");
-    const int frames = ParseInt(command, "N", words[1]);
-    if (frames < 0) throw ScriptError("frames: N must be 0 or more");
-    RunFrames(command, frames);
-  } else if (command == "swipe") {
-    Swipe(words);
-  } else if (command == "drag") {
-    Drag(words);
-  } else if (command == "pointer") {
-    Pointer(words);
-  } else if (command == "tap") {
-    ExpectWords(words, 1, "tap");
-    Tap();
-  } else if (command == "undo" || command == "retry") {
-    ExpectWords(words, 1, command == "undo" ? "undo" : "retry");
-    UndoOrRetry(command);
-  } else if (command == "callback") {
-    QueueCallback(words);
-  } else if (command == "video") {
-    RequestVideo(words);
-  } else if (command == "gift") {
-    PresentGift(words);
-  } else if (command == "click") {
-    ExpectWords(words, 2, "click NAME");
-    Click(words[1]);
-  } else if (command == "back") {
-    ExpectWords(words, 1, "back");
-    RunningEngine(command);
-    engine::Input::Current().KeyDown(engine::Key::Escape);
-  } else if (command == "screenshot") {
-    Screenshot(words);
-  } else if (command == "play") {
-    Play(words);
-  } else if (command == "locate") {
-    Locate(words);
-  } else if (command == "solve") {
-    ExpectWords(words, 1, "solve");
-    Solve();
-  } else if (command == "dump") {
-    ExpectWords(words, 1, "dump");
-    Dump();
-  } else if (command == "expect") {
-    Expect(words);
-  } else if (command == "quit") {
-    ExpectWords(words, 1, "quit");
-    quit_ = true;
-  } else {
-    throw ScriptError("unknown command \"" + command + "\"");
+void Driver::RunLines(std::istream& script, ScriptPlace place) {
+  reading_.push_back(std::move(place));
+  for (std::string line; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line);) {
+    ++reading_.back().line;
+    const std::vector<std::string> words = SplitScriptLine(line);
+    if (!words.empty()) Execute(words);
   }
+  reading_.pop_back();
+}
+
+std::string Driver::Where() const {
+  const auto line = [](const ScriptPlace& place) { return std::to_string(place.line); };
+  if (reading_.size() == 1) return "line " + line(reading_.front());
+  // The innermost file first, then each that included it, out to the script.
+  std::string where = reading_.back().name + ":" + line(reading_.back()) + " (included from ";
+  for (std::size_t index = reading_.size() - 2; index > 0; --index) {
+    where += reading_[index].name + ":" + line(reading_[index]) + ", from ";
+  }
+  return where + "line " + line(reading_.front()) + ")";
+}
+
+void Driver::Include(const std::vector<std::string>& words) {
+  // A name may hold single blanks, as a value of `set` may.
+  const std::string name = JoinWords(words, 1, words.size());
+  // Beside the including script; for standard input, in the working directory.
+  std::error_code unknown;
+  const std::filesystem::path file =
+      std::filesystem::absolute(reading_.back().file.parent_path() / name, unknown).lexically_normal();
+  if (reading_.size() > kDeepestInclude) {
+    throw ScriptError("include: more than " + std::to_string(kDeepestInclude) + " files included in each other");
+  }
+  for (const ScriptPlace& place : reading_) {
+    if (place.file == file) throw ScriptError("include: " + name + " is being read already (an include cycle)");
+  }
+  const std::filesystem::file_status status = std::filesystem::status(file, unknown);
+  if (!std::filesystem::exists(status)) throw ScriptError("include: there is no file " + file.string());
+  if (std::filesystem::is_directory(status)) throw ScriptError("include: " + file.string() + " is a folder, not a script");
+  std::ifstream script(file);
+  if (!script) throw ScriptError("include: cannot read " + file.string());
+  RunLines(script, {name, file});
+}
+
+// The commands: what the help says of each, and what carries it out. The dispatcher checks the
+// number of words against the usage and the time against `start` before it calls the body.
+struct Driver::Command {
+  CommandUsage usage;
+  void (*run)(Driver& driver, const std::vector<std::string>& words);
+};
+
+const std::vector<Driver::Command>& Driver::Table() {
+  using Words = std::vector<std::string>;
+  constexpr CommandTime kBefore = CommandTime::BeforeStart;
+  constexpr CommandTime kAfter = CommandTime::AfterStart;
+  constexpr CommandTime kAlways = CommandTime::Always;
+  static const std::vector<Command> table = {
+      {{"store", "memory | file PATH", "keep the progress in memory (the default) or in the SQLite file PATH", kBefore},
+       [](Driver& driver, const Words& words) { driver.SetStore(words); }},
+      {{"set", "KEY VALUE…", "store VALUE under KEY: an integer as a number, anything else as text", kBefore},
+       [](Driver& driver, const Words& words) { driver.SetValue(words); }},
+      {{"seed", "N", "seed the random generator (0 … 4294967295)", kAlways},
+       [](Driver&, const Words& words) { engine::Random::Seed(ParseSeed(words[0], words[1])); }},
+      {{"screen", "W H", "the screen's size in pixels (default 1080 1920)", kBefore},
+       [](Driver& driver, const Words& words) {
+         driver.device_.screenWidth = ParseInt(words[0], "W", words[1]);
+         driver.device_.screenHeight = ParseInt(words[0], "H", words[2]);
+         if (driver.device_.screenWidth <= 0 || driver.device_.screenHeight <= 0) {
+           throw ScriptError("screen: W and H must be above 0");
+         }
+       }},
+      {{"gpu", "MB", "the graphics memory the device has, in MB (default 2048)", kBefore},
+       [](Driver& driver, const Words& words) { driver.device_.graphicsMemoryMB = ParseInt(words[0], "MB", words[1]); }},
+      {{"device", "handheld/desktop", "the kind of device (default handheld)", kBefore},
+       [](Driver& driver, const Words& words) {
+         if (words[1] == "handheld") {
+           driver.device_.kind = engine::DeviceKind::Handheld;
+         } else if (words[1] == "desktop") {
+           driver.device_.kind = engine::DeviceKind::Desktop;
+         } else {
+           throw ScriptError("device: expected handheld or desktop, not \"" + words[1] + "\"");
+         }
+       }},
+      {{"host", "none | desktop | sim", "the host: none, the desktop's (grants every video) or sim (the default)", kBefore},
+       [](Driver& driver, const Words& words) { driver.SetHost(words); }},
+      {{"video-ready", "0 | 1", "whether the sim host has a rewarded video ready (default 0)", kAlways},
+       [](Driver& driver, const Words& words) { driver.SetReadiness(words); }},
+      {{"interstitial-ready", "0 | 1", "whether the sim host has an interstitial ready (default 0)", kAlways},
+       [](Driver& driver, const Words& words) { driver.SetReadiness(words); }},
+      {{"start", "", "run the loading scene until the game scene has built its first level", kBefore},
+       [](Driver& driver, const Words&) { driver.Start(false); }},
+      {{"start-loading", "", "start the game and stop at the loading scene, for the script to step", kBefore},
+       [](Driver& driver, const Words&) { driver.Start(true); }},
+      {{"wait", "SECONDS", "run frames of 1/60 s for SECONDS (at least one frame for any time above 0)", kAfter},
+       [](Driver& driver, const Words& words) { driver.RunSeconds(words[0], ParseSeconds(words[0], words[1])); }},
+      {{"wait-until", "/json/pointer VALUE… [TIMEOUT]",
+        "run frames until that value of the dump is VALUE, at most TIMEOUT s (10)", kAfter},
+       [](Driver& driver, const Words& words) { driver.WaitUntil(words); }},
+      {{"frames", "N", "run N frames of 1/60 s", kAfter},
+       [](Driver& driver, const Words& words) {
+         const int frames = ParseInt(words[0], "N", words[1]);
+         if (frames < 0) throw ScriptError("frames: N must be 0 or more");
+         driver.RunFrames(words[0], frames);
+       }},
+      {{"swipe", "ROW COL DIR [PIXELS]", "swipe the tile at ROW, COL right/left/up/down, PIXELS long (60)", kAfter},
+       [](Driver& driver, const Words& words) { driver.Swipe(words); }},
+      {{"drag", "X0 Y0 X1 Y1 FRAMES", "press at pixel X0, Y0, move to X1, Y1 over FRAMES frames and let go", kAfter},
+       [](Driver& driver, const Words& words) { driver.Drag(words); }},
+      {{"pointer", "down/move/up X Y", "one raw pointer sample at pixel X, Y from the bottom-left, then a frame", kAfter},
+       [](Driver& driver, const Words& words) { driver.Pointer(words); }},
+      {{"tap", "", "press and release at the centre of the screen, then one frame", kAfter},
+       [](Driver& driver, const Words&) { driver.Tap(); }},
+      {{"click", "NAME", "press and release on the active control named NAME, then one frame", kAfter},
+       [](Driver& driver, const Words& words) { driver.Click(words[1]); }},
+      {{"back", "", "the back key, in the next frame", kAfter},
+       [](Driver&, const Words&) { engine::Input::Current().KeyDown(engine::Key::Escape); }},
+      {{"undo", "", "the board's undo, at once", kAfter},
+       [](Driver& driver, const Words& words) { driver.UndoOrRetry(words[0]); }},
+      {{"retry", "", "the board's retry, at once", kAfter},
+       [](Driver& driver, const Words& words) { driver.UndoOrRetry(words[0]); }},
+      {{"callback", "NAME [TEXT…]", "hand the game the host callback NAME before the next frame", kAlways},
+       [](Driver& driver, const Words& words) { driver.QueueCallback(words); }},
+      {{"video", "PURPOSE", "what a rewarded-video control does: 0 skip, 1 multiply, 2 coins, 3 unlock", kAfter},
+       [](Driver& driver, const Words& words) { driver.RequestVideo(words); }},
+      {{"gift", "TYPE", "the gift popup presents item type TYPE, as a draw has it do", kAfter},
+       [](Driver& driver, const Words& words) { driver.PresentGift(words); }},
+      {{"screenshot", "FILE", "in a window: draw one more frame and write it to FILE as a PNG", kAfter},
+       [](Driver& driver, const Words& words) { driver.Screenshot(words); }},
+      {{"play", "SECONDS", "in a window: leave the game to the program's own loop for SECONDS", kAfter},
+       [](Driver& driver, const Words& words) { driver.Play(words); }},
+      {{"locate", "ROW COL | NAME", "print where swipe presses the tile or click the control, as JSON", kAfter},
+       [](Driver& driver, const Words& words) { driver.Locate(words); }},
+      {{"solve", "", "print a winning line from the board as it stands, or null", kAfter},
+       [](Driver& driver, const Words&) { driver.Solve(); }},
+      {{"dump", "", "print the game's state as one line of JSON", kAlways},
+       [](Driver& driver, const Words&) { driver.Dump(); }},
+      {{"expect", "/json/pointer VALUE…", "stop the script unless that value of the dump is the JSON VALUE", kAlways},
+       [](Driver& driver, const Words& words) { driver.Expect(words); }},
+      {{"include", "FILE…", "carry out the script FILE here (a relative FILE lies beside this script)", kAlways},
+       [](Driver& driver, const Words& words) { driver.Include(words); }},
+      {{"help", "", "list the commands", kAlways}, [](Driver& driver, const Words&) { driver.out_ << Help(); }},
+      {{"quit", "", "stop the script here", kAlways}, [](Driver& driver, const Words&) { driver.quit_ = true; }},
+  };
+  return table;
+}
+
+std::vector<CommandUsage> Driver::Commands() {
+  std::vector<CommandUsage> usages;
+  for (const Command& command : Table()) usages.push_back(command.usage);
+  return usages;
+}
+
+std::string Driver::Help() {
+  const auto spelled = [](const CommandUsage& usage) {
+    return std::string(usage.name) + (usage.arguments.empty() ? "" : " ") + std::string(usage.arguments);
+  };
+  // Columns in characters, "…" being one.
+  const auto width = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+  };
+  std::size_t column = 0;
+  for (const Command& command : Table()) column = std::max(column, width(spelled(command.usage)));
+  std::string help =
+      "The scripted driver's commands, one a line; a word beginning with # starts a comment.\n";
+  for (const Command& command : Table()) {
+    const std::string usage = spelled(command.usage);
+    const char* time = command.usage.time == CommandTime::BeforeStart  ? "before start"
+                       : command.usage.time == CommandTime::AfterStart ? "after start "
+                                                                        : "any time    ";
+    help += "  " + usage + std::string(column + 2 - width(usage), ' ') + time + "  " + std::string(command.usage.meaning) +
+            "\n";
+  }
+  return help;
+}
+
+std::string Driver::Expected(std::string_view name) {
+  const std::vector<Command>& table = Table();
+  return UsageError(std::find_if(table.begin(), table.end(), [name](const Command& command) {
+                      return command.usage.name == name;
+                    })->usage);
+}
+
+void Driver::Execute(const std::vector<std::string>& words) {
+  const std::vector<Command>& table = Table();
+  const auto command = std::find_if(table.begin(), table.end(), [&words](const Command& known) {
+    return known.usage.name == words[0];
+  });
+  if (command == table.end()) throw ScriptError("unknown command \"" + words[0] + "\" (\"help\" lists them)");
+  if (!FitsUsage(command->usage, words.size() - 1)) throw ScriptError(UsageError(command->usage));
+  if (command->usage.time == CommandTime::BeforeStart && started()) {
+    throw ScriptError(words[0] + ": the game has already started");
+  }
+  if (command->usage.time == CommandTime::AfterStart) RunningEngine(words[0]);
+  command->run(*this, words);
 }
 
 void Driver::SetStore(const std::vector<std::string>& words) {
-  RequireNotStarted("store");
   if (words.size() == 2 && words[1] == "memory") {
     store_ = std::make_shared<engine::MemoryStore>();
   } else if (words.size() == 3 && words[1] == "file") {
@@ -191,16 +289,13 @@ void Driver::SetStore(const std::vector<std::string>& words) {
     store_ = engine::SqliteStore::Open(words[2]);
 #endif
   } else {
-    throw ScriptError("store: expected \"store memory\" or \"store file PATH\"");
+    throw ScriptError(Expected("store"));
   }
 }
 
 void Driver::SetValue(const std::vector<std::string>& words) {
-  if (words.size() < 3) throw ScriptError("set: expected \"set KEY VALUE\"");
-  RequireNotStarted("set");
   // A value may hold blanks: everything after the key, as written, single blanks between words.
-  std::string value = words[2];
-  for (std::size_t index = 3; index < words.size(); ++index) value += " " + words[index];
+  const std::string value = JoinWords(words, 2, words.size());
   if (const std::optional<int> number = TryParseInt(value)) {
     store_->SetInt(words[1], *number);
   } else {
@@ -209,10 +304,7 @@ void Driver::SetValue(const std::vector<std::string>& words) {
 }
 
 void Driver::SetHost(const std::vector<std::string>& words) {
-  RequireNotStarted("host");
-  if (words.size() != 2 || (words[1] != "none" && words[1] != "desktop" && words[1] != "sim")) {
-    throw ScriptError("host: expected \"host none\", \"host desktop\" or \"host sim\"");
-  }
+  if (words[1] != "none" && words[1] != "desktop" && words[1] != "sim") throw ScriptError(Expected("host"));
   host_.reset();
   desktopHost_.reset();
   if (words[1] == "desktop") {
@@ -225,8 +317,8 @@ void Driver::SetHost(const std::vector<std::string>& words) {
 }
 
 void Driver::SetReadiness(const std::vector<std::string>& words) {
-  const bool ready = ParseSwitch(words);
-  (words[0] == "video-ready" ? videoReady_ : interstitialReady_) = ready;
+  if (words[1] != "0" && words[1] != "1") throw ScriptError(Expected(words[0]));
+  (words[0] == "video-ready" ? videoReady_ : interstitialReady_) = words[1] == "1";
   if (host_) {
     host_->videoReady = videoReady_;
     host_->interstitialReady = interstitialReady_;
@@ -234,28 +326,21 @@ void Driver::SetReadiness(const std::vector<std::string>& words) {
 }
 
 void Driver::QueueCallback(const std::vector<std::string>& words) {
-  if (words.size() < 2) throw ScriptError("callback: expected \"callback NAME [TEXT]\"");
   if (!IsHostCallback(words[1])) {
     std::string known;
     for (const std::string_view name : HostCallbackNames()) known += (known.empty() ? "" : ", ") + std::string(name);
     throw ScriptError("callback: the game knows no host callback \"" + words[1] + "\" (" + known + ")");
   }
-  std::string text;
-  for (std::size_t index = 2; index < words.size(); ++index) text += (index > 2 ? " " : "") + words[index];
-  callbacks_.emplace_back(words[1], text);
+  callbacks_.emplace_back(words[1], JoinWords(words, 2, words.size()));
 }
 
 void Driver::RequestVideo(const std::vector<std::string>& words) {
-  ExpectWords(words, 2, "video PURPOSE");
-  RunningEngine("video");
   const int purpose = ParseInt("video", "PURPOSE", words[1]);
   if (purpose < 0 || purpose > 3) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
   screens::RequestVideo(purpose);
 }
 
 void Driver::PresentGift(const std::vector<std::string>& words) {
-  ExpectWords(words, 2, "gift TYPE");
-  RunningEngine("gift");
   const int type = ParseInt("gift", "TYPE", words[1]);
   if (type < 0 || type >= kItemTypeCount) {
     throw ScriptError("gift: TYPE is an item type, 0 to " + std::to_string(kItemTypeCount - 1));
@@ -266,7 +351,6 @@ void Driver::PresentGift(const std::vector<std::string>& words) {
 }
 
 void Driver::PressAndRelease(const std::string& command, engine::Vector2 point) {
-  RunningEngine(command);
   engine::Input& input = engine::Input::Current();
   input.PointerDown(point.x, point.y);
   input.PointerUp(point.x, point.y);
@@ -304,17 +388,13 @@ void Driver::Tap() {
 }
 
 void Driver::Screenshot(const std::vector<std::string>& words) {
-  ExpectWords(words, 2, "screenshot FILE");
-  RunningEngine("screenshot");
   if (window_ == nullptr) throw ScriptError("screenshot: the headless game draws nothing; play the script in a window");
   DeliverCallbacks();
   if (!window_->Screenshot(words[1])) throw ScriptError("screenshot: cannot write " + words[1]);
 }
 
 void Driver::Play(const std::vector<std::string>& words) {
-  ExpectWords(words, 2, "play SECONDS");
   const double seconds = ParseSeconds("play", words[1]);
-  RunningEngine("play");
   if (window_ == nullptr) throw ScriptError("play: the headless game has no real clock; use wait, or play the script in a window");
   DeliverCallbacks();
   window_->Play(seconds);
@@ -327,7 +407,6 @@ void Driver::DeliverCallbacks() {
 }
 
 void Driver::Start(bool stopAtLoading) {
-  if (started()) throw ScriptError("start: the game has already started");
   app_ = std::make_unique<engine::HeadlessApp>(device_);
   engine::Engine& engine = app_->engine();
   engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
@@ -337,7 +416,6 @@ void Driver::Start(bool stopAtLoading) {
 }
 
 void Driver::Swipe(const std::vector<std::string>& words) {
-  if (words.size() != 4 && words.size() != 5) throw ScriptError("swipe: expected \"swipe ROW COL DIR [PIXELS]\"");
   RunningEngine("swipe");
   const std::map<std::string, engine::Vector2> directions = {
       {"right", {1.0f, 0.0f}}, {"left", {-1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}, {"down", {0.0f, -1.0f}}};
@@ -354,8 +432,6 @@ void Driver::Swipe(const std::vector<std::string>& words) {
 }
 
 void Driver::Drag(const std::vector<std::string>& words) {
-  ExpectWords(words, 6, "drag X0 Y0 X1 Y1 FRAMES");
-  RunningEngine("drag");
   const auto number = [&words](std::size_t index, const char* name) {
     return static_cast<float>(ParseNumber("drag", name, words[index]));
   };
@@ -381,8 +457,6 @@ void Driver::DragAlong(const std::string& command, engine::Vector2 from, engine:
 }
 
 void Driver::Pointer(const std::vector<std::string>& words) {
-  ExpectWords(words, 4, "pointer down/move/up X Y");
-  RunningEngine("pointer");
   const auto x = static_cast<float>(ParseNumber("pointer", "X", words[2]));
   const auto y = static_cast<float>(ParseNumber("pointer", "Y", words[3]));
   FeedPointer(engine::Input::Current(), words[1], x, y);
@@ -429,10 +503,6 @@ engine::Engine& Driver::RunningEngine(const std::string& command) {
   throw ScriptError(command + ": the game has not started; use \"start\" first");
 }
 
-void Driver::RequireNotStarted(const std::string& command) const {
-  if (started()) throw ScriptError(command + ": only before \"start\"");
-}
-
 void Driver::Dump() {
   // Stored texts may hold any bytes: what is not UTF-8 is shown as U+FFFD rather than refused.
   out_ << DumpState(Sources()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
@@ -444,29 +514,44 @@ DumpSources Driver::Sources() const {
 }
 
 void Driver::Expect(const std::vector<std::string>& words) {
-  if (words.size() < 3) throw ScriptError("expect: expected \"expect /json/pointer VALUE\"");
-  std::string text = words[2];
-  for (std::size_t index = 3; index < words.size(); ++index) text += " " + words[index];
-  const nlohmann::json expected = nlohmann::json::parse(text, nullptr, false);
-  if (expected.is_discarded()) throw ScriptError("expect: " + text + " is not a JSON value");
-  nlohmann::json::json_pointer pointer;
-  try {
-    pointer = nlohmann::json::json_pointer(words[1]);
-  } catch (const nlohmann::json::exception&) {
-    throw ScriptError("expect: " + words[1] + " is not a JSON pointer (like /tiles/0/empty)");
-  }
+  const nlohmann::json expected = ParseDumpValue("expect", JoinWords(words, 2, words.size()));
+  const nlohmann::json::json_pointer pointer = ParseDumpPointer("expect", words[1]);
   const nlohmann::json dump = DumpState(Sources());
-  const nlohmann::json* actual = nullptr;
-  try {
-    if (dump.contains(pointer)) actual = &dump.at(pointer);
-  } catch (const nlohmann::json::exception&) {
-    // An index no array of the dump can have (beyond its range of sizes) names nothing.
+  const DumpLookup found = LookUp(dump, pointer);
+  if (found.value == nullptr) throw ScriptError("expect: " + NamesNothing(words[1], found));
+  if (*found.value != expected) {
+    throw ScriptError("expect: " + words[1] + " is " + Shown(*found.value) + ", not " + Shown(expected));
   }
-  if (actual == nullptr) throw ScriptError("expect: the dump has no " + words[1]);
-  const auto shown = [](const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  if (*actual != expected) throw ScriptError("expect: " + words[1] + " is " + shown(*actual) + ", not " + shown(expected));
+}
+
+void Driver::WaitUntil(const std::vector<std::string>& words) {
+  const nlohmann::json::json_pointer pointer = ParseDumpPointer("wait-until", words[1]);
+  // The value may hold blanks; a last word that completes no JSON value with the words before it
+  // is the time limit.
+  double timeout = kUntilSeconds;
+  nlohmann::json wanted = nlohmann::json::parse(JoinWords(words, 2, words.size()), nullptr, false);
+  if (wanted.is_discarded() && words.size() > 3) {
+    wanted = nlohmann::json::parse(JoinWords(words, 2, words.size() - 1), nullptr, false);
+    if (!wanted.is_discarded()) timeout = ParseTimeout("wait-until", words.back());
+  }
+  if (wanted.is_discarded()) ParseDumpValue("wait-until", JoinWords(words, 2, words.size()));  // says it is none
+  const int most = engine::HeadlessApp::FramesFor(timeout);
+  // The whole dump each frame: it is what `expect` reads, and it costs less than a millisecond.
+  for (int frame = 0;; ++frame) {
+    const nlohmann::json dump = DumpState(Sources());
+    const DumpLookup found = LookUp(dump, pointer);
+    if (found.value != nullptr && *found.value == wanted) return;
+    if (found.never) throw ScriptError("wait-until: " + NamesNothing(words[1], found));
+    const bool stopped = RunningEngine("wait-until").quitRequested() || (window_ != nullptr && window_->finished());
+    if (frame == most || stopped) {
+      std::ostringstream waited;
+      waited << frame * engine::HeadlessApp::kFrameSeconds;
+      throw ScriptError("wait-until " + words[1] + ": still " + (found.value != nullptr ? Shown(*found.value) : "nothing") +
+                        " after " + waited.str() + " s (waiting for " + Shown(wanted) +
+                        (found.reason.empty() ? "" : "; " + found.reason) + (stopped ? "; the game has quit" : "") + ")");
+    }
+    RunFrames("wait-until", 1);
+  }
 }
 
 }  // namespace flipcase

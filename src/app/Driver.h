@@ -4,13 +4,16 @@
 // commands carried out on a game already running in a window, which also takes `screenshot FILE`.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Script.h"
 #include "host/DesktopHost.h"
 #include "host/Host.h"
 #include "engine/app/HeadlessApp.h"
@@ -50,13 +53,40 @@ class Driver {
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  // Runs every line of `script` until its end or `quit`. Returns the exit status: 0, or 2 after
-  // printing "error: line N: <what>" to `errors` for the first bad line.
-  int Run(std::istream& script, std::ostream& errors);
+  // Runs every line of `script` until its end or `quit`; `file` is where the script was read from
+  // (empty for standard input: then `include` reads files from the working directory). Returns the
+  // exit status: 0, or 2 after printing "error: line N: <what>" to `errors` for the first bad line,
+  // or "error: FILE:N (included from line M): <what>" for one in an included file.
+  int Run(std::istream& script, std::ostream& errors, const std::filesystem::path& file = {});
+
+  // Every command, in the order the help lists them.
+  static std::vector<CommandUsage> Commands();
+  // What the `help` command prints: each command's usage, when it may run and its meaning, a line
+  // each.
+  static std::string Help();
 
  private:
+  struct Command;
+  // The commands, each with its usage and its body: what the dispatcher and the help read.
+  static const std::vector<Command>& Table();
+  // The usage error of the command `name`, for a body that finds a word it does not take.
+  static std::string Expected(std::string_view name);
+  // A script being read: its name as the line that included it wrote it, where it is (empty for
+  // standard input) and the number of the line read last.
+  struct ScriptPlace {
+    std::string name;
+    std::filesystem::path file;
+    int line = 0;
+  };
+  // Carries out every line of `script` until its end or `quit`; throws ScriptError at a bad line,
+  // leaving `reading_` as it was there.
+  void RunLines(std::istream& script, ScriptPlace place);
+  // Where the bad line is: "line N" of the script, or "FILE:N (included from …, from line M)".
+  std::string Where() const;
   // Carries out one command; throws ScriptError when it is bad.
   void Execute(const std::vector<std::string>& words);
+  // Reads the lines of another script in place of this line.
+  void Include(const std::vector<std::string>& words);
 
   void SetStore(const std::vector<std::string>& words);
   void SetValue(const std::vector<std::string>& words);
@@ -96,10 +126,11 @@ class Driver {
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);
+  // Runs frames until that value of the dump equals the JSON text that follows, up to a time limit.
+  void WaitUntil(const std::vector<std::string>& words);
   // The running game's engine; a ScriptError before `start`.
   engine::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }
-  void RequireNotStarted(const std::string& command) const;
   // Hands the queued host callbacks (the script's, then the desktop host's) to the game, as the
   // host does between frames.
   void DeliverCallbacks();
@@ -119,6 +150,7 @@ class Driver {
   std::unique_ptr<engine::HeadlessApp> app_;
   DriverWindow* window_ = nullptr;  // instead of app_, for play scripts
   bool quit_ = false;
+  std::vector<ScriptPlace> reading_;  // the script, then each file included and being read
 };
 
 }  // namespace flipcase

@@ -1,6 +1,8 @@
-// Splitting script lines and reading their number arguments.
+// Splitting script lines, checking them against the commands' usages and reading their number
+// arguments.
 #include "Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +21,57 @@ std::vector<std::string> SplitScriptLine(std::string_view line) {
     if (at > begin) words.emplace_back(line.substr(begin, at - begin));
   }
   return words;
+}
+
+namespace {
+
+// The forms of a usage's arguments, each as its words.
+std::vector<std::vector<std::string_view>> Forms(std::string_view arguments) {
+  std::vector<std::vector<std::string_view>> forms(1);
+  for (std::size_t at = 0; at <= arguments.size();) {
+    const std::size_t end = std::min(arguments.find(' ', at), arguments.size());
+    const std::string_view word = arguments.substr(at, end - at);
+    if (word == "|") {
+      forms.emplace_back();
+    } else if (!word.empty()) {
+      forms.back().push_back(word);
+    }
+    at = end + 1;
+  }
+  return forms;
+}
+
+}  // namespace
+
+bool FitsUsage(const CommandUsage& usage, std::size_t count) {
+  for (const std::vector<std::string_view>& form : Forms(usage.arguments)) {
+    std::size_t least = 0;
+    bool endless = false;
+    for (const std::string_view word : form) {
+      if (word.front() != '[') ++least;
+      if (word.find("…") != std::string_view::npos) endless = true;
+    }
+    if (count >= least && (endless || count <= form.size())) return true;
+  }
+  return false;
+}
+
+std::string UsageError(const CommandUsage& usage) {
+  const std::vector<std::vector<std::string_view>> forms = Forms(usage.arguments);
+  std::string text = std::string(usage.name) + ": expected ";
+  for (std::size_t index = 0; index < forms.size(); ++index) {
+    if (index > 0) text += index + 1 == forms.size() ? " or " : ", ";
+    std::string spelled(usage.name);
+    for (const std::string_view word : forms[index]) spelled += " " + std::string(word);
+    text += "\"" + spelled + "\"";
+  }
+  return text;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t index = from; index < to; ++index) text += (index > from ? " " : "") + words[index];
+  return text;
 }
 
 std::optional<int> TryParseInt(std::string_view text) {
@@ -55,19 +108,29 @@ std::optional<double> TryParseNumber(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-double ParseSeconds(std::string_view command, const std::string& text) {
+// Seconds `what` of 0 (if `zeroTaken`, else above 0) … kLongestWaitSeconds.
+double ParseWaitSeconds(std::string_view command, std::string_view what, const std::string& text, bool zeroTaken) {
   const std::optional<double> value = TryParseNumber(text);
-  if (!value || *value < 0.0) {
-    throw ScriptError(std::string(command) + ": seconds must be a number of 0 or more, not \"" + text + "\"");
+  if (!value || *value < 0.0 || (!zeroTaken && *value == 0.0)) {
+    throw ScriptError(std::string(command) + ": " + std::string(what) + " must be a number " +
+                      (zeroTaken ? "of 0 or more" : "above 0") + ", not \"" + text + "\"");
   }
   if (*value > kLongestWaitSeconds) {
-    throw ScriptError(std::string(command) + ": seconds must be at most " +
+    throw ScriptError(std::string(command) + ": " + std::string(what) + " must be at most " +
                       std::to_string(static_cast<int>(kLongestWaitSeconds)) + " (an hour of game time), not \"" + text +
                       "\"");
   }
   return *value;
+}
+
+}  // namespace
+
+double ParseSeconds(std::string_view command, const std::string& text) {
+  return ParseWaitSeconds(command, "seconds", text, true);
+}
+
+double ParseTimeout(std::string_view command, const std::string& text) {
+  return ParseWaitSeconds(command, "TIMEOUT", text, false);
 }
 
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text) {

@@ -1,5 +1,5 @@
 // The scripted driver's input: one command a line, words split by blanks, a word beginning with
-// `#` starting a comment.
+// `#` starting a comment; the commands' usages and their arguments.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,30 @@ class ScriptError : public std::runtime_error {
 // The longest time one command may wait: an hour of game time (216 000 frames, seconds to run).
 inline constexpr double kLongestWaitSeconds = 3'600.0;
 
+// When a command may run: a setting before `start`, once the game runs, or at any time.
+enum class CommandTime { BeforeStart, AfterStart, Always };
+
+// One command as the driver's table and its help give it.
+struct CommandUsage {
+  std::string_view name;
+  // The words after the name: forms separated by " | ", each a list of words, where a word in
+  // [brackets] may be left out and a word ending in "…" takes one or more words.
+  std::string_view arguments;
+  std::string_view meaning;  // one line
+  CommandTime time;
+};
+
+// Whether `count` words after the command fit one of the forms of its arguments.
+bool FitsUsage(const CommandUsage& usage, std::size_t count);
+// What a command given the wrong arguments says: `expected "store memory" or "store file PATH"`,
+// after its name.
+std::string UsageError(const CommandUsage& usage);
+
 // The words of one script line, without its comment; empty for a blank or comment-only line.
 std::vector<std::string> SplitScriptLine(std::string_view line);
+
+// words[from] … words[to - 1] as one text, a blank between words.
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to);
 
 // The integer `text` spells in decimal, if it spells one that fits an int.
 std::optional<int> TryParseInt(std::string_view text);
@@ -34,6 +56,8 @@ int ParseInt(std::string_view command, std::string_view what, const std::string&
 std::uint32_t ParseSeed(std::string_view command, const std::string& text);
 // Seconds of 0 … kLongestWaitSeconds.
 double ParseSeconds(std::string_view command, const std::string& text);
+// A time limit: seconds above 0, up to kLongestWaitSeconds.
+double ParseTimeout(std::string_view command, const std::string& text);
 double ParseNumber(std::string_view command, std::string_view what, const std::string& text);
 
 // Feeds one raw pointer sample, `verb` being "down", "move" or "up" (any other is a ScriptError).

@@ -22,7 +22,7 @@ int RunHeadless(const std::string& scriptPath) {
     std::cerr << "flipcase: cannot read the script " << scriptPath << std::endl;
     return 1;
   }
-  return driver.Run(script, std::cerr);
+  return driver.Run(script, std::cerr, scriptPath);
 }
 
 }  // namespace

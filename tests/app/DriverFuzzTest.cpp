@@ -1,13 +1,14 @@
 // Bounded fuzzing of the scripted driver: the scenario scripts with lines mutated (words dropped,
 // doubled, swapped, numbers replaced by edge values, bytes flipped) and scripts of random bytes.
-// Every run must end with status 0 or a clean "error: line N: …" and status 2: no crash, no
-// uncaught exception, no sanitizer report, no hang. FLIPCASE_SOAK=N tries N times as many.
+// Every run must end with status 0 or a clean "error: line N: …" (or "error: FILE:N (included from
+// line N): …") and status 2: no crash, no uncaught exception, no sanitizer report, no hang. FLIPCASE_SOAK=N tries N times as many.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,14 +24,21 @@ const char* const kEdgeValues[] = {"-1",  "0",    "1e-320", "1e9",  "4294967296"
                                    "x",   "",     "#",      "0x10", "2147483647", "-2147483648", "1e308",
                                    "3.5", "left", "/dump",  "/tiles/99999999999999999999"};
 
-std::vector<std::vector<std::string>> ScenarioScripts() {
-  std::vector<std::vector<std::string>> scripts;
+// A scenario script: where it lies (the files it includes lie beside it) and its lines.
+struct Scenario {
+  std::filesystem::path file;
+  std::vector<std::string> lines;
+  bool operator<(const Scenario& other) const { return file < other.file; }
+};
+
+std::vector<Scenario> ScenarioScripts() {
+  std::vector<Scenario> scripts;
   for (const auto& entry : std::filesystem::directory_iterator(FLIPCASE_SCENARIO_DIR)) {
     if (entry.path().extension() != ".script") continue;
     std::ifstream file(entry.path());
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
-    scripts.push_back(lines);
+    scripts.push_back({entry.path(), lines});
   }
   std::sort(scripts.begin(), scripts.end());
   return scripts;
@@ -83,8 +91,9 @@ void Mutate(std::vector<std::string>& lines, std::mt19937& random) {
   }
 }
 
-// Runs `script` through a driver; a failure message when it did not end as a driver must.
-std::string RunChecked(const std::string& script) {
+// Runs `script`, read from `file`, through a driver; a failure message when it did not end as a
+// driver must.
+std::string RunChecked(const std::string& script, const std::filesystem::path& file = {}) {
   std::istringstream in(script);
   std::ostringstream out;
   std::ostringstream errors;
@@ -92,14 +101,13 @@ std::string RunChecked(const std::string& script) {
   const ProcessStateGuard processState;
   try {
     Driver driver(out);
-    status = driver.Run(in, errors);
+    status = driver.Run(in, errors, file);
   } catch (const std::exception& error) {
     return std::string("an uncaught exception: ") + error.what();
   }
   if (status == 0 && errors.str().empty()) return "";
-  if (status == 2 && errors.str().rfind("error: line ", 0) == 0 && errors.str().find('\n') == errors.str().size() - 1) {
-    return "";
-  }
+  static const std::regex kError(R"(error: (line \d+|[^\n]+:\d+ \(included from [^\n]*line \d+\)): [^\n]*\n)");
+  if (status == 2 && std::regex_match(errors.str(), kError)) return "";
   return "status " + std::to_string(status) + " with " + errors.str();
 }
 
@@ -108,15 +116,16 @@ std::string RunChecked(const std::string& script) {
 TEST(DriverFuzzTest, GivenMutatedScriptsAndRandomBytes_ThenEveryRunEndsCleanly) {
   const char* soak = std::getenv("FLIPCASE_SOAK");
   const int rounds = 12 * std::max(1, soak != nullptr ? std::atoi(soak) : 1);
-  const std::vector<std::vector<std::string>> scenarios = ScenarioScripts();
+  const std::vector<Scenario> scenarios = ScenarioScripts();
   ASSERT_FALSE(scenarios.empty());
   std::mt19937 random(2026);
   for (int round = 0; round < rounds; ++round) {
-    std::vector<std::string> lines = scenarios[static_cast<std::size_t>(round) % scenarios.size()];
+    const Scenario& scenario = scenarios[static_cast<std::size_t>(round) % scenarios.size()];
+    std::vector<std::string> lines = scenario.lines;
     for (int change = std::uniform_int_distribution<int>(1, 3)(random); change > 0; --change) Mutate(lines, random);
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    const std::string problem = RunChecked(script);
+    const std::string problem = RunChecked(script, scenario.file);
     EXPECT_EQ(problem, "") << "round " << round << ", script:\n" << script;
 
     std::string bytes;

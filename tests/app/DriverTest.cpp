@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -65,14 +68,16 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
     const char* error;
   };
   const Case cases[] = {
-      {"fly away\n", "error: line 1: unknown command \"fly\"\n"},
+      {"fly away\n", "error: line 1: unknown command \"fly\" (\"help\" lists them)\n"},
       {"start\n\nwait soon\n", "error: line 3: wait: seconds must be a number of 0 or more, not \"soon\"\n"},
       {"wait 1\n", "error: line 1: wait: the game has not started; use \"start\" first\n"},
-      {"start\nset coin_num 3\n", "error: line 2: set: only before \"start\"\n"},
+      {"start\nset coin_num 3\n", "error: line 2: set: the game has already started\n"},
+      {"start\nhost sim\n", "error: line 2: host: the game has already started\n"},
       {"screen 1080\n", "error: line 1: screen: expected \"screen W H\"\n"},
       {"device phone\n", "error: line 1: device: expected handheld or desktop, not \"phone\"\n"},
-      {"frames 99999999999\n", "error: line 1: frames: N must be an integer, not \"99999999999\"\n"},
+      {"start\nframes 99999999999\n", "error: line 2: frames: N must be an integer, not \"99999999999\"\n"},
       {"start\nstart\n", "error: line 2: start: the game has already started\n"},
+      {"tap\n", "error: line 1: tap: the game has not started; use \"start\" first\n"},
       {"callback VideoAdsClosed 0\n",
        "error: line 1: callback: the game knows no host callback \"VideoAdsClosed\" (VideoAdsReadyCallBack, "
        "VideoAdsClosedCallBack, VideoAdsSkippedCallBack, InterstitialClosedCallBack, InterstitialLoadedCallBack)\n"},
@@ -97,13 +102,207 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
        "error: line 2: wait: seconds must be at most 3600 (an hour of game time), not \"36000000\"\n"},
       {"seed 4294967296\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"4294967296\"\n"},
       {"seed -1\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"-1\"\n"},
-      {"start\nexpect /tiles/99999999999999999999 1\n", "error: line 2: expect: the dump has no /tiles/99999999999999999999\n"},
+      {"start\nexpect /tiles/99999999999999999999 1\n",
+       "error: line 2: expect: the dump can have no /tiles/99999999999999999999 (/tiles is an array, indexed 0, 1, 2 …)\n"},
+      {"start\nexpect /screens/completRoot true\n",
+       "error: line 2: expect: the dump has no /screens/completRoot (/screens has no \"completRoot\")\n"},
+      {"start\nexpect /level/0 1\n", "error: line 2: expect: the dump can have no /level/0 (/level is a number)\n"},
+      // wait-until: the time limit reached, by default or as told, on a value or on nothing yet.
+      {"start\nwait-until /screens/completeRoot true\n",
+       "error: line 2: wait-until /screens/completeRoot: still false after 10 s (waiting for true)\n"},
+      {"start\nwait-until /hint {\"shown\": true, \"tile\": \"\", \"direction\": \"\"} 0.5\n",
+       "error: line 2: wait-until /hint: still {\"direction\":\"\",\"shown\":false,\"tile\":\"\"} after 0.5 s (waiting for "
+       "{\"direction\":\"\",\"shown\":true,\"tile\":\"\"})\n"},
+      {"start\nwait-until /events/40/0 \"Level\" 2\n",
+       "error: line 2: wait-until /events/40/0: still nothing after 2 s (waiting for \"Level\"; /events has 3 entries)\n"},
+      {"start\nwait-until /screens/completRoot true 1\n",
+       "error: line 2: wait-until /screens/completRoot: still nothing after 1 s (waiting for true; /screens has no "
+       "\"completRoot\")\n"},
+      {"set has_rate 1\nstart\nback\nwait 0.5\nclick exitButton\nwait-until /level 1\n",
+       "error: line 6: wait-until /level: still 0 after 0 s (waiting for 1; the game has quit)\n"},
+      // wait-until: what it refuses at once.
+      {"start\nwait-until /tiles/first/empty true\n",
+       "error: line 2: wait-until: the dump can have no /tiles/first/empty (/tiles is an array, indexed 0, 1, 2 …)\n"},
+      {"start\nwait-until /level/0 1\n", "error: line 2: wait-until: the dump can have no /level/0 (/level is a number)\n"},
+      {"start\nwait-until /level 1 0\n", "error: line 2: wait-until: TIMEOUT must be a number above 0, not \"0\"\n"},
+      {"start\nwait-until /level 1 -2\n", "error: line 2: wait-until: TIMEOUT must be a number above 0, not \"-2\"\n"},
+      {"start\nwait-until /level 1 soon\n", "error: line 2: wait-until: TIMEOUT must be a number above 0, not \"soon\"\n"},
+      {"start\nwait-until /level 1 3601\n",
+       "error: line 2: wait-until: TIMEOUT must be at most 3600 (an hour of game time), not \"3601\"\n"},
+      {"start\nwait-until /level one\n", "error: line 2: wait-until: one is not a JSON value\n"},
+      {"start\nwait-until level 1\n", "error: line 2: wait-until: level is not a JSON pointer (like /tiles/0/empty)\n"},
+      {"start\nwait-until /level\n", "error: line 2: wait-until: expected \"wait-until /json/pointer VALUE… [TIMEOUT]\"\n"},
+      {"wait-until /level 0\n", "error: line 1: wait-until: the game has not started; use \"start\" first\n"},
   };
   for (const Case& tested : cases) {
     const Outcome outcome = RunScript(tested.script);
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
   }
+}
+
+// The game clock's time in each line `dump` printed.
+std::vector<double> DumpTimes(const std::string& out) {
+  std::vector<double> times;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) times.push_back(nlohmann::json::parse(line)["time"].get<double>());
+  return times;
+}
+
+// GIVEN a fresh player's first level, whose tutorial hand shows a little after the start WHEN a
+// script waits until the dump shows it THEN the wait ends in the first frame that shows it (one
+// frame fewer does not), and a wait for what already holds runs no frame at all.
+TEST(DriverTest, GivenAValueToWaitFor_WhenItHolds_ThenWaitUntilStopsAtOnce) {
+  const Outcome waited = RunScript("seed 3\nstart\ndump\nwait-until /guide/shown true\ndump\n"
+                                   "wait-until /guide {\"shown\": true, \"tile\": \"TouchArea_1\", \"direction\": \"Left\"} 1\n"
+                                   "wait-until /level 0\ndump\n");
+  ASSERT_EQ(waited.status, 0) << waited.errors;
+  const std::vector<double> times = DumpTimes(waited.out);
+  ASSERT_EQ(times.size(), 3u);
+  const long frames = std::lround((times[1] - times[0]) * 60.0);
+  ASSERT_GE(frames, 1) << "the hand shows at once";
+  EXPECT_EQ(times[2], times[1]) << "waits for what holds ran frames";
+
+  const Outcome sooner =
+      RunScript("seed 3\nstart\nframes " + std::to_string(frames - 1) + "\nexpect /guide/shown false\n");
+  EXPECT_EQ(sooner.status, 0) << "the hand showed sooner than the wait ended: " << sooner.errors;
+}
+
+// A fresh folder of script files, each written from its name and its lines.
+std::filesystem::path ScriptFolder(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
+  const std::filesystem::path folder = testing::TempDir() + name + "-" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  for (const auto& [file, lines] : files) {
+    std::filesystem::create_directories((folder / file).parent_path());
+    std::ofstream(folder / file) << lines;
+  }
+  return folder;
+}
+
+Outcome RunScriptFile(const std::filesystem::path& file) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  std::ifstream in(file);
+  Driver driver(out);
+  const int status = driver.Run(in, errors, file);
+  return {status, out.str(), errors.str()};
+}
+
+// GIVEN a script that includes a file beside it, which includes one beside itself, and a file named
+// by its absolute path from standard input THEN their lines run in place: the waits of the
+// included files are in the time the script dumps after them, and what they print comes between.
+TEST(DriverTest, GivenIncludedFiles_ThenTheirLinesRunInPlace) {
+  const std::filesystem::path folder =
+      ScriptFolder("driver-include", {{"main.script", "start\ndump\ninclude levels/first level.script\ndump\n"},
+                                      {"levels/first level.script", "frames 6\ninclude more.script\nexpect /level 0\n"},
+                                      {"levels/more.script", "# more waiting\nwait 0.5\nsolve\n"}});
+  const Outcome outcome = RunScriptFile(folder / "main.script");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  std::istringstream lines(outcome.out);
+  std::string before;
+  std::string solved;
+  std::string after;
+  ASSERT_TRUE(std::getline(lines, before) && std::getline(lines, solved) && std::getline(lines, after)) << outcome.out;
+  EXPECT_TRUE(nlohmann::json::parse(solved).is_array()) << solved;
+  EXPECT_NEAR(nlohmann::json::parse(after)["time"].get<double>() - nlohmann::json::parse(before)["time"].get<double>(),
+              0.6, 1e-6);
+
+  const Outcome fromInput = RunScript("start\ninclude " + (folder / "levels" / "more.script").string() + "\n");
+  EXPECT_EQ(fromInput.status, 0) << fromInput.errors;
+}
+
+// GIVEN included files with a bad line, in a cycle, nested too deep or missing THEN the error names
+// the included file and its line, and each file that included it, out to the script's line.
+TEST(DriverTest, GivenABadIncludedFile_ThenTheErrorNamesItsFileAndLine) {
+  std::vector<std::pair<std::string, std::string>> chain;
+  for (int depth = 0; depth <= 9; ++depth) {
+    chain.emplace_back("deep" + std::to_string(depth) + ".script", "include deep" + std::to_string(depth + 1) + ".script\n");
+  }
+  const std::filesystem::path deep = ScriptFolder("driver-include-deep", chain);
+  const std::filesystem::path folder =
+      ScriptFolder("driver-include-bad", {{"bad.script", "start\n\ninclude sub/inner.script\n"},
+                                          {"sub/inner.script", "# level 0\nexpect /level 0\nexpect /level 7\n"},
+                                          {"cycle.script", "include sub/back.script\n"},
+                                          {"sub/back.script", "# back again\ninclude ../cycle.script\n"},
+                                          {"missing.script", "include nowhere.script\n"},
+                                          {"folder.script", "include sub\n"}});
+  struct Case {
+    std::filesystem::path script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {folder / "bad.script", "error: sub/inner.script:3 (included from line 3): expect: /level is 0, not 7\n"},
+      {folder / "cycle.script",
+       "error: sub/back.script:2 (included from line 1): include: ../cycle.script is being read already (an include "
+       "cycle)\n"},
+      {folder / "missing.script", "error: line 1: include: there is no file " + (folder / "nowhere.script").string() + "\n"},
+      {folder / "folder.script", "error: line 1: include: " + (folder / "sub").string() + " is a folder, not a script\n"},
+      {deep / "deep0.script",
+       "error: deep8.script:1 (included from deep7.script:1, from deep6.script:1, from deep5.script:1, from "
+       "deep4.script:1, from deep3.script:1, from deep2.script:1, from deep1.script:1, from line 1): include: more "
+       "than 8 files included in each other\n"},
+  };
+  for (const Case& tested : cases) {
+    const Outcome outcome = RunScriptFile(tested.script);
+    EXPECT_EQ(outcome.status, 2) << tested.script;
+    EXPECT_EQ(outcome.errors, tested.error) << tested.script;
+  }
+}
+
+// GIVEN a command with words its usage does not take THEN the error quotes the usage of the
+// command's table, each of its forms.
+TEST(DriverTest, GivenWordsTheUsageDoesNotTake_ThenTheErrorQuotesTheUsage) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"store\n", "store: expected \"store memory\" or \"store file PATH\""},
+      {"store disk\n", "store: expected \"store memory\" or \"store file PATH\""},
+      {"store file a b\n", "store: expected \"store memory\" or \"store file PATH\""},
+      {"host web\n", "host: expected \"host none\", \"host desktop\" or \"host sim\""},
+      {"host\n", "host: expected \"host none\", \"host desktop\" or \"host sim\""},
+      {"video-ready 2\n", "video-ready: expected \"video-ready 0\" or \"video-ready 1\""},
+      {"interstitial-ready 1 1\n", "interstitial-ready: expected \"interstitial-ready 0\" or \"interstitial-ready 1\""},
+      {"set coin_num\n", "set: expected \"set KEY VALUE…\""},
+      {"expect /level\n", "expect: expected \"expect /json/pointer VALUE…\""},
+      {"callback\n", "callback: expected \"callback NAME [TEXT…]\""},
+      {"start\nswipe 0 2 left 60 1\n", "swipe: expected \"swipe ROW COL DIR [PIXELS]\""},
+      {"quit now\n", "quit: expected \"quit\""},
+  };
+  for (const Case& tested : cases) {
+    const Outcome outcome = RunScript(tested.script);
+    EXPECT_EQ(outcome.status, 2) << tested.script;
+    EXPECT_NE(outcome.errors.find(std::string(": ") + tested.error + "\n"), std::string::npos)
+        << tested.script << outcome.errors;
+  }
+}
+
+// GIVEN the table of commands WHEN a script asks for help THEN it prints a line a command, in the
+// table's order, with its usage, when it may run and its meaning; no name is listed twice, and the
+// dispatcher knows every name.
+TEST(DriverTest, GivenTheHelpCommand_ThenItListsEveryCommandOfTheTable) {
+  const Outcome outcome = RunScript("help\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.out, Driver::Help());
+  std::istringstream lines(outcome.out);
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));  // the heading
+  std::set<std::string_view> names;
+  for (const CommandUsage& usage : Driver::Commands()) {
+    ASSERT_TRUE(std::getline(lines, line)) << "no line for " << usage.name;
+    const std::string spelled =
+        "  " + std::string(usage.name) + (usage.arguments.empty() ? "" : " ") + std::string(usage.arguments) + "  ";
+    EXPECT_EQ(line.rfind(spelled, 0), 0u) << line;
+    const char* time = usage.time == CommandTime::BeforeStart  ? "  before start  "
+                       : usage.time == CommandTime::AfterStart ? "  after start   "
+                                                                : "  any time      ";
+    EXPECT_NE(line.find(time), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(usage.meaning)) << line;
+    EXPECT_TRUE(names.insert(usage.name).second) << usage.name << " is listed twice";
+    EXPECT_EQ(RunScript(std::string(usage.name) + "\n").errors.find("unknown command"), std::string::npos) << usage.name;
+  }
+  EXPECT_FALSE(std::getline(lines, line)) << "a line for no command: " << line;
 }
 
 // GIVEN the handbook open WHEN a script drags across its cards THEN a drag up leaves the panel
