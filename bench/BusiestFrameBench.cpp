@@ -71,7 +71,7 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
   const std::vector<engine::Ref<engine::ParticleEffect>> effects = {
       board->wiring.stopEffect,  board->wiring.closeeffect, board->wiring.closeeffect_2, board->wiring.closeeffect_3,
       board->wiring.startEffect, board->wiring.moveEffect,  board->wiring.putEffect};
-  engine::Transform& turned = board->level.touchAreaList.front()->transform();
+  engine::Transform& turned = board->level().touchAreaList.front()->transform();
   const engine::Quaternion rest = turned.localRotation();
   long frame = 0;
   for (auto _ : state) {
@@ -86,7 +86,7 @@ void RunBusiestFrames(benchmark::State& state, bool turning) {
   }
   turned.SetLocalRotation(rest);
   ReportWindowAndRate(state);
-  state.counters["tiles"] = static_cast<double>(board->level.touchAreaList.size());
+  state.counters["tiles"] = static_cast<double>(board->level().touchAreaList.size());
 }
 
 // The gift popup over the busiest board, its item turning in front of the gift camera, which draws

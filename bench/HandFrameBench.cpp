@@ -31,10 +31,10 @@ void BM_TutorialHandOverAStillBoard(benchmark::State& state) {
     return;
   }
   // The level's slide-in, until the hand shows.
-  for (int frame = 0; frame < 600 && !GameManager::Instance()->tutorial.guideGroup.Get(); ++frame) {
+  for (int frame = 0; frame < 600 && !GameManager::Instance()->tutorial().guideGroup.Get(); ++frame) {
     app->RunFixedFrame(bench::kFrameSeconds);
   }
-  if (!GameManager::Instance()->tutorial.guideGroup.Get()) {
+  if (!GameManager::Instance()->tutorial().guideGroup.Get()) {
     state.SkipWithError("the tutorial hand did not show");
     return;
   }

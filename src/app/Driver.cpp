@@ -369,7 +369,7 @@ void Driver::Solve() {
   RunningEngine("solve");
   GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError("solve: the game scene has no board");
-  const std::optional<std::vector<BoardMove>> line = board->hints.solver.FindWin(board->board().State());
+  const std::optional<std::vector<BoardMove>> line = board->WinningLine();
   nlohmann::json moves = nullptr;
   if (line) {
     moves = nlohmann::json::array();

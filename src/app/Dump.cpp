@@ -78,27 +78,27 @@ json ArgumentJson(const HostArgument& argument) {
 void AddBoard(json& dump) {
   GameManager* board = GameManager::Instance();
   if (board == nullptr) return;
-  dump["level"] = board->level.level_num;
+  dump["level"] = board->level().level_num;
   dump["complete"] = board->getGameComplete();
   dump["restoring"] = board->getRestoring();
-  dump["guidePutBack"] = board->motion.isGuidePutBack;
+  dump["guidePutBack"] = board->motion().isGuidePutBack;
   json tiles = json::array();
-  for (const engine::Ref<TouchArea>& tile : board->level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board->level().touchAreaList) {
     if (tile) tiles.push_back(TileJson(*board, *tile));
   }
   dump["tiles"] = tiles;
   dump["record"] = NamesOf(board->touchRecordList());
   // The hand drawn now, under the name of what asked for it: the tutorial or the hint control.
-  const bool drawn = static_cast<bool>(board->tutorial.guideGroup);
+  const bool drawn = static_cast<bool>(board->tutorial().guideGroup);
   const auto hand = [&](bool shown) {
     return json{
         {"shown", shown},
-        {"tile", shown ? NameOf(board->tutorial.guideArea) : ""},
-        {"direction", shown ? DirectionName(board->tutorial.guideDirection) : ""},
+        {"tile", shown ? NameOf(board->tutorial().guideArea) : ""},
+        {"direction", shown ? DirectionName(board->tutorial().guideDirection) : ""},
     };
   };
-  dump["guide"] = hand(drawn && !board->tutorial.fromHintControl);
-  dump["hint"] = hand(drawn && board->tutorial.fromHintControl);
+  dump["guide"] = hand(drawn && !board->tutorial().fromHintControl);
+  dump["hint"] = hand(drawn && board->tutorial().fromHintControl);
 }
 
 void AddCamera(json& dump) {

@@ -80,7 +80,7 @@ void StartGame(engine::Engine& engine, std::shared_ptr<BackgroundContent> conten
 
 bool GameHasStarted() {
   const GameManager* board = GameManager::Instance();
-  return board != nullptr && !board->level.touchAreaList.empty();
+  return board != nullptr && !board->level().touchAreaList.empty();
 }
 
 bool RunUntilGameStarts(const std::function<void()>& frame, const std::function<bool()>& stopped) {

@@ -43,7 +43,7 @@ engine::Vector2 LocateTile(const std::string& command, int row, int column) {
   const GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
   const TouchArea* tile = nullptr;
-  for (const engine::Ref<TouchArea>& candidate : board->level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& candidate : board->level().touchAreaList) {
     if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
       tile = candidate.Get();
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -80,8 +81,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   MoveReply TryMove(int cell, Direction direction);
 
   // The board value of the level being played, and the moves made on it that are not taken back.
-  const Board& board() const { return level.board; }
-  const std::vector<MoveStep>& history() const { return level.history; }
+  const Board& board() const { return level_.board; }
+  const std::vector<MoveStep>& history() const { return level_.history; }
   // The move record: the receiving tile of every move in the history, oldest first.
   std::vector<engine::Ref<TouchArea>> touchRecordList() const;
   // The tile at `cell` of the level being played, or nullptr.
@@ -95,10 +96,10 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // The flow of play.
   void UpdateButton();
   void Complete(TouchArea* touchArea);
-  bool getGameComplete() const { return level.isGameComplete; }
-  bool getRestoring() const { return level.isRestoring; }
-  void setRestoring() { level.isRestoring = false; }
-  int getTouchAreaNum() const { return static_cast<int>(level.touchAreaList.size()); }
+  bool getGameComplete() const { return level_.isGameComplete; }
+  bool getRestoring() const { return level_.isRestoring; }
+  void setRestoring() { level_.isRestoring = false; }
+  int getTouchAreaNum() const { return static_cast<int>(level_.touchAreaList.size()); }
   // Takes back the latest move (isGuide: the tutorial's automatic undo of a refused move).
   void UnDo(bool isGuide);
   // Takes back every move of the level, newest first, one flip after another.
@@ -109,6 +110,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void Reset();
   void NextLevel();
   void ResetInterstitial();
+  // The host reports an interstitial ready: play time counts toward the next one from now.
+  void InterstitialLoaded() { pacing_.interstitialIsReady = true; }
   // No swipe moves a stack (the reset control calls for attention); never once complete.
   bool TestDeadLock() const;
   // A suitcase half has given its stack away or the stacks have come apart for good (the undo
@@ -121,6 +124,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // level is complete; otherwise the hand over the first move of a winning line from the board as
   // it stands, or, when none is left, the notice that the board is lost.
   void Hint();
+  // A winning line from the board as it stands (the last move completes the level), or nothing.
+  std::optional<std::vector<BoardMove>> WinningLine();
 
   // The level being played: its number and grid, its tiles and their types, the board's extent and
   // the view's size, its board value and the history behind it, whether the level is complete and
@@ -221,12 +226,12 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // Removes the hint, if one is shown.
   void HideGuide();
 
-  LevelState level;
+  // What the game scene wires in; the rest is the board's own, read through these.
   SceneWiring wiring;
-  MoveAnimation motion;
-  TutorialGuide tutorial;
-  HintState hints;
-  InterstitialPacing pacing;
+  const LevelState& level() const { return level_; }
+  const MoveAnimation& motion() const { return motion_; }
+  const TutorialGuide& tutorial() const { return tutorial_; }
+  const InterstitialPacing& pacing() const { return pacing_; }
 
  protected:
   void OnWake() override;
@@ -277,6 +282,12 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // At start: a level won in an earlier run that was closed before moving on is finished as the
   // next level would finish it (its win event, its base reward, the level index advanced).
   void FinishWonLevel();
+
+  LevelState level_;
+  MoveAnimation motion_;
+  TutorialGuide tutorial_;
+  HintState hints_;
+  InterstitialPacing pacing_;
 
   // Shared by a build and its two transition steps.
   bool isFirstIn = true;

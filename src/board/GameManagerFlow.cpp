@@ -30,11 +30,11 @@ GameRoot* GameManager::Hud() {
 }
 
 void GameManager::OnUpdate() {
-  if (pacing.interstitialIsReady) pacing.game_time += engine::Engine::Current().time().unscaledDeltaTime();
+  if (pacing_.interstitialIsReady) pacing_.game_time += engine::Engine::Current().time().unscaledDeltaTime();
 }
 
 void GameManager::UpdateButton() {
-  if (motion.isGuidePutBack) return;
+  if (motion_.isGuidePutBack) return;
   const bool deadLock = TestDeadLock();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(!deadLock, TestAlone());
@@ -43,81 +43,81 @@ void GameManager::UpdateButton() {
 }
 
 void GameManager::Complete(TouchArea* touchArea) {
-  level.finishArea = touchArea;
-  level.isGameComplete = true;
+  level_.finishArea = touchArea;
+  level_.isGameComplete = true;
   // Won from this moment: the level and its reward are kept until the player moves on.
-  GameData::Instance().setWonLevel(level.level_num, DrawLevelReward());
+  GameData::Instance().setWonLevel(level_.level_num, DrawLevelReward());
 }
 
 void GameManager::UnDo(bool isGuide) {
-  if (level.isGameComplete || level.isRestoring || (motion.isGuidePutBack && !isGuide)) return;
-  if (!level.history.empty()) {
-    touch_area_parts::CompleteRunning(motion.stackUpFlipSeq, true);
-    MoveStep latest = std::move(level.history.back());
-    level.history.pop_back();
+  if (level_.isGameComplete || level_.isRestoring || (motion_.isGuidePutBack && !isGuide)) return;
+  if (!level_.history.empty()) {
+    touch_area_parts::CompleteRunning(motion_.stackUpFlipSeq, true);
+    MoveStep latest = std::move(level_.history.back());
+    level_.history.pop_back();
     PutBack(latest, false, isGuide);
   }
   if (!isGuide) DropHintAndNotice();
-  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!level.history.empty(), TestAlone());
-  if (!isGuide && level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level.level_num);
+  if (GameRoot* hud = Hud()) hud->UpdateUndoButton(!level_.history.empty(), TestAlone());
+  if (!isGuide && level_.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_undo_", level_.level_num);
 }
 
 void GameManager::Retry() {
-  if (level.isGameComplete || level.isRestoring || motion.isGuidePutBack) return;
+  if (level_.isGameComplete || level_.isRestoring || motion_.isGuidePutBack) return;
   InterstitialCheck(true);
   DropHintAndNotice();
   // A new attempt: a lost board it meets is told again.
-  hints.noticedLost.clear();
-  if (!level.history.empty()) {
-    level.isRestoring = true;
-    if (IsTutorialLevel(level.level_num)) ResetGuide();
+  hints_.noticedLost.clear();
+  if (!level_.history.empty()) {
+    level_.isRestoring = true;
+    if (IsTutorialLevel(level_.level_num)) ResetGuide();
     // Every move goes back, newest first, one flip after another; the record is empty at once.
-    touch_area_parts::CompleteRunning(motion.stackUpFlipSeq, true);
-    motion.putBackList = std::move(level.history);
-    level.history.clear();
-    MoveStep latest = std::move(motion.putBackList.back());
-    motion.putBackList.pop_back();
+    touch_area_parts::CompleteRunning(motion_.stackUpFlipSeq, true);
+    motion_.putBackList = std::move(level_.history);
+    level_.history.clear();
+    MoveStep latest = std::move(motion_.putBackList.back());
+    motion_.putBackList.pop_back();
     PutBack(latest, true, false);
   }
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
     hud->UpdateResetButton(false);
   }
-  if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level.level_num);
+  if (level_.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_retry_", level_.level_num);
 }
 
 void GameManager::Press() {
-  if (!engine::Input::Current().pointerWentDown() || !level.isGameComplete) return;
-  if (TouchArea* packed = level.finishArea.Get()) packed->TouchToClose();
+  if (!engine::Input::Current().pointerWentDown() || !level_.isGameComplete) return;
+  if (TouchArea* packed = level_.finishArea.Get()) packed->TouchToClose();
 }
 
 void GameManager::Reset() { engine::Engine::Current().scenes().Load("GameScene"); }
 
 void GameManager::NextLevel() {
-  pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
-  if (level.level_num < kLevelsWithPlayEvents) LogLevelEvent("level_win_", level.level_num);
-  level.history.clear();
+  pacing_.interstitialIsReady = Platform::hasInterstitialAdsReady();
+  if (level_.level_num < kLevelsWithPlayEvents) LogLevelEvent("level_win_", level_.level_num);
+  level_.history.clear();
   if (GameRoot* hud = Hud()) {
     hud->UpdateUndoButton(false, false);
     hud->UpdateResetButton(false);
   }
   // The level index, the won level cleared and the next level's first entry are saved together.
   const engine::KeyValueStore::WriteGroup writes(GameData::Instance().store());
-  level.oldTouchAreaList = level.touchAreaList;
-  level.oldBoard = level.board;
-  for (const engine::Ref<TouchArea>& old : level.oldTouchAreaList) {
+  level_.oldTouchAreaList = level_.touchAreaList;
+  level_.oldBoard = level_.board;
+  for (const engine::Ref<TouchArea>& old : level_.oldTouchAreaList) {
     if (TouchArea* tile = old.Get()) tile->Leave();
   }
-  level.isGameComplete = false;
+  level_.isGameComplete = false;
   GameData& data = GameData::Instance();
   data.addLevelNum();
   // Advanced first, cleared after: a kill in between leaves a won level that is no longer the
   // current one, which the next start ignores.
   data.clearWonLevel();
-  level.level_num = data.getLevelNum();
+  level_.level_num = data.getLevelNum();
   // A level that offers the rating prompt skips the check and its count; a tutorial level counts
   // but shows none.
-  if (!OffersRating(level.level_num)) InterstitialCheck(!IsTutorialLevel(level.level_num));
+  if (!OffersRating(level_.level_num)) InterstitialCheck(!IsTutorialLevel(level_.level_num));
   initLevel(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(ResourceManager::Instance().sound_next);
 }
@@ -134,8 +134,8 @@ void GameManager::FinishWonLevel() {
 }
 
 void GameManager::InterstitialCheck(bool levelAllows) {
-  if (pacing.interstitialIsReady) ++pacing.game_interrupt;
-  if ((pacing.game_interrupt > kInterstitialInterruptions || pacing.game_time >= kInterstitialPlaySeconds) &&
+  if (pacing_.interstitialIsReady) ++pacing_.game_interrupt;
+  if ((pacing_.game_interrupt > kInterstitialInterruptions || pacing_.game_time >= kInterstitialPlaySeconds) &&
       levelAllows) {
     if (UIManager* screens = UIManager::Instance()) {
       if (AdRoot* overlay = screens->adRoot.Get()) overlay->gameObject().SetActive(true);
@@ -145,15 +145,15 @@ void GameManager::InterstitialCheck(bool levelAllows) {
 }
 
 void GameManager::ResetInterstitial() {
-  pacing.game_time = 0.0f;
-  pacing.game_interrupt = 0;
-  pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
+  pacing_.game_time = 0.0f;
+  pacing_.game_interrupt = 0;
+  pacing_.interstitialIsReady = Platform::hasInterstitialAdsReady();
 }
 
-bool GameManager::TestDeadLock() const { return !level.isGameComplete && IsStuck(level.board.State()); }
+bool GameManager::TestDeadLock() const { return !level_.isGameComplete && IsStuck(level_.board.State()); }
 
 bool GameManager::TestAlone() const {
   // Once the suitcase is packed nothing is left to collect, so the undo control must not call for
   // attention (the emptied suitcase tile would otherwise count as a half given away).
-  return !level.isGameComplete && IsBrokenUp(level.board.State());
+  return !level_.isGameComplete && IsBrokenUp(level_.board.State());
 }

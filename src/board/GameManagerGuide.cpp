@@ -69,20 +69,20 @@ void KillAll(std::vector<engine::Sequence>& sequences) {
 void GameManager::ResetGuide() { CallLater("JudgeGuide", 0.1f); }
 
 void GameManager::HideGuide() {
-  tutorial.guideSeq.Kill();
-  tutorial.guideSeq = {};
-  KillAll(tutorial.guidePointColorSeqs);
-  KillAll(tutorial.guidePointScaleSeqs);
-  if (engine::GameObject* hint = tutorial.guideGroup.Get()) engine::Engine::Current().world().DestroyImmediate(hint);
-  tutorial.guideArea.Reset();
-  tutorial.fromHintControl = false;
+  tutorial_.guideSeq.Kill();
+  tutorial_.guideSeq = {};
+  KillAll(tutorial_.guidePointColorSeqs);
+  KillAll(tutorial_.guidePointScaleSeqs);
+  if (engine::GameObject* hint = tutorial_.guideGroup.Get()) engine::Engine::Current().world().DestroyImmediate(hint);
+  tutorial_.guideArea.Reset();
+  tutorial_.fromHintControl = false;
 }
 
 void GameManager::JudgeGuide() {
   HideGuide();
-  if (level.isGameComplete) return;
+  if (level_.isGameComplete) return;
 
-  const std::optional<BoardMove> guided = GuidedMove(level.board.State(), level.level_num);
+  const std::optional<BoardMove> guided = GuidedMove(level_.board.State(), level_.level_num);
   if (!guided) return;
   if (TouchArea* tile = TileAt(guided->cell)) Guide(*tile, guided->direction);
 }
@@ -94,9 +94,9 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
 
   engine::World& world = engine::Engine::Current().world();
   engine::GameObject* hint = world.CreateObject("guideGroup", &hud->transform());
-  tutorial.guideGroup = hint;
-  tutorial.guideArea = &touchArea;
-  tutorial.guideDirection = direction;
+  tutorial_.guideGroup = hint;
+  tutorial_.guideArea = &touchArea;
+  tutorial_.guideDirection = direction;
   const engine::DeviceInfo& device = engine::Engine::Current().device();
   const float width = static_cast<float>(device.screenWidth);
   const float height = static_cast<float>(device.screenHeight);
@@ -112,8 +112,8 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     pointsImage.push_back(HintImage(hint->transform(), "point", "game_round", {kDotSize, kDotSize},
                                     swipe * (kDotSpacing * static_cast<float>(i)), kDotStartScale));
   }
-  tutorial.guidePointColorSeqs.assign(kDots, {});
-  tutorial.guidePointScaleSeqs.assign(kDots, {});
+  tutorial_.guidePointColorSeqs.assign(kDots, {});
+  tutorial_.guidePointScaleSeqs.assign(kDots, {});
   engine::Image* fingerImage = HintImage(hint->transform(), "finger", "game_hand", kHandSize, kHandStart, 1.0f);
 
   namespace tween = engine::tween;
@@ -121,9 +121,9 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     for (std::size_t i = 0; i < pointsImage.size(); ++i) {
       engine::Image* dot = pointsImage[i];
       const float delay = kDotDelay * static_cast<float>(i);
-      tutorial.guidePointColorSeqs[i] =
+      tutorial_.guidePointColorSeqs[i] =
           tween::NewSequence().AppendInterval(delay).AppendCallback([dot] { dot->SetColor(kShown); }).SetTarget(*dot);
-      tutorial.guidePointScaleSeqs[i] = tween::NewSequence()
+      tutorial_.guidePointScaleSeqs[i] = tween::NewSequence()
                                             .AppendInterval(delay)
                                             .Append(tween::Scale(dot->transform(), engine::Vector3(1.0f), kDotPopTime))
                                             .SetTarget(*dot);
@@ -139,7 +139,7 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     fingerImage->SetColor(kHidden);
   };
   const Vector2 swipeEnd = kHandStart + swipe * (kDotSpacing * static_cast<float>(kDots - 1));
-  tutorial.guideSeq = tween::NewSequence()
+  tutorial_.guideSeq = tween::NewSequence()
                           .Append(tween::GraphicColor(*fingerImage, kShown, kHandFadeTime))
                           .AppendInterval(kHandPauseTime)
                           .AppendCallback(press)

@@ -8,17 +8,17 @@
 #include "screens/UIManager.h"
 
 bool GameManager::IsMoving() const {
-  return motion.stackUpFlipSeq.IsActive() || level.isRestoring || motion.isGuidePutBack || level.isSlidingIn;
+  return motion_.stackUpFlipSeq.IsActive() || level_.isRestoring || motion_.isGuidePutBack || level_.isSlidingIn;
 }
 
 void GameManager::Hint() {
   GameRoot* hud = Hud();
-  if (level.isGameComplete || IsMoving()) {
+  if (level_.isGameComplete || IsMoving()) {
     if (hud != nullptr) hud->ShakeHintButton();
     return;
   }
-  if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_hint_", level.level_num);
-  const std::optional<std::vector<BoardMove>> line = hints.solver.FindWin(level.board.State());
+  if (level_.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_hint_", level_.level_num);
+  const std::optional<std::vector<BoardMove>> line = WinningLine();
   if (!line) {
     ShowLostNotice();
     return;
@@ -27,7 +27,7 @@ void GameManager::Hint() {
   if (TouchArea* tile = TileAt(first.cell)) {
     HideGuide();
     Guide(*tile, first.direction);
-    tutorial.fromHintControl = true;
+    tutorial_.fromHintControl = true;
   }
 }
 
@@ -35,10 +35,12 @@ void GameManager::ShowLostNotice() {
   GameRoot* hud = Hud();
   if (hud == nullptr || hud->IsLostNoticeShown()) return;
   hud->ShowLostNotice();
-  if (level.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_dead_", level.level_num);
+  if (level_.level_num < kLevelsWithUndoEvents) LogLevelEvent("level_dead_", level_.level_num);
 }
 
 void GameManager::DropHintAndNotice() {
-  if (tutorial.fromHintControl) HideGuide();
+  if (tutorial_.fromHintControl) HideGuide();
   if (GameRoot* hud = Hud()) hud->HideLostNotice();
 }
+
+std::optional<std::vector<BoardMove>> GameManager::WinningLine() { return hints_.solver.FindWin(level_.board.State()); }

@@ -59,10 +59,10 @@ void GameManager::OnWake() {
     engine::Log::Error(std::string("board: ") + error.what());
   }
   FinishWonLevel();
-  pacing.game_time = 0.0f;
-  pacing.game_interrupt = 0;
+  pacing_.game_time = 0.0f;
+  pacing_.game_interrupt = 0;
   GradeDevice();
-  pacing.interstitialIsReady = Platform::hasInterstitialAdsReady();
+  pacing_.interstitialIsReady = Platform::hasInterstitialAdsReady();
 }
 
 void GameManager::GradeDevice() {
@@ -87,10 +87,10 @@ void GameManager::OnStart() {
       if (GameManager* live = board.Get()) live->NextLevel();
     };
   }
-  level.level_num = GameData::Instance().getLevelNum();
-  level.touchAreaList.clear();
-  level.suitcaseAreaList.clear();
-  const int color = RoomColorIndex(level.level_num);
+  level_.level_num = GameData::Instance().getLevelNum();
+  level_.touchAreaList.clear();
+  level_.suitcaseAreaList.clear();
+  const int color = RoomColorIndex(level_.level_num);
   if (color >= 0) {
     if (wiring.groundMaterial) wiring.groundMaterial->SetColor(wiring.groundColors[static_cast<std::size_t>(color)]);
     if (engine::Camera* camera = engine::Camera::Main()) {
@@ -104,30 +104,30 @@ void GameManager::OnStart() {
 void GameManager::initLevel(bool firstIn) {
   isFirstIn = firstIn;
   GameData& data = GameData::Instance();
-  const int n = level.level_num;
-  level.indexsArray = data.getLevelInfo(n);
+  const int n = level_.level_num;
+  level_.indexsArray = data.getLevelInfo(n);
 
   EnterLevel(n);
-  hints.noticedLost.clear();
+  hints_.noticedLost.clear();
 
-  level.position_x_max = level.position_x_min = level.position_z_max = level.position_z_min = 100.0f;
-  level.touchAreaList.clear();
-  level.typeChosenList.clear();
-  level.typeFirstChoiceList.clear();
-  level.typeRestList.clear();
-  level.suitcaseAreaList.clear();
+  level_.position_x_max = level_.position_x_min = level_.position_z_max = level_.position_z_min = 100.0f;
+  level_.touchAreaList.clear();
+  level_.typeChosenList.clear();
+  level_.typeFirstChoiceList.clear();
+  level_.typeRestList.clear();
+  level_.suitcaseAreaList.clear();
 
   // A new board: what the level left was still doing (a retry's put-backs, the tutorial taking a
   // move back) ends with it.
-  ++level.serial;
-  level.board = Board::FromLevel(level.indexsArray, IsTutorialLevel(n));
-  level.history.clear();
-  level.isRestoring = false;
-  motion.putBackList.clear();
-  motion.isGuidePutBack = false;
+  ++level_.serial;
+  level_.board = Board::FromLevel(level_.indexsArray, IsTutorialLevel(n));
+  level_.history.clear();
+  level_.isRestoring = false;
+  motion_.putBackList.clear();
+  motion_.isGuidePutBack = false;
   LayOutTiles(isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance);
   LinkTiles();
-  for (const int type : level.typeChosenList) data.setTypeNew(type);
+  for (const int type : level_.typeChosenList) data.setTypeNew(type);
   FrameAndTransition();
 }
 
@@ -172,7 +172,7 @@ void GameManager::LayOutTiles(float offset) {
   ObjectManager& pools = ObjectManager::Instance();
   for (int row = 0; row < kLevelRows; ++row) {
     for (int column = 0; column < kLevelColumns; ++column) {
-      const int code = level.indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      const int code = level_.indexsArray[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
       if (code < 0) continue;
       engine::GameObject* tileObject = engine::Instantiate(resources.touchArea);
       if (tileObject == nullptr) throw std::logic_error("level setup: the tile template is missing");
@@ -180,23 +180,23 @@ void GameManager::LayOutTiles(float offset) {
       tileObject->transform().SetParent(&transform(), false);
       const engine::Vector3 position{offset - 1.5f + static_cast<float>(column), 0.0f, 2.5f - static_cast<float>(row)};
       tileObject->transform().SetPosition(position);
-      tileObject->SetName("TouchArea_" + std::to_string(level.touchAreaList.size()));
+      tileObject->SetName("TouchArea_" + std::to_string(level_.touchAreaList.size()));
       TouchArea* tile = tileObject->GetComponent<TouchArea>();
       if (tile == nullptr) throw std::logic_error("level setup: the tile template has no tile component");
-      level.touchAreaList.emplace_back(tile);
+      level_.touchAreaList.emplace_back(tile);
 
       const auto widen = [](float& extent, float value, bool larger) {
         if (extent == 100.0f || (larger ? value > extent : value < extent)) extent = value;
       };
-      widen(level.position_x_max, position.x, true);
-      widen(level.position_x_min, position.x, false);
-      widen(level.position_z_max, position.z, true);
-      widen(level.position_z_min, position.z, false);
+      widen(level_.position_x_max, position.x, true);
+      widen(level_.position_x_min, position.x, false);
+      widen(level_.position_z_max, position.z, true);
+      widen(level_.position_z_min, position.z, false);
 
       engine::Transform* stackRoot = tileObject->transform().childCount() > 0 ? tileObject->transform().GetChild(0) : nullptr;
       if (code == 0) {
         tile->Init(row, column, true, *this);
-        level.suitcaseAreaList.emplace_back(tile);
+        level_.suitcaseAreaList.emplace_back(tile);
         tile->SetType(-1);
         tile->cube = TakeFrom(pools.boxPool, resources.shelf, "box");
         if (engine::GameObject* box = tile->cube.Get()) {
@@ -206,13 +206,13 @@ void GameManager::LayOutTiles(float offset) {
       } else if (code == 1) {
         tile->Init(row, column, false, *this);
         const int type = getTypeNum();
-        level.typeChosenList.push_back(type);
+        level_.typeChosenList.push_back(type);
         tile->SetType(type);
         tile->cube = TakeFrom(pools.cubePools.at(static_cast<std::size_t>(type)),
                               resources.cubes.at(static_cast<std::size_t>(type)), "item");
         engine::GameObject* item = tile->cube.Get();
         if (item != nullptr) HangUnder(*item, stackRoot);
-        if (item != nullptr && data.getTypeNew(type) && level.level_num >= kFirstTaggedLevel) {
+        if (item != nullptr && data.getTypeNew(type) && level_.level_num >= kFirstTaggedLevel) {
           if (engine::GameObject* tag = engine::Instantiate(resources.tag)) {
             const engine::Vector3 made = tag->transform().position();
             tag->transform().SetParent(&item->transform(), false);
@@ -225,7 +225,7 @@ void GameManager::LayOutTiles(float offset) {
 }
 
 void GameManager::LinkTiles() {
-  for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : level_.touchAreaList) {
     for (const Direction direction : kDirections) {
       const int neighbour = BoardState::Neighbour(tile->Cell(), direction);
       tile->Link(direction) = neighbour >= 0 ? TileAt(neighbour) : nullptr;
@@ -235,11 +235,11 @@ void GameManager::LinkTiles() {
 
 void GameManager::fillTypeList() {
   GameData& data = GameData::Instance();
-  level.typeFirstChoiceList.clear();
+  level_.typeFirstChoiceList.clear();
   const int last = data.getLastUnlockedType();
   const int secondLast = data.getSecondFreshUnlockedType();
-  if (last > 0) level.typeFirstChoiceList.push_back(last);
-  if (secondLast > 0) level.typeFirstChoiceList.push_back(secondLast);
+  if (last > 0) level_.typeFirstChoiceList.push_back(last);
+  if (secondLast > 0) level_.typeFirstChoiceList.push_back(secondLast);
   std::vector<int> preferred;
   const std::vector<int>& firstChoices = data.getFirstChoiceList();
   for (const int type : data.getUnlockedTypesList()) {
@@ -247,14 +247,14 @@ void GameManager::fillTypeList() {
     if (std::find(firstChoices.begin(), firstChoices.end(), type) != firstChoices.end()) preferred.push_back(type);
   }
   if (!preferred.empty()) {
-    level.typeFirstChoiceList.push_back(
+    level_.typeFirstChoiceList.push_back(
         preferred[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(preferred.size())))]);
   }
-  level.typeRestList.clear();
+  level_.typeRestList.clear();
   for (const int type : data.getUnlockedTypesList()) {
-    if (std::find(level.typeFirstChoiceList.begin(), level.typeFirstChoiceList.end(), type) ==
-        level.typeFirstChoiceList.end()) {
-      level.typeRestList.push_back(type);
+    if (std::find(level_.typeFirstChoiceList.begin(), level_.typeFirstChoiceList.end(), type) ==
+        level_.typeFirstChoiceList.end()) {
+      level_.typeRestList.push_back(type);
     }
   }
 }
@@ -267,11 +267,11 @@ int GameManager::getTypeNum() {
     return type;
   };
   for (;;) {
-    if (!level.typeFirstChoiceList.empty()) return takeRandom(level.typeFirstChoiceList);
-    if (!level.typeRestList.empty()) return takeRandom(level.typeRestList);
-    if (!level.typeChosenList.empty()) {
-      const int type = level.typeChosenList.front();
-      level.typeChosenList.erase(level.typeChosenList.begin());
+    if (!level_.typeFirstChoiceList.empty()) return takeRandom(level_.typeFirstChoiceList);
+    if (!level_.typeRestList.empty()) return takeRandom(level_.typeRestList);
+    if (!level_.typeChosenList.empty()) {
+      const int type = level_.typeChosenList.front();
+      level_.typeChosenList.erase(level_.typeChosenList.begin());
       return type;
     }
     if (GameData::Instance().getUnlockedTypesList().empty()) {
@@ -284,10 +284,10 @@ int GameManager::getTypeNum() {
 void GameManager::FrameAndTransition() {
   const engine::DeviceInfo& device = engine::Engine::Current().device();
   const BoardFraming framing =
-      FrameBoard(level.position_x_max, level.position_x_min, level.position_z_max, level.position_z_min,
+      FrameBoard(level_.position_x_max, level_.position_x_min, level_.position_z_max, level_.position_z_min,
                  static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
-  level.view_width = framing.view_width;
-  level.view_height = framing.view_height;
+  level_.view_width = framing.view_width;
+  level_.view_height = framing.view_height;
   cameraTargetPosition = framing.position;
   cameraTargetRotation = framing.rotation;
   carWaitingPosition = framing.car_waiting_position;
@@ -302,7 +302,7 @@ void GameManager::FrameAndTransition() {
   const float t1 = isFirstIn ? 0.0f : tuning.camera_next_level_time1;
   const float t2 = isFirstIn ? 0.0f : tuning.camera_next_level_time2;
   engine::Transform& view = camera->transform();
-  level.isSlidingIn = !isFirstIn;
+  level_.isSlidingIn = !isFirstIn;
   engine::tween::NewSequence()
       .Append(engine::tween::Move(view, {halfDistance, 0.0f, 0.0f}, t1).SetRelative().SetEase(tuning.curve_camera_next_level1))
       .AppendCallback([this] { TransitionStepA(); })
@@ -318,7 +318,7 @@ void GameManager::TransitionStepA() {
   camera->transform().SetPosition(cameraTargetPosition - engine::Vector3(halfDistance, 0.0f, 0.0f));
   camera->transform().SetRotation(engine::QuaternionFromEuler(cameraTargetRotation));
   if (isFirstIn) return;
-  const int color = RoomColorIndex(level.level_num);
+  const int color = RoomColorIndex(level_.level_num);
   if (color < 0) return;
   if (wiring.groundMaterial)
     engine::tween::MaterialColor(wiring.groundMaterial, *this, wiring.groundColors[static_cast<std::size_t>(color)],
@@ -327,7 +327,7 @@ void GameManager::TransitionStepA() {
 }
 
 void GameManager::TransitionStepB() {
-  level.isSlidingIn = false;
+  level_.isSlidingIn = false;
   // The board was built `distance` to the right of the last one, and everything moves back by it.
   const float distance = isFirstIn ? 0.0f : AnimationValue::Instance()->camera_next_level_distance;
   const engine::Vector3 back{-distance, 0.0f, 0.0f};
@@ -337,7 +337,7 @@ void GameManager::TransitionStepB() {
       carAnimator->transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     }
     engine::World& world = engine::Engine::Current().world();
-    for (const engine::Ref<TouchArea>& old : level.oldTouchAreaList) {
+    for (const engine::Ref<TouchArea>& old : level_.oldTouchAreaList) {
       if (TouchArea* tile = old.Get()) {
         tile->Recycle();
         world.Destroy(&tile->gameObject());
@@ -346,11 +346,11 @@ void GameManager::TransitionStepB() {
     if (engine::Transform* container = wiring.car_container.Get()) {
       for (int child = 0; child < container->childCount(); ++child) world.Destroy(&container->GetChild(child)->gameObject());
     }
-    for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : level_.touchAreaList) {
       if (tile) tile->transform().SetPosition(tile->transform().position() + back);
     }
     if (engine::Camera* camera = engine::Camera::Main()) camera->transform().SetPosition(camera->transform().position() + back);
-    for (const engine::Ref<TouchArea>& tile : level.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : level_.touchAreaList) {
       if (tile) tile->Swing(Direction::Left);
     }
   }

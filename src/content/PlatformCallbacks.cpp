@@ -42,7 +42,7 @@ void CloseInterstitial() {
 }
 
 void LoadInterstitial() {
-  if (GameManager* board = GameManager::Instance()) board->pacing.interstitialIsReady = true;
+  if (GameManager* board = GameManager::Instance()) board->InterstitialLoaded();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ inline bool Near(engine::Vector3 a, engine::Vector3 b, float tolerance = kTolera
 // Invariants of every tile: the count and the height agree with the history, and an empty tile lies in exactly one other tile's history (a non-empty one in none).
 // Also each stack lists its own object and then, per arrival, the arriving stack upside down.
 inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
-  for (const engine::Ref<TouchArea>& ref : board.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& ref : board.level().touchAreaList) {
     if (!ref) return testing::AssertionFailure() << "a tile of the level is gone";
     TouchArea& tile = *ref;
     const std::string name = NameOf(tile);
@@ -57,7 +57,7 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
     }
     if (expected != tile.getCubeTransformList()) return testing::AssertionFailure() << name << ": objects out of order";
     int holders = 0;
-    for (const engine::Ref<TouchArea>& other : board.level.touchAreaList) {
+    for (const engine::Ref<TouchArea>& other : board.level().touchAreaList) {
       for (const Arrival& arrival : other->arrivalList()) holders += arrival.sourceCell == tile.Cell() ? 1 : 0;
     }
     if (holders != (tile.IsEmpty() ? 1 : 0)) {
@@ -71,20 +71,20 @@ inline testing::AssertionResult TileInvariantsHold(const GameManager& board) {
 // With no flip running, every stack root hangs where the board says: a non-empty tile's under the
 // tile itself (or in the car once complete), an empty tile's under the stack root that received it.
 inline testing::AssertionResult SceneAgrees(const GameManager& board) {
-  if (board.motion.stackUpFlipSeq.IsActive()) return testing::AssertionSuccess();
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+  if (board.motion().stackUpFlipSeq.IsActive()) return testing::AssertionSuccess();
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
     engine::Transform* root = tile->parentTransform.Get();
     if (root == nullptr) return testing::AssertionFailure() << NameOf(*tile) << " has no stack root";
     const engine::Transform* parent = root->parent();
     if (!tile->IsEmpty()) {
-      const bool packed = board.getGameComplete() && tile == board.level.finishArea;
+      const bool packed = board.getGameComplete() && tile == board.level().finishArea;
       if (parent != &tile->transform() && !packed) {
         return testing::AssertionFailure() << NameOf(*tile) << "'s stack does not stand on it";
       }
       continue;
     }
     bool found = false;
-    for (const engine::Ref<TouchArea>& other : board.level.touchAreaList) {
+    for (const engine::Ref<TouchArea>& other : board.level().touchAreaList) {
       const auto& arrivals = other->arrivalList();
       if (std::any_of(arrivals.begin(), arrivals.end(),
                       [&tile](const Arrival& arrival) { return arrival.sourceCell == tile->Cell(); }))
@@ -105,7 +105,7 @@ inline testing::AssertionResult AtRest(const GameManager& board) {
   const engine::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
   const engine::Quaternion overX = engine::AngleAxis(180.0f, engine::kRight);
   const engine::Quaternion overZ = engine::AngleAxis(180.0f, engine::kForward);
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
     const engine::Transform& root = *tile->parentTransform;
     if (!Near(root.localScale(), engine::Vector3(1.0f)))
       return testing::AssertionFailure() << NameOf(*tile) << " is scaled";
@@ -145,7 +145,7 @@ struct TileSnapshot {
 
 inline std::vector<TileSnapshot> Snapshot(const GameManager& board) {
   std::vector<TileSnapshot> tiles;
-  for (const engine::Ref<TouchArea>& ref : board.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& ref : board.level().touchAreaList) {
     TouchArea& tile = *ref;
     TileSnapshot shot;
     shot.name = NameOf(tile);
@@ -195,8 +195,8 @@ inline testing::AssertionResult SameTiles(const std::vector<TileSnapshot>& befor
 
 // No move, put-back or refused tutorial move is under way.
 inline bool Idle(const GameManager& board) {
-  return !board.motion.stackUpFlipSeq.IsActive() && !board.getRestoring() && !board.motion.isGuidePutBack &&
-         board.motion.putBackList.empty();
+  return !board.motion().stackUpFlipSeq.IsActive() && !board.getRestoring() && !board.motion().isGuidePutBack &&
+         board.motion().putBackList.empty();
 }
 
 // Where the driver presses a tile: its screen point at the top of its stack.

@@ -111,7 +111,7 @@ class BoardTest : public testing::Test {
 
   // The tile at (row, column) of the current level, or nullptr.
   static TouchArea* TileAt(GameManager& board, int row, int column) {
-    for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
       if (tile && tile->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) return tile.Get();
     }
     return nullptr;

@@ -50,7 +50,7 @@ class ClosingTest : public BoardTest {
 // has ended, and the complete screen opens once, 1.5 s later.
 TEST_F(ClosingTest, GivenThePackedSuitcase_ThenThreeTapsCloseItAndTheCompleteScreenOpensOnce) {
   GameManager& board = PackTheSuitcase();
-  TouchArea& packed = *board.level.finishArea;
+  TouchArea& packed = *board.level().finishArea;
   const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt({540.0f, 960.0f});
   ASSERT_FALSE(hits.empty());
   ASSERT_NE(hits.front().object->GetComponent<::Test>(), nullptr);  // taps reach the board through it
@@ -96,7 +96,7 @@ TEST_F(ClosingTest, GivenThePackedSuitcase_ThenThreeTapsCloseItAndTheCompleteScr
 // rest, its mesh stays as it is; and it goes when the next level clears the old tiles away.
 TEST_F(ClosingTest, GivenThePackedSuitcase_ThenItsStrapFollowsTheLidIntoTheCarUntilTheLevelIsCleared) {
   GameManager& board = PackTheSuitcase();
-  TouchArea& packed = *board.level.finishArea;
+  TouchArea& packed = *board.level().finishArea;
   EXPECT_FALSE(packed.strap);  // the lid is still turning over
   while (!packed.strap && app.engine().time().time() < 2.0) app.RunFrames(1);
   ASSERT_TRUE(packed.strap);

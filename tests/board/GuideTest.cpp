@@ -20,17 +20,17 @@ class GuideTest : public BoardTest {
 // (0, 2), lifted 10 design units above the tile's screen point, swiping left to its suitcase.
 TEST_F(GuideTest, GivenLevel0_ThenTheHandShowsOverTheFirstGuidedCellAfterTheBoardArrives) {
   GameManager& board = Start();
-  EXPECT_FALSE(board.tutorial.guideGroup);
+  EXPECT_FALSE(board.tutorial().guideGroup);
   app.RunSeconds(0.1 - 1.0 / 60.0);
-  EXPECT_FALSE(board.tutorial.guideGroup);
+  EXPECT_FALSE(board.tutorial().guideGroup);
   app.RunFrames(1);
-  ASSERT_TRUE(board.tutorial.guideGroup);
+  ASSERT_TRUE(board.tutorial().guideGroup);
   TouchArea* tile = TileAt(board, 0, 2);
-  EXPECT_EQ(board.tutorial.guideArea.Get(), tile);
-  EXPECT_EQ(board.tutorial.guideDirection, Direction::Left);
+  EXPECT_EQ(board.tutorial().guideArea.Get(), tile);
+  EXPECT_EQ(board.tutorial().guideDirection, Direction::Left);
   const engine::Vector3 screenPoint = engine::Camera::Main()->WorldToScreenPoint(tile->transform().position());
   const float scale = engine::Canvas::ScaleFor(1080, 1920);
-  const engine::Vector3 hint = board.tutorial.guideGroup->transform().position();
+  const engine::Vector3 hint = board.tutorial().guideGroup->transform().position();
   EXPECT_NEAR(hint.x, screenPoint.x, 1e-2f);
   EXPECT_NEAR(hint.y, screenPoint.y + 10.0f * scale, 1e-2f);
 }
@@ -56,9 +56,9 @@ TEST_F(GuideTest, GivenTheFirstGuidedTilesNeighbours_ThenTheHandTakesTheFirstSui
     Rebuild();
     app.RunSeconds(0.2);
     GameManager& board = *GameManager::Instance();
-    EXPECT_EQ(static_cast<bool>(board.tutorial.guideGroup), tested.shown);
+    EXPECT_EQ(static_cast<bool>(board.tutorial().guideGroup), tested.shown);
     if (tested.shown) {
-      EXPECT_EQ(board.tutorial.guideDirection, tested.direction);
+      EXPECT_EQ(board.tutorial().guideDirection, tested.direction);
     }
   }
 }
@@ -70,16 +70,16 @@ TEST_F(GuideTest, GivenLevel0_ThenTheHandFollowsTheMovesAndStartsOverAtARetry) {
   GameManager& board = Start();
   app.RunSeconds(0.2);
   board.TryMove(BoardState::CellIndex(0, 2), Direction::Left);
-  EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 1));
-  EXPECT_EQ(board.tutorial.guideDirection, Direction::Down);
+  EXPECT_EQ(board.tutorial().guideArea.Get(), TileAt(board, 0, 1));
+  EXPECT_EQ(board.tutorial().guideDirection, Direction::Down);
   app.RunSeconds(1.0);
 
   board.Retry();
   app.RunSeconds(0.1 - 1.0 / 60.0);
-  EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 1));
+  EXPECT_EQ(board.tutorial().guideArea.Get(), TileAt(board, 0, 1));
   app.RunFrames(1);
-  EXPECT_EQ(board.tutorial.guideArea.Get(), TileAt(board, 0, 2));
-  EXPECT_EQ(board.tutorial.guideDirection, Direction::Left);
+  EXPECT_EQ(board.tutorial().guideArea.Get(), TileAt(board, 0, 2));
+  EXPECT_EQ(board.tutorial().guideDirection, Direction::Left);
 }
 
 // GIVEN level index 1 with its first two guided tiles moved, the hand on the last one (closing the
@@ -95,20 +95,20 @@ TEST_F(GuideTest, GivenATutorialLevel_WhenAMoveIsUndone_ThenTheHandIsJudgedAgain
   };
   TouchArea* first = guided(0);
   TouchArea* second = guided(1);
-  ASSERT_EQ(board.tutorial.guideArea.Get(), first);
-  board.TryMove(first->Cell(), board.tutorial.guideDirection);
+  ASSERT_EQ(board.tutorial().guideArea.Get(), first);
+  board.TryMove(first->Cell(), board.tutorial().guideDirection);
   app.RunSeconds(1.0);
-  ASSERT_EQ(board.tutorial.guideArea.Get(), second);
-  const Direction secondDirection = board.tutorial.guideDirection;
+  ASSERT_EQ(board.tutorial().guideArea.Get(), second);
+  const Direction secondDirection = board.tutorial().guideDirection;
   board.TryMove(second->Cell(), secondDirection);
   app.RunSeconds(1.0);
-  ASSERT_EQ(board.tutorial.guideArea.Get(), guided(2));
+  ASSERT_EQ(board.tutorial().guideArea.Get(), guided(2));
 
   board.UnDo(false);
   app.RunSeconds(1.0);
   EXPECT_FALSE(second->IsEmpty());
-  EXPECT_EQ(board.tutorial.guideArea.Get(), second);
-  EXPECT_EQ(board.tutorial.guideDirection, secondDirection);
+  EXPECT_EQ(board.tutorial().guideArea.Get(), second);
+  EXPECT_EQ(board.tutorial().guideDirection, secondDirection);
 }
 
 // GIVEN level index 5 THEN no hint ever shows.
@@ -116,7 +116,7 @@ TEST_F(GuideTest, GivenLevel5_ThenNoHintShows) {
   SetProgress(5);
   GameManager& board = Start();
   app.RunSeconds(1.0);
-  EXPECT_FALSE(board.tutorial.guideGroup);
+  EXPECT_FALSE(board.tutorial().guideGroup);
   EXPECT_TRUE(GuidedCells(5).empty());
 }
 

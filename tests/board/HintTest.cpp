@@ -38,7 +38,7 @@ class HintTest : public BoardTest {
   static GameRoot& Hud() { return *UIManager::Instance()->gameRoot; }
 
   static bool HintShown(const GameManager& board) {
-    return board.tutorial.guideGroup && board.tutorial.fromHintControl;
+    return board.tutorial().guideGroup && board.tutorial().fromHintControl;
   }
 
   int Events(const std::string& name) const {
@@ -59,12 +59,12 @@ TEST_F(HintTest, GivenAWinnableBoard_WhenTheHintIsPressed_ThenTheHandShowsAMoveT
   GameManager& board = Play(7);
   board.Hint();
   ASSERT_TRUE(HintShown(board));
-  TouchArea* tile = board.tutorial.guideArea.Get();
+  TouchArea* tile = board.tutorial().guideArea.Get();
   ASSERT_NE(tile, nullptr);
-  const Direction direction = board.tutorial.guideDirection;
+  const Direction direction = board.tutorial().guideDirection;
   board.Hint();
-  EXPECT_EQ(board.tutorial.guideArea.Get(), tile);
-  EXPECT_EQ(board.tutorial.guideDirection, direction);
+  EXPECT_EQ(board.tutorial().guideArea.Get(), tile);
+  EXPECT_EQ(board.tutorial().guideDirection, direction);
   const BoardState now = board.board().State();
   const BoardMove shown{tile->Cell(), direction};
   ASSERT_EQ(Judge(now, shown), MoveOutcome::Moved);
@@ -95,9 +95,9 @@ TEST_F(HintTest, GivenAHint_ThenTheNextMoveUndoOrRetryTakesItAway) {
     board.Hint();
     ASSERT_TRUE(HintShown(board));
     tested.takeAway(board);
-    EXPECT_FALSE(board.tutorial.guideGroup);
+    EXPECT_FALSE(board.tutorial().guideGroup);
     app.RunSeconds(1.0);
-    EXPECT_FALSE(board.tutorial.guideGroup);
+    EXPECT_FALSE(board.tutorial().guideGroup);
   }
 }
 
@@ -150,9 +150,9 @@ TEST_F(HintTest, GivenShippedLevels_WhenTheHandIsFollowed_ThenTheLevelIsWon) {
     const int moves = board.getTouchAreaNum() - 1;
     for (int move = 0; move < moves; ++move) {
       board.Hint();
-      TouchArea* tile = board.tutorial.guideArea.Get();
+      TouchArea* tile = board.tutorial().guideArea.Get();
       ASSERT_NE(tile, nullptr) << "no hand before move " << move;
-      board.TryMove(tile->Cell(), board.tutorial.guideDirection);
+      board.TryMove(tile->Cell(), board.tutorial().guideDirection);
       app.RunSeconds(1.0);
       EXPECT_FALSE(Hud().IsLostNoticeShown());
     }
@@ -186,7 +186,7 @@ TEST_F(HintTest, GivenMovesIntoALostBoard_ThenTheNoticeComesOncePerLostBoardOfAn
   app.RunSeconds(1.0);
   step("the same lost board again", false, 1);
   board.Hint();
-  EXPECT_FALSE(board.tutorial.guideGroup);
+  EXPECT_FALSE(board.tutorial().guideGroup);
   step("the hint on the lost board", true, 2);
   board.Retry();
   step("a retry", false, 2);

@@ -17,7 +17,7 @@ TEST_F(BoardTest, GivenAFreshStore_WhenLevel0IsBuilt_ThenEveryItemHasTheOneUnloc
   ASSERT_EQ(GameData::Instance().getUnlockedTypesList().size(), 1u);
   const int unlocked = GameData::Instance().getUnlockedTypesList().front();
   int items = 0;
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
     if (tile->IsSuitcase()) continue;
     ++items;
     EXPECT_EQ(tile->Type(), unlocked);
@@ -35,7 +35,7 @@ TEST_F(BoardTest, GivenLevel10_ThenTheNewTypeIsTaggedOnTheFirstBuildOnly) {
   GameManager& board = Start();
   const int fresh = GameData::Instance().getLastUnlockedType();
   int tagged = 0;
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
     if (tile->IsSuitcase()) continue;
     const bool tag = tile->cube->transform().childCount() > 0;
     EXPECT_EQ(tag, tile->Type() == fresh) << tile->gameObject().name();
@@ -44,7 +44,7 @@ TEST_F(BoardTest, GivenLevel10_ThenTheNewTypeIsTaggedOnTheFirstBuildOnly) {
   EXPECT_GT(tagged, 0);
 
   GameManager& reloaded = Rebuild();
-  for (const engine::Ref<TouchArea>& tile : reloaded.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : reloaded.level().touchAreaList) {
     if (!tile->IsSuitcase()) {
       EXPECT_EQ(tile->cube->transform().childCount(), 0) << tile->gameObject().name();
     }
@@ -121,9 +121,9 @@ TEST_F(BoardTest, GivenLevelIndices_ThenTheRoomColourChangesEveryTenLevelsInTheF
 TEST_F(BoardTest, GivenABoardWithHoles_ThenLinksFollowTheGrid) {
   UseLevels("0,1,-1,1\n-1,1,0,1\n1,1,1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n-1,-1,-1,-1\n");
   GameManager& board = Start();
-  ASSERT_EQ(board.level.touchAreaList.size(), 9u);
-  EXPECT_EQ(board.level.touchAreaList[4]->gameObject().name(), "TouchArea_4");
-  EXPECT_EQ(board.level.suitcaseAreaList.size(), 2u);
+  ASSERT_EQ(board.level().touchAreaList.size(), 9u);
+  EXPECT_EQ(board.level().touchAreaList[4]->gameObject().name(), "TouchArea_4");
+  EXPECT_EQ(board.level().suitcaseAreaList.size(), 2u);
   TouchArea* corner = TileAt(board, 0, 0);
   EXPECT_EQ(corner->rightArea.Get(), TileAt(board, 0, 1));
   EXPECT_FALSE(corner->leftArea || corner->upArea || corner->downArea);  // border, border, hole
@@ -140,8 +140,8 @@ TEST_F(BoardTest, GivenTheGameScene_ThenItsLayersAreNamedAndTheTilesLieOnTheirs)
   GameManager& board = Start();
   EXPECT_EQ(engine::LayerMask::NameToLayer("TouchArea"), TouchArea::LAYER);
   EXPECT_EQ(engine::LayerMask::NameToLayer("Gift"), GiftPopRoot::LAYER);
-  ASSERT_FALSE(board.level.touchAreaList.empty());
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList)
+  ASSERT_FALSE(board.level().touchAreaList.empty());
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList)
     EXPECT_EQ(tile->gameObject().layer(), TouchArea::LAYER);
 }
 

@@ -22,8 +22,8 @@ using engine::Vector2;
 // The board as the solver sees it: which cells hold tiles, suitcases, and stacks.
 BoardState SolverBoard(const GameManager& board) {
   BoardState state;
-  state.tutorial = board.level.level_num < 5;
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+  state.tutorial = board.level().level_num < 5;
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
     const int cell =
         BoardState::CellIndex(static_cast<int>(tile->Index().first), static_cast<int>(tile->Index().second));
     state.tiles |= 1u << cell;
@@ -38,8 +38,8 @@ BoardState SolverBoard(const GameManager& board) {
 testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
   for (const engine::Ref<TouchArea>& entry : board.touchRecordList()) {
     if (!entry) return testing::AssertionFailure() << "a move record entry points at nothing";
-    if (std::find(board.level.touchAreaList.begin(), board.level.touchAreaList.end(), entry) ==
-        board.level.touchAreaList.end()) {
+    if (std::find(board.level().touchAreaList.begin(), board.level().touchAreaList.end(), entry) ==
+        board.level().touchAreaList.end()) {
       return testing::AssertionFailure() << "the move record holds " << entry->gameObject().name()
                                          << ", a tile of another level";
     }
@@ -158,7 +158,7 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
       for (frame = 0; frame < 300; ++frame) {
         const int actions = std::uniform_int_distribution<int>(0, 3)(random);
         for (int action = 0; action < actions; ++action) {
-          const auto& tiles = board.level.touchAreaList;
+          const auto& tiles = board.level().touchAreaList;
           const TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
           const int roll = std::uniform_int_distribution<int>(0, 99)(random);
           const std::vector<const engine::Button*> buttons = ActiveButtons(app.engine().world());
@@ -199,14 +199,14 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
             ++callbacks;
           }
         }
-        const TouchArea* packed = board.level.finishArea.Get();
+        const TouchArea* packed = board.level().finishArea.Get();
         if (board.getGameComplete() && packed != nullptr && packed->target_touch_num == 3 && chance(20)) {
           board.NextLevel();
           ++completions;
         }
         FeedDue();
         app.RunFrames(1);
-        levelChanged = levelChanged || board.level.level_num != level;
+        levelChanged = levelChanged || board.level().level_num != level;
         ASSERT_TRUE(TileInvariantsHold(board)) << "frame " << frame;
         ASSERT_TRUE(SceneAgrees(board)) << "frame " << frame;
         ASSERT_TRUE(RecordIsOfTheLevel(board)) << "frame " << frame;
@@ -216,7 +216,7 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
         FeedDue();
         app.RunFrames(1);
       }
-      levelChanged = levelChanged || board.level.level_num != level;
+      levelChanged = levelChanged || board.level().level_num != level;
       if (levelChanged || board.getGameComplete()) continue;
       for (int settle = 0; settle < 600 && !(Idle(board) && board.touchRecordList().empty()); ++settle) {
         if (Idle(board)) board.UnDo(false);

@@ -42,7 +42,7 @@ Seen Expected(const BoardState& rules, BoardMove move) {
 // The cells of the board's tiles that carry a stack, as the rules number them.
 std::uint32_t NonEmptyCells(const GameManager& board) {
   std::uint32_t cells = 0;
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
     if (!tile->IsEmpty()) cells |= 1u << tile->Cell();
   }
   return cells;
@@ -74,7 +74,7 @@ class MoveRulesTest : public BoardTest {
     const int shakes = Heard(ResourceManager::SoundShake_Path);
     board.TryMove(tile.Cell(), direction);
     if (board.getGameComplete()) return Seen::Won;
-    if (board.motion.isGuidePutBack) return Seen::TakenBack;
+    if (board.motion().isGuidePutBack) return Seen::TakenBack;
     if (tile.IsEmpty() && board.touchRecordList().size() == recorded + 1) return Seen::Moved;
     if (!tile.IsEmpty() && board.touchRecordList().size() == recorded &&
         Heard(ResourceManager::SoundShake_Path) == shakes + 1) {
@@ -123,7 +123,7 @@ TEST_F(MoveRulesTest, GivenSmallBoards_ThenEverySwipeDoesOnTheBoardWhatTheRulesS
           EXPECT_EQ(NonEmptyCells(board), expected == Seen::Wobble ? rules.nonEmpty : After(rules, move).nonEmpty);
           if (seen == Seen::TakenBack) {
             app.RunSeconds(2.0);
-            EXPECT_FALSE(board.motion.isGuidePutBack);
+            EXPECT_FALSE(board.motion().isGuidePutBack);
             EXPECT_EQ(NonEmptyCells(board), rules.nonEmpty);
           }
           EXPECT_TRUE(TileInvariantsHold(board));

@@ -159,7 +159,7 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
       TouchArea& moving = Swiped(board, refusal.move);
       TouchArea& receiving = *TileAt(board, 0, 1);
       EXPECT_TRUE(moving.IsEmpty());
-      EXPECT_EQ(board.motion.isGuidePutBack, tutorial);
+      EXPECT_EQ(board.motion().isGuidePutBack, tutorial);
       const int shakes = Heard(ResourceManager::SoundShake_Path);
       if (tutorial) {
         // While it is being taken back, no other move is made.
@@ -178,7 +178,7 @@ TEST_F(MoveTest, GivenTheTutorial_ThenItsRefusedMovesFlipWobbleAndAreUndoneWhile
         leaned = std::min(leaned, touch_area_parts::SignedDegrees(receiving.parentTransform->localEulerAngles().z));
         const double now = app.engine().time().time() - movedAt;
         if (undoneAt < 0.0 && !moving.IsEmpty()) undoneAt = now;
-        if (releasedAt < 0.0 && !board.motion.isGuidePutBack) releasedAt = now;
+        if (releasedAt < 0.0 && !board.motion().isGuidePutBack) releasedAt = now;
       }
       if (tutorial) {
         EXPECT_LT(leaned, -5.0f) << "no wobble toward (0, 0, −30)";
@@ -289,7 +289,7 @@ TEST_F(MoveTest, GivenNoStackEffectToGive_ThenTheMoveGoesOnWithoutOne) {
   }
   ASSERT_EQ(pool.EnableObjList().size(), 10u);
   Swiped(board, {0, 2, Direction::Left});
-  EXPECT_FALSE(board.motion.stackUpEffectSeq.IsActive());
+  EXPECT_FALSE(board.motion().stackUpEffectSeq.IsActive());
   EXPECT_EQ(board.touchRecordList().size(), 2u);
   Settle();
   EXPECT_TRUE(AtRest(board));
@@ -309,7 +309,7 @@ TEST_F(MoveTest, GivenEverythingInside_WhenTheSuitcaseIsShut_ThenThePackedStackE
   const std::size_t effectsInUse = ObjectManager::Instance().stackEffectPool.EnableObjList().size();
   Swiped(board, {0, 0, Direction::Right});
   EXPECT_TRUE(board.getGameComplete());
-  EXPECT_EQ(board.level.finishArea.Get(), &base);
+  EXPECT_EQ(board.level().finishArea.Get(), &base);
   EXPECT_TRUE(UIManager::Instance()->gameRoot->pressImage->gameObject().activeSelf());  // the HUD asks for taps
   EXPECT_EQ(ObjectManager::Instance().stackEffectPool.EnableObjList().size(), effectsInUse);
   EXPECT_EQ(base.target_touch_num, 0);

@@ -329,7 +329,7 @@ TEST_F(SwipeTest, GivenARetryPuttingMovesBack_ThenNoSwipeBeginsOrEndsUntilItIsOv
   }
   EXPECT_TRUE(board.touchRecordList().empty());
   EXPECT_FALSE(SameTiles(moved, Snapshot(board)));
-  for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) EXPECT_FALSE(tile->IsEmpty());
+  for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) EXPECT_FALSE(tile->IsEmpty());
   SwipeOn(b, {60.0f, 0.0f});
   EXPECT_TRUE(b.IsEmpty());
 }

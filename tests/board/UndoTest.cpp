@@ -79,7 +79,7 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
     app.RunFrames(1);
     ASSERT_TRUE(TileInvariantsHold(board));
     int hinges = 0;
-    for (const engine::Ref<TouchArea>& tile : board.level.touchAreaList) {
+    for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) {
       hinges += tile->parentTransform->parent()->gameObject().name() == "flipObject" ? 1 : 0;
     }
     EXPECT_LE(hinges, 1) << "two put-backs flip at once";
@@ -94,7 +94,7 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
   app.RunSeconds(1.0);
   EXPECT_TRUE(SameTiles(start, Snapshot(board)));
   EXPECT_TRUE(AtRest(board));
-  EXPECT_TRUE(board.motion.putBackList.empty());
+  EXPECT_TRUE(board.motion().putBackList.empty());
   EXPECT_EQ(CallsOf("flurryLogEventMap"), eventsBefore + 1) << "more than the retry event was sent";
   const MoveReply reply = board.TryMove(TileAt(board, 0, 3)->Cell(), Direction::Left);
   EXPECT_EQ(reply.held, MoveHeld::None);
@@ -151,7 +151,7 @@ TEST_F(UndoTest, GivenABusyOrFinishedBoard_ThenUndoAndRetryAreRefused) {
       app.RunFrames(1);
     }
     if (busy.retry) board.Retry();
-    ASSERT_TRUE(board.getRestoring() || board.getGameComplete() || board.motion.isGuidePutBack);
+    ASSERT_TRUE(board.getRestoring() || board.getGameComplete() || board.motion().isGuidePutBack);
     const std::vector<TileSnapshot> before = Snapshot(board);
     const std::vector<engine::Ref<TouchArea>> record = board.touchRecordList();
     const std::size_t calls = host->calls().size();
@@ -208,7 +208,7 @@ TEST_F(UndoTest, GivenRandomPlay_ThenInvariantsHoldEveryFrameAndUndoingEverythin
     for (int step = 0; step < 80; ++step) {
       const int action = std::uniform_int_distribution<int>(0, 99)(random);
       if (action < 55) {
-        const auto& tiles = board.level.touchAreaList;
+        const auto& tiles = board.level().touchAreaList;
         TouchArea& tile = *tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(random)];
         const Direction direction = kDirections[std::uniform_int_distribution<int>(0, 3)(random)];
         if (!Completes(board, tile, direction)) board.TryMove(tile.Cell(), direction);

@@ -103,7 +103,7 @@ TEST_F(StageTest, TheCarsContainerLiesOnItsLoadFloorWideEnoughForTheSuitcase) {
 // suitcase is on screen; and "Take 000" then puts its body back in place.
 TEST_F(StageTest, ThePackedSuitcaseRidesOffScreenInTheCarWhichTheIdleClipPutsBack) {
   GameManager& board = Pack();
-  TouchArea& packed = *board.level.finishArea;
+  TouchArea& packed = *board.level().finishArea;
   RunUntil([&] { return packed.target_touch_num == 3; }, 5.0);
   ASSERT_EQ(packed.target_touch_num, 3);
   app.RunSeconds(AnimationValue::Instance()->car_scale_time + 0.05);

@@ -83,12 +83,12 @@ TEST_F(VideoRewardTest, GivenASkipVideoWatched_ThenTheLevelIsSkippedOnceWithItsE
     GameManager& board = Rebuild();
     Platform::VideoAdsType = 0;
     EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "0"), tested.events);
-    EXPECT_EQ(board.level.level_num, tested.level + 1);
+    EXPECT_EQ(board.level().level_num, tested.level + 1);
     EXPECT_EQ(GameData::Instance().getLevelNum(), tested.level + 1);
     EXPECT_EQ(Platform::VideoAdsType, -1);
 
     EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "0"), std::vector<Event>{kSuccess});
-    EXPECT_EQ(board.level.level_num, tested.level + 1);
+    EXPECT_EQ(board.level().level_num, tested.level + 1);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(VideoRewardTest, GivenTheHandbookPurposes_ThenEachPaysItsRewardAndNoPurpo
     EXPECT_EQ(unlockedTypes(), unlockedBefore + static_cast<std::size_t>(tested.unlocked));
     EXPECT_EQ(store->GetInt("draw_times", 0), 0);
     EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
-    EXPECT_EQ(GameManager::Instance()->level.level_num, 0);
+    EXPECT_EQ(GameManager::Instance()->level().level_num, 0);
     EXPECT_EQ(Platform::VideoAdsType, -1);
   }
 }

@@ -102,7 +102,7 @@ TEST_F(CompleteTest, GivenALevelCompleted_WhenThePlayerContinues_ThenTheBaseRewa
     TapContinue(screen);
     EXPECT_EQ(store->GetInt("coin_num", 0), 100 + screen.additional_gem_num);
     EXPECT_EQ(store->GetInt("multiple_times", 0), tested.multipleTimesAfter);
-    EXPECT_EQ(GameManager::Instance()->level.level_num, tested.level + 1);
+    EXPECT_EQ(GameManager::Instance()->level().level_num, tested.level + 1);
     EXPECT_FALSE(screen.gameObject().activeSelf());
   }
 }
@@ -117,12 +117,12 @@ TEST_F(CompleteTest, GivenTheScreenGrowingIn_ThenItsControlsAnswerOnlyFromOneSec
   Tap(screen.cliamButton->gameObject());
   TapContinue(screen);
   EXPECT_EQ(CallsOf("internalShowVideoAds"), 0);
-  EXPECT_EQ(GameManager::Instance()->level.level_num, 9);
+  EXPECT_EQ(GameManager::Instance()->level().level_num, 9);
   EXPECT_TRUE(screen.gameObject().activeSelf());
 
   app.RunSeconds(0.1);
   TapContinue(screen);
-  EXPECT_EQ(GameManager::Instance()->level.level_num, 10);
+  EXPECT_EQ(GameManager::Instance()->level().level_num, 10);
 }
 
 // GIVEN the screen after level index 9 at multiplier count 0 WHEN the player claims and the video

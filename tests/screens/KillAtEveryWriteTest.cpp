@@ -80,7 +80,7 @@ class KillAtEveryWriteTest : public BoardTest {
   // coins the video added to the reward (0 without one).
   int WinAndContinue() {
     GameManager& board = *GameManager::Instance();
-    const int level = board.level.level_num;
+    const int level = board.level().level_num;
     const BoardState start = BoardState::FromLevel(GameData::Instance().getLevelInfo(level), level < kTutorialLevels);
     BoardSolver solver;
     const std::vector<BoardMove> line = solver.FindWin(start).value();
@@ -143,7 +143,7 @@ TEST_F(KillAtEveryWriteTest, GivenAKillBeforeAnyWrite_ThenTheNextStartLosesNothi
     }
     GameData::Instance().SetStore(store);
     GameManager& board = Rebuild();
-    const int level = board.level.level_num;
+    const int level = board.level().level_num;
     ASSERT_TRUE(coinsAt.count(level)) << "started on level index " << level;
     EXPECT_GE(level, IntIn(left, "level_num", 0));
     EXPECT_GE(store->GetInt("coin_num", 0), IntIn(left, "coin_num", 0));

@@ -82,7 +82,7 @@ TEST_F(WonLevelTest, GivenAWonLevel_WhenKilledAtAnyMomentBeforeContinue_ThenTheN
     EXPECT_EQ(store->GetInt("coin_num", 0), 0);
 
     GameManager& board = Restart();
-    EXPECT_EQ(board.level.level_num, 4);
+    EXPECT_EQ(board.level().level_num, 4);
     EXPECT_EQ(store->GetInt("level_num", 0), 4);
     EXPECT_EQ(store->GetInt("coin_num", 0), reward);
     EXPECT_EQ(store->GetInt("won_level", -1), -1);
@@ -111,7 +111,7 @@ TEST_F(WonLevelTest, GivenAContinuedLevel_WhenKilledAfterwards_ThenNothingIsPaid
   EXPECT_EQ(store->GetInt("won_level", -1), -1);
 
   GameManager& board = Restart();
-  EXPECT_EQ(board.level.level_num, 4);
+  EXPECT_EQ(board.level().level_num, 4);
   EXPECT_EQ(store->GetInt("coin_num", 0), paid);
   EXPECT_EQ(WinEvents(3), 1);
 }
@@ -123,7 +123,7 @@ TEST_F(WonLevelTest, GivenAWonLevelThatIsNotTheCurrentOne_WhenStarted_ThenItIsIg
   store->SetInt("won_level", 3);
   store->SetInt("won_level_reward", 40);
   GameManager& board = Start();
-  EXPECT_EQ(board.level.level_num, 4);
+  EXPECT_EQ(board.level().level_num, 4);
   EXPECT_EQ(store->GetInt("coin_num", 0), 0);
   EXPECT_EQ(WinEvents(3), 0);
 }
