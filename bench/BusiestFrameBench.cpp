@@ -10,10 +10,9 @@
 // xvfb-run -s '-screen 0 1080x1920x24' build/dev/bench/busiest_frame_bench [--size 540x960]
 #include <chrono>
 
+#include "BusiestLevel.h"
 #include "DesktopGameBench.h"
 #include "board/GameManager.h"
-#include "content/Tables.h"
-#include "rules/LevelTables.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 
@@ -22,30 +21,12 @@ namespace {
 using bench::kFrameSeconds;
 using bench::ReportWindowAndRate;
 
-// The index of the shipped level with the most tiles.
-int BusiestLevel() {
-  const std::vector<LevelGrid> levels = ReadLevelTable(LevelTableText());
-  int busiest = 0;
-  int most = 0;
-  for (std::size_t index = 0; index < levels.size(); ++index) {
-    int tiles = 0;
-    for (const LevelRow& row : levels[index]) {
-      for (const int code : row) tiles += code >= 0 ? 1 : 0;
-    }
-    if (tiles > most) {
-      most = tiles;
-      busiest = static_cast<int>(index);
-    }
-  }
-  return busiest;
-}
-
 // The program with the busiest level, every item type unlocked, opened once, as the game is, and
 // kept for every run.
 engine::DesktopApp* BusiestGame(std::string& problem) {
   static bool settled = false;
   auto store = std::make_shared<engine::MemoryStore>();
-  store->SetInt("level_num", BusiestLevel());
+  store->SetInt("level_num", bench::BusiestLevel());
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
     store->SetInt("type_unlocked_" + std::to_string(type), 1);
   }

@@ -73,28 +73,6 @@ class TouchArea final : public engine::Component {
   // Leans the stack toward `direction` and, with the tuning's bump curve, back upright. A wobble
   // still running on the stack is completed first.
   void Swing(Direction direction);
-  // The wobble of a refused tutorial move; `then` runs when it ends (the automatic undo).
-  void SwingWrong(std::function<void()> then);
-
-  // The flip of a move shown on the receiving tile: `moving`'s stack, swiped toward `direction`,
-  // turns over onto this one's, from the board `before` to `after`; `landed` runs at the flip's
-  // end, once the stack lies in place. Wobbles running on either stack end first.
-  StackAnimation StackUp(TouchArea& moving, Direction direction, const Board& before, const Board& after,
-                         std::function<void()> landed);
-  // The stack effect on top of this tile's stack (`last`: at half its height); the returned
-  // sequence starts it after its delay. Nothing when the effect pool has none to give.
-  engine::Sequence PlayStackEffect(bool last);
-  // The flip of a put-back: the stack `moving` sent this way (toward `direction`) flips back home,
-  // from the board `before` to `after`, in `seconds` eased by `ease`; `ended` runs once it stands
-  // at home.
-  engine::Sequence PutBack(TouchArea& moving, Direction direction, const Board& before, const Board& after,
-                           float seconds, const engine::Curve& ease, std::function<void()> ended);
-  // The completing move shown: the camera rig, the jump into the car, the car's arrival and brake.
-  void PlayCompletion();
-  // Groups the packed stack into the base box, one node holding the contents, and the lid box.
-  void GameComplete();
-  // The packed suitcase has landed in the car: three taps will close it.
-  void AllowToPress();
   // One closing tap: the car's next clip, a shake of the suitcase, and after 0.18 s the effect,
   // vibration, camera punch, clunk and sound. Ignored unless the suitcase is ready and taps remain.
   void TouchToClose();
@@ -126,6 +104,32 @@ class TouchArea final : public engine::Component {
   engine::Transform* StackRoot() const;
 
  private:
+  // A move's animations are the board controller's to start: it has changed the value first.
+  friend class GameManager;
+
+  // The wobble of a refused tutorial move; `then` runs when it ends (the automatic undo).
+  void SwingWrong(std::function<void()> then);
+
+  // The flip of a move shown on the receiving tile: `moving`'s stack, swiped toward `direction`,
+  // turns over onto this one's, from the board `before` to `after`; `landed` runs at the flip's
+  // end, once the stack lies in place. Wobbles running on either stack end first.
+  StackAnimation StackUp(TouchArea& moving, Direction direction, const Board& before, const Board& after,
+                         std::function<void()> landed);
+  // The stack effect on top of this tile's stack (`last`: at half its height); the returned
+  // sequence starts it after its delay. Nothing when the effect pool has none to give.
+  engine::Sequence PlayStackEffect(bool last);
+  // The flip of a put-back: the stack `moving` sent this way (toward `direction`) flips back home,
+  // from the board `before` to `after`, in `seconds` eased by `ease`; `ended` runs once it stands
+  // at home.
+  engine::Sequence PutBack(TouchArea& moving, Direction direction, const Board& before, const Board& after,
+                           float seconds, const engine::Curve& ease, std::function<void()> ended);
+  // The completing move shown: the camera rig, the jump into the car, the car's arrival and brake.
+  void PlayCompletion();
+  // Groups the packed stack into the base box, one node holding the contents, and the lid box.
+  void GameComplete();
+  // The packed suitcase has landed in the car: three taps will close it.
+  void AllowToPress();
+
   // This tile's cell of the board value it belongs to.
   const BoardCell& Carried() const;
   // Ends a wobble still running on the stack root at its end pose, upright.

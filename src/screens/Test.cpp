@@ -28,7 +28,8 @@ void Test::OnPointerClick(const engine::PointerEvent& data) {
 }
 
 void Test::OnBeginDrag(const engine::PointerEvent& data) {
-  dragReceivers_ = Deliver(pressHits_, data, PointerEventKind::BeginDrag);
+  // To what lay under the press, but what took the press itself.
+  dragReceivers_ = Deliver(pressHits_, data.pressedObject.Get(), data, PointerEventKind::BeginDrag);
 }
 
 void Test::OnDrag(const engine::PointerEvent& data) {
@@ -46,11 +47,11 @@ void Test::OnEndDrag(const engine::PointerEvent& data) {
 }
 
 Test::Objects Test::PassEvent(const engine::PointerEvent& data, PointerEventKind function) {
-  return Deliver(HitObjects(data), data, function);
+  return Deliver(HitObjects(data), data.currentObject(), data, function);
 }
 
-Test::Objects Test::Deliver(const Objects& objects, const engine::PointerEvent& data, PointerEventKind function) {
-  const engine::GameObject* received = data.currentObject();
+Test::Objects Test::Deliver(const Objects& objects, const engine::GameObject* received,
+                           const engine::PointerEvent& data, PointerEventKind function) {
   Objects handled;
   for (const engine::Ref<engine::GameObject>& object : objects) {
     if (object.Get() == received || object.Get() == &gameObject()) continue;

@@ -41,8 +41,10 @@ class Test final : public engine::Component,
   Objects PassEvent(const engine::PointerEvent& data, engine::PointerEventKind function);
 
  private:
-  // Delivers `data` to the handler of `function` on each of `objects` or the nearest ancestor.
-  Objects Deliver(const Objects& objects, const engine::PointerEvent& data, engine::PointerEventKind function);
+  // Delivers `data` to the handler of `function` on each of `objects` or the nearest ancestor, but
+  // `received` (the element the event system gave it to) and this one.
+  Objects Deliver(const Objects& objects, const engine::GameObject* received, const engine::PointerEvent& data,
+                  engine::PointerEventKind function);
 
   Objects pressHits_;      // under the pointer where the current press went down
   Objects dragReceivers_;  // took the current begin drag
