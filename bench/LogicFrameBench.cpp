@@ -11,6 +11,7 @@
 
 #include "BusiestLevel.h"
 #include "GameStart.h"
+#include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "content/Tables.h"
 #include "engine/app/HeadlessApp.h"
@@ -33,16 +34,6 @@ constexpr int kFramesPerMove = 36;
 Vector2 TopOfStack(const TouchArea& tile) {
   const engine::Vector3 top = tile.transform().position() + engine::Vector3(0.0f, tile.Thickness(), 0.0f);
   return Vector2(engine::Camera::Main()->WorldToScreenPoint(top));
-}
-
-Vector2 Toward(Direction direction) {
-  switch (direction) {
-    case Direction::Right: return {1.0f, 0.0f};
-    case Direction::Left: return {-1.0f, 0.0f};
-    case Direction::Up: return {0.0f, 1.0f};
-    case Direction::Down: return {0.0f, -1.0f};
-  }
-  return {0.0f, 0.0f};
 }
 
 void BM_LogicFrameWhileSwiping(benchmark::State& state) {
@@ -80,7 +71,7 @@ void BM_LogicFrameWhileSwiping(benchmark::State& state) {
     } else if (step == 0) {
       const BoardMove move = line[next++];
       press = TopOfStack(*board.TileAt(move.cell));
-      toward = Toward(move.direction);
+      toward = BoardInput::ScreenToward(move.direction);
       input.PointerDown(press.x, press.y);
       ++swipes;
     } else if (step == 1) {

@@ -14,6 +14,16 @@ Direction BoardInput::DirectionOf(engine::Vector2 from, engine::Vector2 to) {
   return dy > 0.0f ? Direction::Up : Direction::Down;
 }
 
+engine::Vector2 BoardInput::ScreenToward(Direction direction) {
+  switch (direction) {
+    case Direction::Right: return {1.0f, 0.0f};
+    case Direction::Left: return {-1.0f, 0.0f};
+    case Direction::Up: return {0.0f, 1.0f};
+    case Direction::Down: return {0.0f, -1.0f};
+  }
+  return {0.0f, 0.0f};
+}
+
 void BoardInput::OnPointerDown(const engine::PointerEvent& event) {
   can_drag = false;
   pressed_.Reset();

@@ -28,6 +28,8 @@ class BoardInput final : public engine::Component,
   // The direction of a swipe from `from` to `to` (pixels, y up): the larger of the two moves,
   // horizontal on a tie.
   static Direction DirectionOf(engine::Vector2 from, engine::Vector2 to);
+  // The unit step on the screen (pixels, y up) of a swipe toward `direction`.
+  static engine::Vector2 ScreenToward(Direction direction);
 
   void SetBoard(GameManager& board) { board_ = &board; }
   // The tile the current press acts on, if any, and whether its swipe has begun and not yet asked

@@ -3,6 +3,7 @@
 // tile that still carries its stack, swiping toward its suitcase neighbour). The hint lies on the
 // HUD, in its design units; the hint control shows the same drawing over the move it finds.
 
+#include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/media/Camera.h"
@@ -31,16 +32,6 @@ constexpr float kLift = 10.0f;  // of the hint's origin above the tile's screen 
 
 constexpr engine::Color kShown{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
-
-Vector2 SwipeVector(Direction direction) {
-  switch (direction) {
-    case Direction::Right: return {1.0f, 0.0f};
-    case Direction::Left: return {-1.0f, 0.0f};
-    case Direction::Up: return {0.0f, 1.0f};
-    case Direction::Down: return {0.0f, -1.0f};
-  }
-  return {0.0f, 0.0f};
-}
 
 // An image of the interface atlas at `position` under `parent`, invisible and letting the pointer
 // through to the tiles beneath.
@@ -106,7 +97,7 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
       {(viewport.x - 0.5f) * width / scale, (viewport.y - 0.5f) * height / scale + kLift, 0.0f});
   hint->transform().SetLocalScale(engine::Vector3(1.0f));
 
-  const Vector2 swipe = SwipeVector(direction);
+  const Vector2 swipe = BoardInput::ScreenToward(direction);
   std::vector<engine::Image*> pointsImage;
   for (int i = 0; i < kDots; ++i) {
     pointsImage.push_back(HintImage(hint->transform(), "point", "game_round", {kDotSize, kDotSize},

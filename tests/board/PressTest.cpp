@@ -23,16 +23,6 @@ constexpr int kShippedLevels = 150;
 // ends without a move.
 constexpr float kShortDrag = 20.0f;
 
-Vector2 Toward(Direction direction) {
-  switch (direction) {
-    case Direction::Right: return {1.0f, 0.0f};
-    case Direction::Left: return {-1.0f, 0.0f};
-    case Direction::Up: return {0.0f, 1.0f};
-    case Direction::Down: return {0.0f, -1.0f};
-  }
-  return {0.0f, 0.0f};
-}
-
 class PressTest : public BoardTest {
  protected:
   static Vector2 ScreenPoint(const Vector3& world) {
@@ -43,7 +33,7 @@ class PressTest : public BoardTest {
   // that makes no move, the choice read from the board's input.
   std::set<TouchArea*> ChosenBy(GameManager& board, Vector2 point, Direction direction) {
     engine::Input& input = engine::Input::Current();
-    const Vector2 end = point + Toward(direction) * kShortDrag;
+    const Vector2 end = point + BoardInput::ScreenToward(direction) * kShortDrag;
     input.PointerDown(point.x, point.y);
     app.RunFrames(1);
     input.PointerMove(end.x, end.y);
@@ -61,11 +51,11 @@ class PressTest : public BoardTest {
     input.PointerDown(point.x, point.y);
     app.RunFrames(1);
     for (int step = 1; step <= 4; ++step) {
-      const Vector2 at = point + Toward(direction) * (15.0f * static_cast<float>(step));
+      const Vector2 at = point + BoardInput::ScreenToward(direction) * (15.0f * static_cast<float>(step));
       input.PointerMove(at.x, at.y);
       app.RunFrames(1);
     }
-    const Vector2 end = point + Toward(direction) * 60.0f;
+    const Vector2 end = point + BoardInput::ScreenToward(direction) * 60.0f;
     input.PointerUp(end.x, end.y);
     app.RunSeconds(0.6);
   }
