@@ -8,7 +8,7 @@
 #include "screens/CoinFlight.h"
 #include "screens/Widgets.h"
 
-void CompleteRoot::CliamVideo() { screens::RequestVideo(1); }
+void CompleteRoot::CliamVideo() { screens::RequestVideo(VideoPurpose::MultiplyReward); }
 
 void CompleteRoot::CliamReward() {
   FlurryManager::Instance().Log(FlurryManager::VIEWS, "Ads_gem_times",

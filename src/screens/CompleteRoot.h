@@ -38,7 +38,7 @@ class CompleteRoot final : public BaseRoot {
   // Shows the screen and grows it in; the controls answer from 1 s on.
   void Open() override;
   void Close() override;
-  // The claim control: the multiplying video (purpose 1), or the not-ready popup.
+  // The claim control: the multiplying video (VideoPurpose::MultiplyReward), or the not-ready popup.
   void CliamVideo();
   // The multiplying video was watched: the claimed control replaces the claim control, the target
   // becomes base × multiplier and the coins fly.

@@ -211,7 +211,7 @@ void GameRoot::Press(bool isComplete) {
   guideWaitSeq = tween::NewSequence().AppendInterval(2.0f).AppendCallback([this] { PressEffect(); }).SetTarget(*this);
 }
 
-void GameRoot::SkipVideo() { screens::RequestVideo(0); }
+void GameRoot::SkipVideo() { screens::RequestVideo(VideoPurpose::SkipLevel); }
 
 void GameRoot::UpdateUndoButton(bool interactable, bool animation) {
   if (engine::Button* control = undoButton.Get()) control->SetInteractable(interactable);

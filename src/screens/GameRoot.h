@@ -32,7 +32,7 @@ class GameRoot final : public engine::Component {
   void HintToPress();
   // One accepted closing tap: the hint goes; unless it was the last, the finger comes back 2 s on.
   void Press(bool isComplete);
-  // The skip-level control: a rewarded video of purpose 0, or the not-ready popup.
+  // The skip-level control: the skipping video (VideoPurpose::SkipLevel), or the not-ready popup.
   void SkipVideo();
   void UpdateUndoButton(bool interactable, bool animation);
   void UpdateResetButton(bool animation);

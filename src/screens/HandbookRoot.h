@@ -63,7 +63,7 @@ class HandbookRoot final : public BaseCoverRoot {
   // gift popup's video) and presents it in the gift popup; with every type unlocked, only the
   // cards are refreshed.
   void GetDraw();
-  // The video button: the handbook's video (purpose 2), or the not-ready popup.
+  // The video button: the handbook's video (VideoPurpose::HandbookCoins), or the not-ready popup.
   void Video();
   // The handbook's video was watched: 300 coins, flying in while the balance counts up from the
   // number shown.

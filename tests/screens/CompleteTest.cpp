@@ -137,7 +137,7 @@ TEST_F(CompleteTest, GivenTheMultiplyingVideoWatched_ThenTheCoinsFlyAndTheReward
   app.RunSeconds(1.0);
   Tap(screen.cliamButton->gameObject());
   EXPECT_EQ(CallsOf("internalShowVideoAds"), 1);
-  EXPECT_EQ(Platform::VideoAdsType, 1);
+  EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::MultiplyReward);
 
   Deliver("VideoAdsClosedCallBack");
   EXPECT_TRUE(Logged("Views", "Ads_gem_times", "1"));
