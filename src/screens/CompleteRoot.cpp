@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ResourceManager.h"
+#include "rules/ProgressSchedule.h"
 #include "screens/CoinFlight.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
@@ -62,7 +63,7 @@ void CompleteRoot::OnStart() {
 }
 
 void CompleteRoot::Pass() {
-  screens::SetShown(cliamButton, LevelIndex() > 8);
+  screens::SetShown(cliamButton, OffersMultipliedReward(LevelIndex()));
   screens::SetShown(cliamedButton, false);
   if (engine::Text* praise = congratulationsText.Get()) {
     praise->SetText(std::string(congratulations[static_cast<std::size_t>(engine::Random::Range(0, 5))]));
@@ -167,7 +168,7 @@ void CompleteRoot::Continue() {
   // The reward and moving on are saved together: a kill between them would pay the level again
   // at the next start, which finishes a won level it still finds.
   const engine::KeyValueStore::WriteGroup writes(progress.store());
-  if (LevelIndex() > 8) progress.addMultipleTimes();
+  if (OffersMultipliedReward(LevelIndex())) progress.addMultipleTimes();
   progress.addCoinNum(target_num);
   if (UIManager* screens = UIManager::Instance()) screens->NextLevel();
 }

@@ -32,8 +32,9 @@ class CompleteRoot final : public BaseRoot {
   static constexpr float kCountUpTime = 0.6f;  // seconds from the base reward to the target
   static constexpr float kNoCountUp = 100.0f;  // `time` while no count-up runs
 
-  // Prepares the reward of the level just completed: the claim control from level index 9, the
-  // word of praise, the base reward the winning move drew (30 … 50) and the multiplier on offer.
+  // Prepares the reward of the level just completed: the claim control from level index 9
+  // (OffersMultipliedReward), the word of praise, the base reward the winning move drew (30 … 50)
+  // and the multiplier on offer.
   void Pass();
   // Shows the screen and grows it in; the controls answer from 1 s on.
   void Open() override;

@@ -40,10 +40,10 @@ class GameRoot final : public engine::Component {
   void Clunk();
 
   // Set in the scene.
-  engine::Ref<engine::GameObject> bottomGroup;  // shown from level index 3
+  engine::Ref<engine::GameObject> bottomGroup;  // shown from level index 3 (!ShowsTip)
   engine::Ref<engine::Button> resetButton;
   engine::Ref<engine::Image> resetButtonCover;  // highlight shown while the reset control pulses
-  engine::Ref<engine::Button> handbookButton;   // shown from level index 10
+  engine::Ref<engine::Button> handbookButton;   // shown from level index 10 (ShowsHandbookButton)
   engine::Ref<engine::Button> undoButton;
   engine::Ref<engine::Image> undoButtonCover;   // highlight shown while the undo control pulses
   engine::Ref<engine::Button> hintButton;       // shown after the tutorial levels

@@ -95,7 +95,7 @@ class KillAtEveryWriteTest : public BoardTest {
     CompleteRoot& screen = *UIManager::Instance()->completeRoot;
     EXPECT_TRUE(screen.gameObject().activeSelf());
     int extra = 0;
-    if (level >= 9) {
+    if (OffersMultipliedReward(level)) {
       Platform::VideoAdsType = VideoPurpose::MultiplyReward;
       EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
       app.RunSeconds(1.0);
