@@ -62,6 +62,10 @@ void CompleteRoot::OnStart() {
   if (engine::ParticleEffect* effect = celebrateEffect.Get()) SetSortingOrder(effect->gameObject(), -1);
 }
 
+int CompleteRoot::MultiplierSlot() {
+  return GameData::Instance().getMultipleTimes() % static_cast<int>(additional_multiple.size());
+}
+
 void CompleteRoot::Pass() {
   screens::SetShown(cliamButton, OffersMultipliedReward(LevelIndex()));
   screens::SetShown(cliamedButton, false);
@@ -72,7 +76,7 @@ void CompleteRoot::Pass() {
   additional_gem_num = GameData::Instance().getWonReward();
   ShowReward(additional_gem_num);
   target_num = additional_gem_num;
-  multiple_num = additional_multiple[static_cast<std::size_t>(GameData::Instance().getMultipleTimes() % 4)];
+  multiple_num = additional_multiple[static_cast<std::size_t>(MultiplierSlot())];
   if (engine::Text* offer = multipleText.Get()) offer->SetText(std::to_string(multiple_num));
 }
 

@@ -26,11 +26,15 @@ class CompleteRoot final : public BaseRoot {
  public:
   static constexpr std::array<std::string_view, 5> congratulations = {"GENIUS!", "AWESOME!", "BRILLIANT!", "ASTOUNDING!",
                                                                       "REMARKABLE!"};
-  // The multiplier offered after a level from index 9 on: the entry `multiple_times` mod 4.
+  // The multipliers offered after a level from index 9 on, in turn (MultiplierSlot).
   static constexpr std::array<int, 4> additional_multiple = {3, 2, 10, 2};
   static constexpr float kFlightSeconds = 0.3f;  // each coin's flight to the coin icon
   static constexpr float kCountUpTime = 0.6f;  // seconds from the base reward to the target
   static constexpr float kNoCountUp = 100.0f;  // `time` while no count-up runs
+
+  // The entry of `additional_multiple` on offer: progress's `multiple_times` modulo the table's
+  // length, so that the table repeats.
+  static int MultiplierSlot();
 
   // Prepares the reward of the level just completed: the claim control from level index 9
   // (OffersMultipliedReward), the word of praise, the base reward the winning move drew (30 … 50)
