@@ -58,7 +58,7 @@ void SetSortingOrder(engine::GameObject& object, int order) {
 void CompleteRoot::OnWake() { raycaster = gameObject().GetComponent<engine::PointerInputSwitch>(); }
 
 void CompleteRoot::OnStart() {
-  time = kNoCountUp;
+  time = screens::kNoCountUp;
   if (engine::ParticleEffect* effect = celebrateEffect.Get()) SetSortingOrder(effect->gameObject(), -1);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/PointerInputSwitch.h"
 #include "engine/ui/Text.h"
 #include "screens/BaseRoot.h"
+#include "screens/CoinFlight.h"
 
 class CompleteRoot final : public BaseRoot {
  public:
@@ -30,7 +31,6 @@ class CompleteRoot final : public BaseRoot {
   static constexpr std::array<int, 4> additional_multiple = {3, 2, 10, 2};
   static constexpr float kFlightSeconds = 0.3f;  // each coin's flight to the coin icon
   static constexpr float kCountUpTime = 0.6f;  // seconds from the base reward to the target
-  static constexpr float kNoCountUp = 100.0f;  // `time` while no count-up runs
 
   // The entry of `additional_multiple` on offer: progress's `multiple_times` modulo the table's
   // length, so that the table repeats.
@@ -72,7 +72,7 @@ class CompleteRoot final : public BaseRoot {
   // Set by the screen.
   int additional_gem_num = 0;  // base reward of the level
   int multiple_num = 0;        // multiplier on offer
-  float time = kNoCountUp;     // seconds since the count-up began
+  float time = screens::kNoCountUp;  // seconds since the count-up began
   int target_num = 0;          // what Continue pays
   std::vector<engine::Ref<engine::Image>> gems;  // the coins in flight; empty when none fly
 

@@ -52,5 +52,5 @@ void HandbookRoot::StartCountUp() {
 
 void HandbookRoot::StopCountUp() {
   countUp.Kill();
-  time = kNoCountUp;
+  time = screens::kNoCountUp;
 }
