@@ -17,7 +17,7 @@ class ProcessStateGuard {
   ProcessStateGuard() = default;
   ~ProcessStateGuard() {
     Platform::SetHost(nullptr);
-    Platform::VideoAdsType = -1;
+    Platform::VideoAdsType = VideoPurpose::None;
     GameData::Instance().SetStore(std::make_shared<engine::MemoryStore>());
   }
   ProcessStateGuard(const ProcessStateGuard&) = delete;

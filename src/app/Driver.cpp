@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
 #include "host/Platform.h"
+#include "host/VideoPurpose.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/media/Camera.h"
@@ -69,7 +71,7 @@ Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<engine::
 Driver::~Driver() {
   // The game's plain singletons and the bridge's state outlive this run; leave them none of ours.
   Platform::SetHost(nullptr);
-  Platform::VideoAdsType = -1;
+  Platform::VideoAdsType = VideoPurpose::None;
   FlurryManager::Instance().SetListener({});
 }
 
@@ -335,9 +337,9 @@ void Driver::QueueCallback(const std::vector<std::string>& words) {
 }
 
 void Driver::RequestVideo(const std::vector<std::string>& words) {
-  const int purpose = ParseInt("video", "PURPOSE", words[1]);
-  if (purpose < 0 || purpose > 3) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
-  screens::RequestVideo(purpose);
+  const std::optional<VideoPurpose> purpose = VideoPurposeOfNumber(ParseInt("video", "PURPOSE", words[1]));
+  if (!purpose) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
+  screens::RequestVideo(*purpose);
 }
 
 void Driver::PresentGift(const std::vector<std::string>& words) {

@@ -299,7 +299,7 @@ nlohmann::json DumpState(const DumpSources& sources) {
     }
   }
   dump["store"] = store;
-  dump["videoAdsType"] = Platform::VideoAdsType;
+  dump["videoAdsType"] = VideoPurposeNumber(Platform::VideoAdsType);
   dump["events"] = sources.events != nullptr ? json(*sources.events) : json::array();
   AddHost(dump, sources.host);
   // The sounds started, by resource path.

@@ -9,30 +9,30 @@
 
 namespace {
 
-void PayVideo(int purpose) {
+void PayVideo(VideoPurpose purpose) {
   FlurryManager& flurry = FlurryManager::Instance();
   UIManager* screens = UIManager::Instance();
   switch (purpose) {
-    case 0: {
+    case VideoPurpose::SkipLevel: {
       const int level = GameData::Instance().getLevelNum();
       if (level < kLevelsWithUndoEvents) flurry.Log(FlurryManager::VIEWS, "Ads_skip_level", FlurryManager::LevelValue(level));
       if (screens != nullptr) screens->NextLevel();
       flurry.Log(FlurryManager::VIEWS, "Ads_skip", "Ads_skip");
       break;
     }
-    case 1:
+    case VideoPurpose::MultiplyReward:
       if (CompleteRoot* complete = screens != nullptr ? screens->completeRoot.Get() : nullptr) complete->CliamReward();
       flurry.Log(FlurryManager::VIEWS, "Ads_multiply", "Ads_multiply");
       break;
-    case 2:
+    case VideoPurpose::HandbookCoins:
       if (HandbookRoot* handbook = screens != nullptr ? screens->handbookRoot.Get() : nullptr) handbook->VideoReward();
       flurry.Log(FlurryManager::VIEWS, "Ads_extra_gem", "Ads_extra_gem");
       break;
-    case 3:
+    case VideoPurpose::ExtraUnlock:
       if (HandbookRoot* handbook = screens != nullptr ? screens->handbookRoot.Get() : nullptr) handbook->GetDraw();
       flurry.Log(FlurryManager::VIEWS, "Ads_extra_lottery", "Ads_extra_lottery");
       break;
-    default:
+    case VideoPurpose::None:
       break;
   }
 }

@@ -3,8 +3,8 @@
 
 #include "host/Platform.h"
 
-// The game's answers: a watched video pays its purpose's reward through the screens (0 moves on to
-// the next level, 1 multiplies the level's reward, 2 and 3 are the handbook's coins and draw),
-// each with its analytics event; a closed interstitial restarts the board's pacing; a loaded one
-// makes it ready.
+// The game's answers: a watched video pays its purpose's reward through the screens (SkipLevel moves
+// on to the next level, MultiplyReward multiplies the level's reward, HandbookCoins and ExtraUnlock
+// are the handbook's coins and draw), each with its analytics event; a closed interstitial restarts
+// the board's pacing; a loaded one makes it ready.
 Platform::Answers GameAnswers();

@@ -82,15 +82,17 @@ void Platform::VideoAdsReadyCallBack(std::string_view adsType) {
 }
 
 void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
-  engine::Log::Info("video ads callback : " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+  engine::Log::Info("video ads callback : " + std::string(adsType) + "  " +
+                    std::to_string(VideoPurposeNumber(VideoAdsType)));
   if (answers_.videoWatched) answers_.videoWatched(VideoAdsType);
-  VideoAdsType = -1;
+  VideoAdsType = VideoPurpose::None;
   FlurryManager::Instance().Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_awardvideo",
                                 "Ads_show_success_awardvideo");
 }
 
 void Platform::VideoAdsSkippedCallBack(std::string_view adsType) {
-  engine::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " + std::to_string(VideoAdsType));
+  engine::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " +
+                    std::to_string(VideoPurposeNumber(VideoAdsType)));
 }
 
 void Platform::InterstitialClosedCallBack(std::string_view) {

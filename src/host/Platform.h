@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "host/Host.h"
+#include "host/VideoPurpose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -27,7 +28,7 @@ class Platform final : public engine::Component {
   // What the game does when the host answers. An empty one does nothing; the callbacks' log lines
   // and analytics events come either way.
   struct Answers {
-    std::function<void(int purpose)> videoWatched;  // pays the reward of a watched video's purpose
+    std::function<void(VideoPurpose purpose)> videoWatched;  // pays the reward of a watched video's purpose
     std::function<void()> interstitialClosed;
     std::function<void()> interstitialLoaded;
   };
@@ -64,9 +65,8 @@ class Platform final : public engine::Component {
   void InterstitialClosedCallBack(std::string_view s);
   void InterstitialLoadedCallBack(std::string_view s);
 
-  // The purpose of the pending rewarded video: 0 skip the level, 1 multiply the level reward,
-  // 2 handbook coins, 3 an extra unlock; −1 none.
-  static inline int VideoAdsType = -1;
+  // The purpose of the pending rewarded video.
+  static inline VideoPurpose VideoAdsType = VideoPurpose::None;
 
  protected:
   // The first bridge to wake becomes the bridge and is kept across scenes; a later one logs a

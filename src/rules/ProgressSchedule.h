@@ -1,7 +1,8 @@
 // What the level index alone decides: which level entries unlock an item type, which levels teach
-// the game with a guiding hand (and the cells it guides), and which levels offer the rating prompt.
-// Fixed rules of the game that level setup, the flow of play, the tile's moves, the guide, the HUD
-// and the level checker share; each is written here once.
+// the game with a guiding hand (and the cells it guides), which show the HUD's tip or its handbook
+// button, which offer the multiplied reward, and which offer the rating prompt. Fixed rules of the
+// game that level setup, the flow of play, the tile's moves, the guide, the HUD, the complete
+// screen and the level checker share; each is written here once.
 #pragma once
 
 #include <span>
@@ -45,6 +46,18 @@ using GridCell = std::pair<int, int>;
 
 // The cells whose tiles the hand shows, in the order they are to be moved; none from level 5 on.
 std::span<const GridCell> GuidedCells(int levelIndex);
+
+// The levels that show the HUD's tip in place of its bottom group: 0 … kLevelsWithTip − 1.
+inline constexpr int kLevelsWithTip = 3;
+
+constexpr bool ShowsTip(int levelIndex) { return levelIndex < kLevelsWithTip; }
+
+// The levels whose HUD shows the handbook button: from level index 10 on.
+constexpr bool ShowsHandbookButton(int levelIndex) { return levelIndex >= 10; }
+
+// The levels whose complete screen offers the multiplying video, and whose continuing advances the
+// multiplier table: from level index 9 on.
+constexpr bool OffersMultipliedReward(int levelIndex) { return levelIndex >= 9; }
 
 // The levels whose first entry offers the rating prompt to a player who has not rated yet.
 constexpr bool IsRatingLevel(int levelIndex) {

@@ -1,7 +1,8 @@
 // The coin flight of the screens that pay coins (the complete screen's multiplied reward, the
 // handbook's video): ten coins burst out of a control, wait in turn and fly to the coin icon;
 // each arrival pulses the icon and plays the coin sound, and the first starts the screen's
-// count-up. Also the count-up's value over time. Positions are the interface's world space.
+// count-up. Also the count-up's value over time and its clock at rest. Positions are the
+// interface's world space.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,9 @@ constexpr int kFlightCoins = 10;
 // flight holds it by then). `firstArrived` runs when coin 0 arrives.
 void FlyCoins(engine::Component& owner, const engine::Transform& from, const engine::Ref<engine::GameObject>& icon,
               float travelSeconds, std::vector<engine::Ref<engine::Image>>& gems, std::function<void()> firstArrived);
+
+// A count-up's clock (seconds since it began) while none runs: past the end of any count-up.
+inline constexpr float kNoCountUp = 100.0f;
 
 // The count-up's number `time` seconds into a count of `duration` seconds from `origin` to
 // `target`: eased out-quad in single precision and truncated toward zero; `target` from the end on.

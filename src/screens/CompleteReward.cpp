@@ -8,11 +8,10 @@
 #include "screens/CoinFlight.h"
 #include "screens/Widgets.h"
 
-void CompleteRoot::CliamVideo() { screens::RequestVideo(1); }
+void CompleteRoot::CliamVideo() { screens::RequestVideo(VideoPurpose::MultiplyReward); }
 
 void CompleteRoot::CliamReward() {
-  FlurryManager::Instance().Log(FlurryManager::VIEWS, "Ads_gem_times",
-                                std::to_string(GameData::Instance().getMultipleTimes() % 4 + 1));
+  FlurryManager::Instance().Log(FlurryManager::VIEWS, "Ads_gem_times", std::to_string(MultiplierSlot() + 1));
   screens::SetShown(cliamButton, false);
   screens::SetShown(cliamedButton, true);
   target_num = additional_gem_num * multiple_num;

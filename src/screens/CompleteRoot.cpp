@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ResourceManager.h"
+#include "rules/ProgressSchedule.h"
 #include "screens/CoinFlight.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
@@ -57,12 +58,16 @@ void SetSortingOrder(engine::GameObject& object, int order) {
 void CompleteRoot::OnWake() { raycaster = gameObject().GetComponent<engine::PointerInputSwitch>(); }
 
 void CompleteRoot::OnStart() {
-  time = kNoCountUp;
+  time = screens::kNoCountUp;
   if (engine::ParticleEffect* effect = celebrateEffect.Get()) SetSortingOrder(effect->gameObject(), -1);
 }
 
+int CompleteRoot::MultiplierSlot() {
+  return GameData::Instance().getMultipleTimes() % static_cast<int>(additional_multiple.size());
+}
+
 void CompleteRoot::Pass() {
-  screens::SetShown(cliamButton, LevelIndex() > 8);
+  screens::SetShown(cliamButton, OffersMultipliedReward(LevelIndex()));
   screens::SetShown(cliamedButton, false);
   if (engine::Text* praise = congratulationsText.Get()) {
     praise->SetText(std::string(congratulations[static_cast<std::size_t>(engine::Random::Range(0, 5))]));
@@ -71,7 +76,7 @@ void CompleteRoot::Pass() {
   additional_gem_num = GameData::Instance().getWonReward();
   ShowReward(additional_gem_num);
   target_num = additional_gem_num;
-  multiple_num = additional_multiple[static_cast<std::size_t>(GameData::Instance().getMultipleTimes() % 4)];
+  multiple_num = additional_multiple[static_cast<std::size_t>(MultiplierSlot())];
   if (engine::Text* offer = multipleText.Get()) offer->SetText(std::to_string(multiple_num));
 }
 
@@ -167,7 +172,7 @@ void CompleteRoot::Continue() {
   // The reward and moving on are saved together: a kill between them would pay the level again
   // at the next start, which finishes a won level it still finds.
   const engine::KeyValueStore::WriteGroup writes(progress.store());
-  if (LevelIndex() > 8) progress.addMultipleTimes();
+  if (OffersMultipliedReward(LevelIndex())) progress.addMultipleTimes();
   progress.addCoinNum(target_num);
   if (UIManager* screens = UIManager::Instance()) screens->NextLevel();
 }

@@ -21,24 +21,29 @@
 #include "engine/ui/PointerInputSwitch.h"
 #include "engine/ui/Text.h"
 #include "screens/BaseRoot.h"
+#include "screens/CoinFlight.h"
 
 class CompleteRoot final : public BaseRoot {
  public:
   static constexpr std::array<std::string_view, 5> congratulations = {"GENIUS!", "AWESOME!", "BRILLIANT!", "ASTOUNDING!",
                                                                       "REMARKABLE!"};
-  // The multiplier offered after a level from index 9 on: the entry `multiple_times` mod 4.
+  // The multipliers offered after a level from index 9 on, in turn (MultiplierSlot).
   static constexpr std::array<int, 4> additional_multiple = {3, 2, 10, 2};
   static constexpr float kFlightSeconds = 0.3f;  // each coin's flight to the coin icon
   static constexpr float kCountUpTime = 0.6f;  // seconds from the base reward to the target
-  static constexpr float kNoCountUp = 100.0f;  // `time` while no count-up runs
 
-  // Prepares the reward of the level just completed: the claim control from level index 9, the
-  // word of praise, the base reward the winning move drew (30 … 50) and the multiplier on offer.
+  // The entry of `additional_multiple` on offer: progress's `multiple_times` modulo the table's
+  // length, so that the table repeats.
+  static int MultiplierSlot();
+
+  // Prepares the reward of the level just completed: the claim control from level index 9
+  // (OffersMultipliedReward), the word of praise, the base reward the winning move drew (30 … 50)
+  // and the multiplier on offer.
   void Pass();
   // Shows the screen and grows it in; the controls answer from 1 s on.
   void Open() override;
   void Close() override;
-  // The claim control: the multiplying video (purpose 1), or the not-ready popup.
+  // The claim control: the multiplying video (VideoPurpose::MultiplyReward), or the not-ready popup.
   void CliamVideo();
   // The multiplying video was watched: the claimed control replaces the claim control, the target
   // becomes base × multiplier and the coins fly.
@@ -67,7 +72,7 @@ class CompleteRoot final : public BaseRoot {
   // Set by the screen.
   int additional_gem_num = 0;  // base reward of the level
   int multiple_num = 0;        // multiplier on offer
-  float time = kNoCountUp;     // seconds since the count-up began
+  float time = screens::kNoCountUp;  // seconds since the count-up began
   int target_num = 0;          // what Continue pays
   std::vector<engine::Ref<engine::Image>> gems;  // the coins in flight; empty when none fly
 

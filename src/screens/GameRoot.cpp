@@ -21,9 +21,6 @@ namespace tween = engine::tween;
 
 int LevelIndex() { return GameData::Instance().getLevelNum(); }
 
-// The first level indices show the tip in place of the bottom group.
-constexpr int kLevelsWithTip = 3;
-
 void ShowSprite(engine::Image& image, const char* name) {
   image.SetSprite(ResourceManager::Instance().uiAtlas, name);
 }
@@ -89,8 +86,8 @@ void GameRoot::OnStart() {
 
 void GameRoot::StartGame() {
   const int level = LevelIndex();
-  screens::SetShown(handbookButton, level > 9);
-  screens::SetShown(bottomGroup, level >= kLevelsWithTip);
+  screens::SetShown(handbookButton, ShowsHandbookButton(level));
+  screens::SetShown(bottomGroup, !ShowsTip(level));
   screens::SetShown(pressImage, false);
   screens::SetShown(cover, false);
   screens::SetShown(undoButton, true);
@@ -99,7 +96,7 @@ void GameRoot::StartGame() {
   HideLostNotice();
   updateText();
   screens::SetShown(tipImage, false);
-  if (engine::Image* tip = tipImage.Get(); tip != nullptr && level < kLevelsWithTip) {
+  if (engine::Image* tip = tipImage.Get(); tip != nullptr && ShowsTip(level)) {
     tip->gameObject().SetActive(true);
     tip->SetColor(WhiteAlpha(0.0f));
     tween::GraphicColor(*tip, WhiteAlpha(1.0f), 0.5f).SetDelay(0.5f);
@@ -211,7 +208,7 @@ void GameRoot::Press(bool isComplete) {
   guideWaitSeq = tween::NewSequence().AppendInterval(2.0f).AppendCallback([this] { PressEffect(); }).SetTarget(*this);
 }
 
-void GameRoot::SkipVideo() { screens::RequestVideo(0); }
+void GameRoot::SkipVideo() { screens::RequestVideo(VideoPurpose::SkipLevel); }
 
 void GameRoot::UpdateUndoButton(bool interactable, bool animation) {
   if (engine::Button* control = undoButton.Get()) control->SetInteractable(interactable);

@@ -32,7 +32,7 @@ class GameRoot final : public engine::Component {
   void HintToPress();
   // One accepted closing tap: the hint goes; unless it was the last, the finger comes back 2 s on.
   void Press(bool isComplete);
-  // The skip-level control: a rewarded video of purpose 0, or the not-ready popup.
+  // The skip-level control: the skipping video (VideoPurpose::SkipLevel), or the not-ready popup.
   void SkipVideo();
   void UpdateUndoButton(bool interactable, bool animation);
   void UpdateResetButton(bool animation);
@@ -40,10 +40,10 @@ class GameRoot final : public engine::Component {
   void Clunk();
 
   // Set in the scene.
-  engine::Ref<engine::GameObject> bottomGroup;  // shown from level index 3
+  engine::Ref<engine::GameObject> bottomGroup;  // shown from level index 3 (!ShowsTip)
   engine::Ref<engine::Button> resetButton;
   engine::Ref<engine::Image> resetButtonCover;  // highlight shown while the reset control pulses
-  engine::Ref<engine::Button> handbookButton;   // shown from level index 10
+  engine::Ref<engine::Button> handbookButton;   // shown from level index 10 (ShowsHandbookButton)
   engine::Ref<engine::Button> undoButton;
   engine::Ref<engine::Image> undoButtonCover;   // highlight shown while the undo control pulses
   engine::Ref<engine::Button> hintButton;       // shown after the tutorial levels

@@ -118,7 +118,7 @@ void GiftPopRoot::Close() {
   gameObject().SetActive(false);
 }
 
-void GiftPopRoot::Video() { screens::RequestVideo(3); }
+void GiftPopRoot::Video() { screens::RequestVideo(VideoPurpose::ExtraUnlock); }
 
 void GiftPopRoot::DestroyShownItem() {
   engine::Camera* camera = giftCamera.Get();

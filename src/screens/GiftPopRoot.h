@@ -40,7 +40,7 @@ class GiftPopRoot final : public BaseRoot {
   // paid draw) fades in from 1.7 s.
   void Unlock(int type);
   void ResetGiftTimes() { gift_times = 0; }
-  // Asks for the rewarded video of one more unlock (purpose 3), or shows that none is ready.
+  // Asks for the rewarded video of one more unlock (VideoPurpose::ExtraUnlock), or shows that none is ready.
   void Video();
 
   engine::Ref<engine::Camera> giftCamera;               // draws layer "Gift"; the shown item hangs under it

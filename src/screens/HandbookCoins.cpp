@@ -9,7 +9,7 @@
 #include "screens/HandbookRoot.h"
 #include "screens/Widgets.h"
 
-void HandbookRoot::Video() { screens::RequestVideo(2); }
+void HandbookRoot::Video() { screens::RequestVideo(VideoPurpose::HandbookCoins); }
 
 void HandbookRoot::VideoReward() {
   GameData& progress = GameData::Instance();
@@ -52,5 +52,5 @@ void HandbookRoot::StartCountUp() {
 
 void HandbookRoot::StopCountUp() {
   countUp.Kill();
-  time = kNoCountUp;
+  time = screens::kNoCountUp;
 }

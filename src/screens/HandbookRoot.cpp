@@ -97,7 +97,7 @@ void HandbookRoot::BuildCards() {
     sprites[static_cast<std::size_t>(slot)] = image;
   }
   if (additionalNumText) additionalNumText->SetText("+" + std::to_string(Additional_Num));
-  time = kNoCountUp;
+  time = screens::kNoCountUp;
 }
 
 void HandbookRoot::OnEnable() {

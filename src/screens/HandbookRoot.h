@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/BaseCoverRoot.h"
+#include "screens/CoinFlight.h"
 
 class HandbookRoot final : public BaseCoverRoot {
  public:
@@ -31,7 +32,6 @@ class HandbookRoot final : public BaseCoverRoot {
   // The coins one handbook video pays.
   static constexpr int Additional_Num = 300;
   static constexpr float kCountUpTime = 0.8f;     // from the balance shown to the new balance
-  static constexpr float kNoCountUp = 100.0f;     // `time` while no count-up runs
   static constexpr float kFlightSeconds = 0.5f;   // each coin's flight to the coin icon
   // One block of the grid: a large card beside two small ones, then a row of three small ones.
   static constexpr float kBlockHeight = 436.0f;
@@ -63,7 +63,7 @@ class HandbookRoot final : public BaseCoverRoot {
   // gift popup's video) and presents it in the gift popup; with every type unlocked, only the
   // cards are refreshed.
   void GetDraw();
-  // The video button: the handbook's video (purpose 2), or the not-ready popup.
+  // The video button: the handbook's video (VideoPurpose::HandbookCoins), or the not-ready popup.
   void Video();
   // The handbook's video was watched: 300 coins, flying in while the balance counts up from the
   // number shown.
@@ -109,7 +109,7 @@ class HandbookRoot final : public BaseCoverRoot {
   std::vector<engine::Ref<engine::Image>> sprites;     // the cards' pictures, by slot
   int origin_num = 0;        // the balance shown when the count-up starts
   int target_num = 0;        // the balance shown when it ends
-  float time = kNoCountUp;   // seconds into the count-up
+  float time = screens::kNoCountUp;  // seconds into the count-up
   int draw_cost = 0;         // the price of the next draw
   std::vector<engine::Ref<engine::Image>> gems;  // the coins in flight; empty when none fly
 

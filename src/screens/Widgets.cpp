@@ -4,7 +4,7 @@
 #include "host/Platform.h"
 #include "screens/UIManager.h"
 
-void screens::RequestVideo(int purpose) {
+void screens::RequestVideo(VideoPurpose purpose) {
   if (!Platform::IsVideoAdsReady()) {
     if (UIManager* manager = UIManager::Instance()) manager->NotReady();
     return;

@@ -10,6 +10,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "host/VideoPurpose.h"
 #include "presentation/AudioManager.h"
 
 namespace screens {
@@ -42,7 +43,7 @@ inline void PlayInterfaceSound(const std::shared_ptr<const engine::AudioClip>& s
 }
 
 // What every video control does: the not-ready popup when the host has no rewarded video ready,
-// else the video of `purpose` (the bridge's VideoAdsType: 0 skip, 1 multiply, 2 coins, 3 unlock).
-void RequestVideo(int purpose);
+// else the video of `purpose` (it becomes the bridge's VideoAdsType).
+void RequestVideo(VideoPurpose purpose);
 
 }  // namespace screens

@@ -82,6 +82,7 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
        "error: line 1: callback: the game knows no host callback \"VideoAdsClosed\" (VideoAdsReadyCallBack, "
        "VideoAdsClosedCallBack, VideoAdsSkippedCallBack, InterstitialClosedCallBack, InterstitialLoadedCallBack)\n"},
       {"start\nvideo 4\n", "error: line 2: video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)\n"},
+      {"start\nvideo -1\n", "error: line 2: video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)\n"},
       {"start\nswipe 5 3 left\n", "error: line 2: swipe: the level has no tile at row 5, column 3\n"},
       {"start\nswipe 0 2 sideways\n", "error: line 2: swipe: DIR must be right, left, up or down, not \"sideways\"\n"},
       {"start\nswipe 0 2 left -5\n", "error: line 2: swipe: PIXELS must be 0 or more\n"},

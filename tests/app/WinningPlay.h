@@ -44,7 +44,7 @@ inline std::string WinningPlay(int levels, bool videos) {
                 std::to_string(move.cell % BoardState::kColumns) + " " + DirectionWord(move.direction) + "\nwait 0.6\n";
     }
     script += "wait 1.5\ntap\ntap\ntap\nwait 3.2\n";
-    if (videos && level >= 9) script += "video 1\ncallback VideoAdsClosedCallBack rv\nwait 1\n";
+    if (videos && OffersMultipliedReward(level)) script += "video 1\ncallback VideoAdsClosedCallBack rv\nwait 1\n";
     script += "click continueButton\ndump\nwait 2\n";
   }
   return script;

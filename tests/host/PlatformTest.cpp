@@ -162,23 +162,24 @@ TEST_F(PlatformTest, GivenTheGamesAnswersOrNone_WhenTheHostCallsBack_ThenEachCal
       Platform::SetAnswers({});
       if (answered) {
         Platform::SetAnswers({
-            .videoWatched = [hear](int purpose) { hear("video " + std::to_string(purpose)); },
+            .videoWatched = [hear](VideoPurpose purpose) { hear("video " + std::to_string(VideoPurposeNumber(purpose))); },
             .interstitialClosed = [hear] { hear("closed"); },
             .interstitialLoaded = [hear] { hear("loaded"); },
         });
       }
-      Platform::VideoAdsType = 2;
+      Platform::VideoAdsType = VideoPurpose::HandbookCoins;
       recorder.events.clear();
       (bridge.*tested.callback)("text");
       std::vector<Event> expected;
       if (answered && !tested.answer.empty()) expected.push_back({"Answer", "Answer", tested.answer});
       expected.insert(expected.end(), tested.events.begin(), tested.events.end());
       EXPECT_EQ(recorder.events, expected);
-      EXPECT_EQ(Platform::VideoAdsType, tested.callback == &Platform::VideoAdsClosedCallBack ? -1 : 2);
+      EXPECT_EQ(Platform::VideoAdsType,
+                tested.callback == &Platform::VideoAdsClosedCallBack ? VideoPurpose::None : VideoPurpose::HandbookCoins);
     }
   }
   Platform::SetAnswers({});
-  Platform::VideoAdsType = -1;
+  Platform::VideoAdsType = VideoPurpose::None;
 }
 
 }  // namespace

@@ -81,11 +81,11 @@ TEST_F(VideoRewardTest, GivenASkipVideoWatched_ThenTheLevelIsSkippedOnceWithItsE
     SCOPED_TRACE(tested.level);
     SetProgress(tested.level);
     GameManager& board = Rebuild();
-    Platform::VideoAdsType = 0;
+    Platform::VideoAdsType = VideoPurpose::SkipLevel;
     EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "0"), tested.events);
     EXPECT_EQ(board.level().level_num, tested.level + 1);
     EXPECT_EQ(GameData::Instance().getLevelNum(), tested.level + 1);
-    EXPECT_EQ(Platform::VideoAdsType, -1);
+    EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::None);
 
     EXPECT_EQ(Deliver("VideoAdsClosedCallBack", "0"), std::vector<Event>{kSuccess});
     EXPECT_EQ(board.level().level_num, tested.level + 1);
@@ -98,12 +98,12 @@ TEST_F(VideoRewardTest, GivenASkipVideoWatched_ThenTheLevelIsSkippedOnceWithItsE
 TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPaidOnce) {
   Start();
   const CompleteRoot& complete = *UIManager::Instance()->completeRoot;
-  Platform::VideoAdsType = 1;
+  Platform::VideoAdsType = VideoPurpose::MultiplyReward;
   engine::Log::Clear();
   EXPECT_EQ(Deliver("VideoAdsSkippedCallBack", "rv"), std::vector<Event>{});
   EXPECT_TRUE(engine::Log::Contains("Platform VideoAdsSkippedCallBack rv  1"));
   EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
-  EXPECT_EQ(Platform::VideoAdsType, 1);
+  EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::MultiplyReward);
 
   EXPECT_EQ(Deliver("VideoAdsReadyCallBack", "rv"), std::vector<Event>{});
   EXPECT_TRUE(engine::Log::Contains("Platform VideoAdsReadyCallBack rv"));
@@ -112,7 +112,7 @@ TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPai
             (std::vector<Event>{{"Views", "Ads_gem_times", "1"}, {"Views", "Ads_multiply", "Ads_multiply"}, kSuccess}));
   EXPECT_TRUE(engine::Log::Contains("video ads callback : rv  1"));
   EXPECT_TRUE(complete.cliamedButton->gameObject().activeSelf());
-  EXPECT_EQ(Platform::VideoAdsType, -1);
+  EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::None);
 }
 
 // GIVEN each handbook purpose, or none pending, WHEN the video closes THEN the handbook pays what
@@ -120,20 +120,20 @@ TEST_F(VideoRewardTest, GivenAMultiplyVideoSkippedThenWatched_ThenTheRewardIsPai
 // draw) and its event comes before the success event; no purpose pays nothing.
 TEST_F(VideoRewardTest, GivenTheHandbookPurposes_ThenEachPaysItsRewardAndNoPurposePaysNothing) {
   struct Case {
-    int purpose;
+    VideoPurpose purpose;
     int coins;
     int unlocked;
     std::vector<Event> events;
   };
   const Case cases[] = {
-      {2, 300, 0, {{"Views", "Ads_extra_gem", "Ads_extra_gem"}, kSuccess}},
-      {3, 0, 1, {{"Views", "Ads_extra_lottery", "Ads_extra_lottery"}, kSuccess}},
-      {-1, 0, 0, {kSuccess}},
-      {7, 0, 0, {kSuccess}},
+      {VideoPurpose::HandbookCoins, 300, 0, {{"Views", "Ads_extra_gem", "Ads_extra_gem"}, kSuccess}},
+      {VideoPurpose::ExtraUnlock, 0, 1, {{"Views", "Ads_extra_lottery", "Ads_extra_lottery"}, kSuccess}},
+      {VideoPurpose::None, 0, 0, {kSuccess}},
+      {static_cast<VideoPurpose>(7), 0, 0, {kSuccess}},  // a number that stands for no purpose
   };
   const auto unlockedTypes = [] { return GameData::Instance().getUnlockedTypesList().size(); };
   for (const Case& tested : cases) {
-    SCOPED_TRACE(tested.purpose);
+    SCOPED_TRACE(VideoPurposeNumber(tested.purpose));
     store->SetInt("coin_num", 50);
     Rebuild();
     const std::size_t unlockedBefore = unlockedTypes();
@@ -149,7 +149,7 @@ TEST_F(VideoRewardTest, GivenTheHandbookPurposes_ThenEachPaysItsRewardAndNoPurpo
     EXPECT_EQ(store->GetInt("draw_times", 0), 0);
     EXPECT_FALSE(complete.cliamedButton->gameObject().activeSelf());
     EXPECT_EQ(GameManager::Instance()->level().level_num, 0);
-    EXPECT_EQ(Platform::VideoAdsType, -1);
+    EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::None);
   }
 }
 

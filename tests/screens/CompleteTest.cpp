@@ -137,7 +137,7 @@ TEST_F(CompleteTest, GivenTheMultiplyingVideoWatched_ThenTheCoinsFlyAndTheReward
   app.RunSeconds(1.0);
   Tap(screen.cliamButton->gameObject());
   EXPECT_EQ(CallsOf("internalShowVideoAds"), 1);
-  EXPECT_EQ(Platform::VideoAdsType, 1);
+  EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::MultiplyReward);
 
   Deliver("VideoAdsClosedCallBack");
   EXPECT_TRUE(Logged("Views", "Ads_gem_times", "1"));
@@ -150,7 +150,7 @@ TEST_F(CompleteTest, GivenTheMultiplyingVideoWatched_ThenTheCoinsFlyAndTheReward
   EXPECT_EQ(holder->position(), screen.cliamButton->transform().position());
 
   app.RunSeconds(0.75);
-  EXPECT_EQ(screen.time, CompleteRoot::kNoCountUp);
+  EXPECT_EQ(screen.time, screens::kNoCountUp);
   EXPECT_EQ(screen.addCoinNumText->text(), Reward(base));
   app.RunSeconds(0.1);
   EXPECT_LT(screen.time, CompleteRoot::kCountUpTime);

@@ -137,7 +137,7 @@ TEST_F(GiftTest, GivenTheGiftsSinceTheDraw_WhenTheInterfaceShows_ThenTheVideoIsO
 }
 
 // GIVEN the gift's video control WHEN pressed with a video ready, or none THEN it asks the host for
-// the video of one more unlock (purpose 3), or opens the not-ready popup and asks for nothing.
+// the video of one more unlock (VideoPurpose::ExtraUnlock), or opens the not-ready popup and asks for nothing.
 TEST_F(GiftTest, GivenTheVideoOffer_WhenPressed_ThenTheUnlockVideoIsAskedForOrNotReadyShows) {
   for (const bool ready : {true, false}) {
     SCOPED_TRACE(ready ? "ready" : "not ready");
@@ -148,9 +148,9 @@ TEST_F(GiftTest, GivenTheVideoOffer_WhenPressed_ThenTheUnlockVideoIsAskedForOrNo
     const int shownBefore = CallsOf("internalShowVideoAds");
     Click(app, "giftVideoButton");
     EXPECT_EQ(CallsOf("internalShowVideoAds") - shownBefore, ready ? 1 : 0);
-    EXPECT_EQ(Platform::VideoAdsType, ready ? 3 : -1);
+    EXPECT_EQ(Platform::VideoAdsType, ready ? VideoPurpose::ExtraUnlock : VideoPurpose::None);
     EXPECT_EQ(UIManager::Instance()->notReadyPopRoot->gameObject().activeSelf(), !ready);
-    Platform::VideoAdsType = -1;
+    Platform::VideoAdsType = VideoPurpose::None;
   }
 }
 

@@ -240,15 +240,15 @@ TEST_F(HandbookTest, GivenSoundOff_ThenTheCoinFlightIsSilent) {
   EXPECT_TRUE(engine::RecordingAudioOutput::Started(*sounds).empty());
 }
 
-// GIVEN a video ready or not WHEN the player taps the video button THEN a ready video of purpose 2
-// is shown and pays 300 coins when watched, else the not-ready popup opens and nothing is paid.
+// GIVEN a video ready or not WHEN the player taps the video button THEN a ready video of purpose
+// HandbookCoins is shown and pays 300 coins when watched, else the not-ready popup opens and nothing is paid.
 TEST_F(HandbookTest, GivenTheVideoButton_ThenAReadyVideoPaysThroughTheHandbookElseNotReadyOpens) {
   for (const bool ready : {true, false}) {
     SCOPED_TRACE(ready);
     host->videoReady = ready;
     HandbookRoot& handbook = OpenWith(10);
     handbook.Video();
-    EXPECT_EQ(Platform::VideoAdsType, ready ? 2 : -1);
+    EXPECT_EQ(Platform::VideoAdsType, ready ? VideoPurpose::HandbookCoins : VideoPurpose::None);
     EXPECT_EQ(UIManager::Instance()->notReadyPopRoot->gameObject().activeSelf(), !ready);
     if (ready) {
       EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
@@ -260,7 +260,7 @@ TEST_F(HandbookTest, GivenTheVideoButton_ThenAReadyVideoPaysThroughTheHandbookEl
   }
 }
 
-// GIVEN the gift popup's video (purpose 3) watched with the handbook open THEN one more type is
+// GIVEN the gift popup's video (ExtraUnlock) watched with the handbook open THEN one more type is
 // unlocked and presented, no coin is spent, no draw is counted and the gift counts as the second
 // since the draw, so its video is offered no more.
 TEST_F(HandbookTest, GivenTheGiftVideoWatched_ThenATypeIsUnlockedFreeAndNotCountedAsADraw) {
@@ -268,7 +268,7 @@ TEST_F(HandbookTest, GivenTheGiftVideoWatched_ThenATypeIsUnlockedFreeAndNotCount
   GiftPopRoot& gift = *UIManager::Instance()->giftPopRoot;
   gift.gift_times = 1;
   const int unlockedBefore = Unlocked();
-  Platform::VideoAdsType = 3;
+  Platform::VideoAdsType = VideoPurpose::ExtraUnlock;
   EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
   app.RunFrames(1);
   EXPECT_EQ(Unlocked(), unlockedBefore + 1);

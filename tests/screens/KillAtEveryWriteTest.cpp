@@ -95,8 +95,8 @@ class KillAtEveryWriteTest : public BoardTest {
     CompleteRoot& screen = *UIManager::Instance()->completeRoot;
     EXPECT_TRUE(screen.gameObject().activeSelf());
     int extra = 0;
-    if (level >= 9) {
-      Platform::VideoAdsType = 1;
+    if (OffersMultipliedReward(level)) {
+      Platform::VideoAdsType = VideoPurpose::MultiplyReward;
       EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
       app.RunSeconds(1.0);
       extra = screen.target_num - screen.additional_gem_num;

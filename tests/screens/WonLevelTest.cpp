@@ -137,7 +137,7 @@ TEST_F(WonLevelTest, GivenTheMultiplyingVideoWatched_WhenKilledBeforeContinue_Th
   app.RunSeconds(4.0);
   ASSERT_TRUE(CompleteScreenShown());
   CompleteRoot& screen = *UIManager::Instance()->completeRoot;
-  Platform::VideoAdsType = 1;
+  Platform::VideoAdsType = VideoPurpose::MultiplyReward;
   EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
   app.RunFrames(1);
   const int multiplied = screen.additional_gem_num * screen.multiple_num;
