@@ -6,6 +6,7 @@
 #include "board/GameManager.h"
 #include "board/TouchArea.h"
 #include "engine/core/GameObject.h"
+#include "presentation/Swipe.h"
 
 Direction BoardInput::DirectionOf(engine::Vector2 from, engine::Vector2 to) {
   const float dx = to.x - from.x;

@@ -19,12 +19,8 @@ class BoardInput final : public engine::Component,
                          public engine::BeginDragHandler,
                          public engine::DragHandler {
  public:
-  // The swipe must travel `sensitivity` hundred pixels from where its drag began.
+  // The swipe must travel SwipeThreshold(kSensitivity), 40 pixels, from where its drag began.
   static constexpr float kSensitivity = 0.4f;
-
-  // Raw screen pixels a swipe of `sensitivity` must travel (not scaled by the screen's size or
-  // density). The board's swipe and the side screens' panels measure their drags by it.
-  static constexpr float SwipeThreshold(float sensitivity) { return sensitivity * 100.0f; }
   // The direction of a swipe from `from` to `to` (pixels, y up): the larger of the two moves,
   // horizontal on a tie.
   static Direction DirectionOf(engine::Vector2 from, engine::Vector2 to);

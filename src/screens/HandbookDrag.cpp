@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiTweens.h"
 #include "presentation/AnimationValue.h"
+#include "presentation/Swipe.h"
 #include "screens/HandbookRoot.h"
 
 namespace {
@@ -39,7 +40,7 @@ void HandbookRoot::Drag() {
   current_position = pointer;
   const engine::Vector3 travelled = pointer - begin_position;
   if (std::abs(travelled.x) > std::abs(travelled.y) && travelled.x > 0.0f &&
-      std::abs(travelled.x) >= sensitivity * 100.0f) {
+      std::abs(travelled.x) >= SwipeThreshold(sensitivity)) {
     Close();
     isDrag = false;
   }

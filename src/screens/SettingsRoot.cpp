@@ -10,6 +10,7 @@
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
+#include "presentation/Swipe.h"
 #include "screens/Widgets.h"
 
 namespace {
@@ -68,7 +69,7 @@ void SettingsRoot::Drag() {
   }
   current_position = engine::Vector3(pointer, 0.0f);
   const engine::Vector2 dragged = pointer - engine::Vector2(begin_position);
-  if (std::abs(dragged.x) > std::abs(dragged.y) && dragged.x < 0.0f && std::abs(dragged.x) >= sensitivity * 100.0f) {
+  if (std::abs(dragged.x) > std::abs(dragged.y) && dragged.x < 0.0f && std::abs(dragged.x) >= SwipeThreshold(sensitivity)) {
     Close();
     isDrag = false;
   }
