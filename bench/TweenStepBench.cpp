@@ -1,6 +1,8 @@
 // Frame cost of the tween engine at its busiest: one step of 10,000 running tweens of the kinds the
 // game starts (moves, Euler turns, bumps by curve, world shakes, blendable moves, widget values),
-// on their own or two by two in sequences (5,000 of them), reported as nanoseconds per tween step.
+// on their own, two by two in sequences (5,000 of them), or in chains whose every link starts the
+// next from its completion callback (a sixth of them ending and starting again each step), reported
+// as nanoseconds per tween step.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@ using namespace engine;
 constexpr int kTweens = 10000;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kLong = 1e6f;  // seconds: every tween keeps running while it is measured
+constexpr float kChainLink = 0.1f;  // seconds: six steps a link
 
 // A widget with one float property, as an alpha group has.
 class Widget : public Component {
@@ -47,14 +50,26 @@ Tween StartKind(int i, Transform& node, const Curve& bump) {
   }
 }
 
-void StepTweens(benchmark::State& state, bool inSequences) {
+// A move of `node` to the other end of its path that, when it ends, starts the next such move.
+void StartChainLink(Transform& node, float delay) {
+  const float end = node.localPosition().x < 0.5f ? 1.0f : 0.0f;
+  tween::LocalMove(node, Axis::X, end, kChainLink).SetDelay(delay).OnComplete([&node] { StartChainLink(node, 0.0f); });
+}
+
+enum class Kind { OnTheirOwn, InSequences, Chained };
+
+void StepTweens(benchmark::State& state, Kind kind) {
   HeadlessApp app;
   World& world = app.engine().world();
   const Curve bump({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+  const bool inSequences = kind == Kind::InSequences;
   for (int i = 0; i < kTweens; i += inSequences ? 2 : 1) {
     Transform& node = world.CreateObject("node")->transform();
     if (inSequences) {
       tween::NewSequence().Append(StartKind(i, node, bump)).Join(StartKind(i + 1, node, bump));
+    } else if (kind == Kind::Chained) {
+      // Staggered by a step each, so that the links end evenly over the steps.
+      StartChainLink(node, static_cast<float>(i % 6) * static_cast<float>(kFrameSeconds));
     } else {
       StartKind(i, node, bump);
     }
@@ -75,7 +90,8 @@ void StepTweens(benchmark::State& state, bool inSequences) {
   state.counters["ns_per_tween_step"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * kTweens);
 }
 
-BENCHMARK_CAPTURE(StepTweens, OnTheirOwn, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StepTweens, InSequences, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepTweens, OnTheirOwn, Kind::OnTheirOwn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepTweens, InSequences, Kind::InSequences)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepTweens, Chained, Kind::Chained)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,7 +29,7 @@ void Component::CallLater(std::string_view name, float delaySeconds) {
     return;
   }
   Engine& engine = Engine::Current();
-  engine.delayedCalls().Schedule(*this, std::string(name), engine.time().time() + delaySeconds);
+  engine.delayedCalls().Schedule(*this, std::string(name), engine.time().moment() + delaySeconds);
 }
 
 void Component::CancelCall(std::string_view name) { Engine::Current().delayedCalls().Cancel(*this, name); }

@@ -31,7 +31,9 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
 
   // Delayed calls by operation name: run the operation registered as `name` once `delaySeconds`
-  // of scaled time have passed. A call is dropped if the component is destroyed first.
+  // of scaled time have passed since the moment the running code stands for (Time::moment(): in a
+  // tween's callback or a delayed call, when it logically ran; otherwise the frame's end). A call
+  // is dropped if the component is destroyed first.
   void CallLater(std::string_view name, float delaySeconds);
   // Cancels every pending call of `name` on this component.
   void CancelCall(std::string_view name);

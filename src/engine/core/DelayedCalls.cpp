@@ -1,3 +1,4 @@
+// Delayed calls: scheduling, cancelling and running them in time order.
 #include "engine/core/DelayedCalls.h"
 
 #include <algorithm>
@@ -7,7 +8,8 @@
 namespace engine {
 
 void DelayedCalls::Schedule(Component& target, std::string name, double dueTime) {
-  Call call{dueTime, nextOrder_++, Ref<Component>(&target), std::move(name)};
+  const bool waits = runningDueTime_ && dueTime <= *runningDueTime_ + kTolerance;
+  Call call{dueTime, nextOrder_++, Ref<Component>(&target), std::move(name), waits};
   const auto position = std::upper_bound(calls_.begin(), calls_.end(), call, [](const Call& a, const Call& b) {
     return a.dueTime < b.dueTime || (a.dueTime == b.dueTime && a.order < b.order);
   });
@@ -23,14 +25,22 @@ bool DelayedCalls::IsPending(const Component& target, std::string_view name) con
                      [&](const Call& call) { return call.target.Get() == &target && call.name == name; });
 }
 
-void DelayedCalls::RunDue(double now) {
-  const auto firstLater = std::find_if(calls_.begin(), calls_.end(),
-                                       [&](const Call& call) { return call.dueTime > now + kTolerance; });
-  std::vector<Call> due(std::make_move_iterator(calls_.begin()), std::make_move_iterator(firstLater));
-  calls_.erase(calls_.begin(), firstLater);
-  for (const Call& call : due) {
-    if (Component* target = call.target.Get()) target->RunCall(call.name);
+void DelayedCalls::RunDue(Time& time) {
+  const double now = time.time();
+  // One at a time, as a call may schedule another due before the frame's end.
+  while (true) {
+    const auto next = std::find_if(calls_.begin(), calls_.end(), [](const Call& call) { return !call.waitsForNextFrame; });
+    if (next == calls_.end() || next->dueTime > now + kTolerance) break;
+    const Call call = std::move(*next);
+    calls_.erase(next);
+    Component* target = call.target.Get();
+    if (target == nullptr) continue;
+    const Time::Moment moment(time, now - call.dueTime);
+    runningDueTime_ = call.dueTime;
+    target->RunCall(call.name);
+    runningDueTime_.reset();
   }
+  for (Call& call : calls_) call.waitsForNextFrame = false;
   std::erase_if(calls_, [](const Call& call) { return !call.target; });
 }
 

@@ -38,7 +38,7 @@ void Engine::RunFrame(double unscaledSeconds) {
   world_.RunStarts();
   world_.RunUpdates();
   StepServices(FrameService::Phase::Animation);
-  delayedCalls_.RunDue(time_.time());
+  delayedCalls_.RunDue(time_);
   StepServices(FrameService::Phase::Late);
   world_.FinishFrame();
   scenes_.FinishFrame();

@@ -1,6 +1,5 @@
+// Transforms: the hierarchy, the order of siblings, and the world placement derived from the local one.
 #include "engine/core/Transform.h"
-
-#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,21 +51,12 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-int Transform::GetSiblingIndex() const {
-  if (parent_ == nullptr) return 0;
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
+void Transform::SetAsFirstSibling() {
   if (parent_ == nullptr) return;
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
-  const auto clamped = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
-  siblings.insert(siblings.begin() + clamped, this);
+  siblings.insert(siblings.begin(), this);
 }
-
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ == nullptr ? 0 : parent_->childCount()); }
 
 Vector3 Transform::position() const {
   if (parent_ == nullptr) return localPosition_;
@@ -96,16 +86,8 @@ Matrix4 Transform::localToWorldMatrix() const {
   return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
 }
 
-Vector3 Transform::TransformPoint(Vector3 point) const {
-  return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
-}
-
-Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-  return glm::inverse(rotation()) * direction;
 }
 
 }  // namespace engine

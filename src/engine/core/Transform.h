@@ -28,10 +28,8 @@ class Transform {
   Transform* GetChild(int index) const;
   Transform* root();
   bool IsChildOf(const Transform& ancestor) const;  // true for itself too
-  int GetSiblingIndex() const;
-  void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
+  // Moves it before its siblings: first in its parent's children, drawn under them.
+  void SetAsFirstSibling();
 
   // Local placement, relative to the parent.
   Vector3 localPosition() const { return localPosition_; }
@@ -61,12 +59,8 @@ class Transform {
   Matrix4 localToWorldMatrix() const;
   Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-  // Conversions between this transform's local space and the world. Points take position,
-  // rotation and scale into account; directions only rotation.
-  Vector3 TransformPoint(Vector3 point) const;
+  // A world point in this transform's local space (position, rotation and scale undone).
   Vector3 InverseTransformPoint(Vector3 point) const;
-  Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
-  Vector3 InverseTransformDirection(Vector3 direction) const;
 
  private:
   friend class World;

@@ -22,9 +22,6 @@ class Curve {
   // Keys in any order; they are kept sorted by time.
   explicit Curve(std::vector<Keyframe> keys);
 
-  // A straight line from (0, 0) to (1, 1): the curve of no easing.
-  static Curve Linear();
-
   // Reads `[[time, value, inTangent, outTangent], ...]` or `{"keys": [...]}` of the same rows.
   // Throws std::invalid_argument naming what is wrong (shape, count, a value that is not a number).
   static Curve FromJson(const nlohmann::json& json);

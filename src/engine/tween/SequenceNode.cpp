@@ -26,15 +26,19 @@ void SequenceNode::Insert(Entry entry, double end) {
   lastStart_ = start;
 }
 
-void SequenceNode::AdvanceCycle(double time, bool runCallbacks) {
+void SequenceNode::AdvanceCycle(double time, bool runCallbacks, StepMoment atTime) {
   double target = time;
   bool run = runCallbacks;
+  StepMoment atTarget = atTime;
+  // When in the frame the sequence is at cycle time `t`.
+  const auto at = [&](double t) { return atTarget.Before(target - t); };
   // After a callback: false when it ended the sequence; when it asked for completion, run on to
-  // the end of the cycle with the callbacks it chose.
+  // the end of the cycle with the callbacks it chose, at the moment it asked.
   const auto carryOn = [&] {
     if (completeRequested_) {
       target = length_;
       run = completeWithCallbacks_;
+      atTarget = completeMoment_;
     }
     return !ended();
   };
@@ -45,7 +49,7 @@ void SequenceNode::AdvanceCycle(double time, bool runCallbacks) {
     for (std::size_t i = 0; i < next_; ++i) {
       Entry& entry = entries_[i];
       if (entry.state != State::Running) continue;
-      entry.tween->GoTo(std::max(0.0, boundary - entry.start), run);
+      entry.tween->GoTo(std::max(0.0, boundary - entry.start), run, at(boundary));
       if (entry.tween->ended()) entry.state = State::Done;
       if (!carryOn()) return;
     }
@@ -53,11 +57,11 @@ void SequenceNode::AdvanceCycle(double time, bool runCallbacks) {
       Entry& entry = entries_[next_++];
       if (entry.tween) {
         entry.state = State::Running;
-        entry.tween->GoTo(std::max(0.0, boundary - entry.start), run);
+        entry.tween->GoTo(std::max(0.0, boundary - entry.start), run, at(boundary));
         if (entry.tween->ended()) entry.state = State::Done;
       } else {
         entry.state = State::Done;
-        if (run) entry.callback();
+        if (run) RunAt(at(boundary), entry.callback);
       }
       if (!carryOn()) return;
       continue;

@@ -56,11 +56,6 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 
-Tween& Tween::SetLoops(int loops) {
-  if (auto* tween = SetUpTween("the loops")) tween->SetLoops(loops);
-  return *this;
-}
-
 Tween& Tween::SetRelative() {
   if (auto* tween = SetUpTween("the relative flag")) tween->SetRelative();
   return *this;
@@ -93,7 +88,7 @@ void Sequence::AddTween(double start, const TweenHandle& tween) {
     return;
   }
   if (node->loops() < 0) {
-    Log::Warning("Sequence: can't add an endless tween; give it a number of loops");
+    Log::Warning("Sequence: can't add an endless sequence; give it a number of loops");
     return;
   }
   static_cast<detail::SequenceNode*>(Resolve())->AddTween(start, manager_->Take(tween.id_));
@@ -119,39 +114,14 @@ Sequence& Sequence::Join(const TweenHandle& tween) {
   return *this;
 }
 
-Sequence& Sequence::Insert(float seconds, const TweenHandle& tween) {
-  if (SetUpSequence("the steps") != nullptr) AddTween(seconds, tween);
-  return *this;
-}
-
-Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-  if (auto* sequence = SetUpSequence("the steps")) sequence->AddCallback(seconds, std::move(callback));
-  return *this;
-}
-
-Sequence& Sequence::SetDelay(float seconds) {
-  if (auto* sequence = SetUpSequence("the delay")) sequence->SetDelay(seconds);
-  return *this;
-}
-
 Sequence& Sequence::SetLoops(int loops) {
   if (auto* sequence = SetUpSequence("the loops")) sequence->SetLoops(loops);
-  return *this;
-}
-
-Sequence& Sequence::OnComplete(std::function<void()> callback) {
-  if (auto* sequence = SetUpSequence("the completion callback")) sequence->SetOnComplete(std::move(callback));
   return *this;
 }
 
 Sequence& Sequence::SetTarget(const TweenTarget& target) {
   if (auto* sequence = SetUpSequence("the target")) sequence->SetLife(target.life());
   return *this;
-}
-
-float Sequence::duration() const {
-  const auto* sequence = static_cast<const detail::SequenceNode*>(Resolve());
-  return sequence != nullptr ? static_cast<float>(sequence->length()) : 0.0f;
 }
 
 }  // namespace engine

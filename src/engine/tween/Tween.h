@@ -85,8 +85,6 @@ class Tween : public TweenHandle {
   Tween& SetEase(const Curve& curve);
   // Seconds before it begins; it reads its start value when it begins.
   Tween& SetDelay(float seconds);
-  // Cycles to run, each from the start value; -1 for endless.
-  Tween& SetLoops(int loops);
   // The end value is the start value plus the value given.
   Tween& SetRelative();
   // Relative, and each step adds only its change since the previous step, so blendable tweens on
@@ -112,21 +110,13 @@ class Sequence : public TweenHandle {
   Sequence& AppendCallback(std::function<void()> callback);
   // Together with the tween or callback added last (at its start).
   Sequence& Join(const TweenHandle& tween);
-  // At `seconds` from the sequence's start, whatever was added before.
-  Sequence& Insert(float seconds, const TweenHandle& tween);
-  Sequence& InsertCallback(float seconds, std::function<void()> callback);
 
-  Sequence& SetDelay(float seconds);
   // Cycles to run; -1 for endless. Each cycle restarts every step from its first state: the
   // steps go back to the values they started from in the first cycle.
   Sequence& SetLoops(int loops);
-  Sequence& OnComplete(std::function<void()> callback);
   // Tags the sequence with a target: it dies quietly with it and is found by the calls on every
   // tween of that target. Give one to a sequence whose callbacks use a component.
   Sequence& SetTarget(const TweenTarget& target);
-
-  // The length of one cycle so far, seconds.
-  float duration() const;
 
  private:
   detail::SequenceNode* SetUpSequence(const char* what) const;

@@ -1,9 +1,20 @@
 // Running tweens: slots with generations for weak handles, the frame step, and calls by target.
 #include "engine/tween/TweenManager.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/tween/TweenNode.h"
 
 namespace engine {
+
+namespace {
+
+// How many links deep tweens started one from another's callbacks run within one step; the rest
+// start in the next, so that a chain of tweens that take no time cannot hang a frame.
+constexpr int kMaxChainDepth = 1000;
+
+}  // namespace
 
 TweenManager::TweenManager()
     : time_(Engine::Current().time()),
@@ -25,7 +36,7 @@ TweenId TweenManager::Add(std::unique_ptr<detail::Node> node) {
     freeSlots_.pop_back();
   }
   node->slot = slot;
-  node->madeInFrame = time_.frameCount();
+  node->madeAt = time_.moment();
   order_.push_back(node.get());
   slots_[slot].node = std::move(node);
   return {slot, slots_[slot].generation};
@@ -58,15 +69,29 @@ void TweenManager::Release(std::uint32_t slot) {
 }
 
 void TweenManager::Step(const Time& time) {
-  const long frame = time.frameCount();
+  const double now = time.time();
   // From the clock's total rather than the frame time, so that tweens keep to the clock for ever.
-  const double seconds = time.time() - lastTime_;
-  lastTime_ = time.time();
-  // By index: callbacks may start tweens, which step in this frame too (at their time 0).
-  for (std::size_t index = 0; index < order_.size(); ++index) {
-    detail::Node* node = order_[index];
-    if (node == nullptr || node->ended()) continue;
-    node->Step(node->madeInFrame == frame ? 0.0 : seconds);
+  const double seconds = now - lastTime_;
+  lastTime_ = now;
+  // Link by link: the tweens there when the step began, then those their callbacks started, then
+  // those theirs started, ... A tween's time runs from the moment it was made, so one that a
+  // callback started partway through the step is stepped by what is left of it, and may end and
+  // start the next link within the same step.
+  std::size_t linkBegin = 0;
+  for (int depth = 0; linkBegin < order_.size(); ++depth) {
+    if (depth == kMaxChainDepth) {
+      Log::Warning("Tween: callbacks started tweens from one another " + std::to_string(kMaxChainDepth) +
+                   " links deep in one frame; the rest start in the next frame. Is it a chain of tweens "
+                   "that take no time?");
+      break;
+    }
+    const std::size_t linkEnd = order_.size();
+    for (std::size_t index = linkBegin; index < linkEnd; ++index) {
+      detail::Node* node = order_[index];
+      if (node == nullptr || node->ended()) continue;
+      node->Step(node->started() ? seconds : now - node->madeAt);
+    }
+    linkBegin = linkEnd;
   }
   std::size_t kept = 0;
   for (detail::Node* node : order_) {

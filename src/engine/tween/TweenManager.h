@@ -15,7 +15,7 @@ namespace engine {
 
 class TweenManager final : public FrameService {
  public:
-  // The manager of the current engine, whose clock tells it the frame each tween is made in.
+  // The manager of the current engine, whose clock tells it the moment each tween is made at.
   TweenManager();
   ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
@@ -25,9 +25,12 @@ class TweenManager final : public FrameService {
   static TweenManager& Current();
 
   Phase phase() const override { return Phase::Animation; }
-  // A tween's time starts in the frame it is made: that frame's step places it at time 0 (so it
-  // reads its start value, and finishes at once if it takes no time); later steps add the frame
-  // time.
+  // A tween's time starts at the moment it is made (Time::moment()): made in a per-frame step or
+  // an input handler, this frame's step places it at time 0 (so it reads its start value, and
+  // finishes at once if it takes no time); made by a callback of a tween that ended partway
+  // through the step, the same step brings it on by the time left after that callback, so chains
+  // lose nothing; made after the step (by a delayed call, or between frames), the next step brings
+  // it on from that moment. Later steps add the clock's change.
   void Step(const Time& time) override;
 
   // Kills, or completes, every tween and sequence tagged with `target` that runs on its own (the

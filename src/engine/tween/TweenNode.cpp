@@ -3,9 +3,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine::detail {
 
-double Node::GoTo(double position, bool runCallbacks) {
+// Nodes run only under the tween manager of the running engine, whose clock the moments are on.
+void Node::RunAt(StepMoment moment, const std::function<void()>& callback) {
+  const Time::Moment at(Engine::Current().time(), moment.leftover);
+  callback();
+}
+
+double Node::GoTo(double position, bool runCallbacks, StepMoment atPosition) {
   if (ended_) return 0.0;
   started_ = true;
   if (!TargetAlive()) {
@@ -25,20 +33,20 @@ double Node::GoTo(double position, bool runCallbacks) {
   while (!ended_) {
     const double inCycle = local - length * cycle_;
     if (inCycle < length - kTimeTolerance) {
-      AdvanceCycle(std::max(0.0, inCycle), runCallbacks);
-      if (completeRequested_ && !ended_) Finish(completeWithCallbacks_);
+      AdvanceCycle(std::max(0.0, inCycle), runCallbacks, atPosition);
+      if (completeRequested_ && !ended_) Finish(completeWithCallbacks_, completeMoment_);
       break;
     }
-    AdvanceCycle(length, runCallbacks);
+    AdvanceCycle(length, runCallbacks, atPosition.Before(inCycle - length));
     if (ended_) break;
     ++cycle_;
     if (completeRequested_) {
-      Finish(completeWithCallbacks_);
+      Finish(completeWithCallbacks_, completeMoment_);
       break;
     }
     if (loops_ > 0 && cycle_ >= loops_) {
       leftover = std::max(0.0, local - length * cycle_);
-      Finish(runCallbacks);
+      Finish(runCallbacks, atPosition.Before(leftover));
       break;
     }
     RewindCycle();
@@ -51,10 +59,12 @@ double Node::GoTo(double position, bool runCallbacks) {
 
 void Node::Complete(bool withCallbacks) {
   if (ended_) return;
+  const StepMoment now{Engine::Current().time().leftover(), true};
   if (busy_) {
     if (!completeRequested_) {
       completeRequested_ = true;
       completeWithCallbacks_ = withCallbacks;
+      completeMoment_ = now;
     }
     return;
   }
@@ -68,9 +78,9 @@ void Node::Complete(bool withCallbacks) {
     begun_ = true;
     Begin();
   }
-  AdvanceCycle(CycleLength(), withCallbacks);
+  AdvanceCycle(CycleLength(), withCallbacks, now);
   busy_ = false;
-  if (!ended_) Finish(withCallbacks);
+  if (!ended_) Finish(withCallbacks, now);
 }
 
 void Node::Restart() {
@@ -82,9 +92,9 @@ void Node::Restart() {
   if (TargetAlive()) RewindCycle();
 }
 
-void Node::Finish(bool runCallbacks) {
+void Node::Finish(bool runCallbacks, StepMoment moment) {
   ended_ = true;
-  if (runCallbacks && onComplete_) onComplete_();
+  if (runCallbacks && onComplete_) RunAt(moment, onComplete_);
 }
 
 float ValueTween::Progress(double time) const {

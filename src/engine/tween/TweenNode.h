@@ -18,6 +18,19 @@ namespace engine::detail {
 // a wait or a callback a frame late (the same tolerance as delayed calls).
 inline constexpr double kTimeTolerance = 1e-6;  // seconds
 
+// When, in the frame, a node reaches the position it is being brought to, for the callbacks it
+// crosses on the way: `leftover` scaled seconds before the end of the manager's step. A step crosses
+// a callback `seconds` before that position as at that much more leftover; a jump to the end
+// (Complete) crosses every callback at the moment it was asked for.
+struct StepMoment {
+  double leftover = 0.0;
+  bool jump = false;
+
+  StepMoment Before(double seconds) const {
+    return jump ? *this : StepMoment{leftover + (seconds > 0.0 ? seconds : 0.0), false};
+  }
+};
+
 // The life of a tween: a delay, then one or more cycles (endless when loops < 0), then the end.
 // Positions are seconds since the node was started, delay included; a node placed at a position
 // past its end finishes and hands back the time left over.
@@ -28,13 +41,16 @@ class Node {
   Node& operator=(const Node&) = delete;
   virtual ~Node() = default;
 
-  // Advances by `seconds`; what the manager does each frame. Returns the time left over.
-  double Step(double seconds) { return GoTo(position_ + seconds, true); }
-  // Places the node at `position`, crossing everything between in time order. Returns the time
-  // left over past the end once the node has finished.
-  double GoTo(double position, bool runCallbacks);
-  // Jumps to the end of the current cycle and ends, with or without the callbacks still due. Asked
-  // for from inside its own step (a callback), it takes effect as soon as that callback returns.
+  // Advances by `seconds` to the end of the manager's step; what the manager does each frame.
+  // Returns the time left over.
+  double Step(double seconds) { return GoTo(position_ + seconds, true, {}); }
+  // Places the node at `position`, reached at `atPosition`, crossing everything between in time
+  // order; each callback runs as at its own moment (a Time::Moment). Returns the time left over
+  // past the end once the node has finished.
+  double GoTo(double position, bool runCallbacks, StepMoment atPosition);
+  // Jumps to the end of the current cycle and ends, with or without the callbacks still due, which
+  // run at the moment the running code stands for. Asked for from inside its own step (a
+  // callback), it takes effect, as at that callback's moment, as soon as the callback returns.
   void Complete(bool withCallbacks);
   // Ends where it is; no callback runs.
   void Kill() { ended_ = true; }
@@ -58,8 +74,8 @@ class Node {
   // Whether it is tagged with the live target whose alive flag is `life`.
   bool IsTaggedWith(const bool* life) const { return life_ && life_.get() == life && *life_; }
 
-  // The manager's bookkeeping.
-  long madeInFrame = 0;
+  // The manager's bookkeeping: the scaled time of the moment it was made, from which its time runs.
+  double madeAt = 0.0;
   std::uint32_t slot = 0;
 
  protected:
@@ -67,19 +83,23 @@ class Node {
   virtual double CycleLength() const = 0;
   // First reached, after the delay: captures the start values.
   virtual void Begin() = 0;
-  // Places the current cycle at `time` (0 … CycleLength()), not earlier than it was.
-  virtual void AdvanceCycle(double time, bool runCallbacks) = 0;
+  // Places the current cycle at `time` (0 … CycleLength()), not earlier than it was, reached at
+  // `atTime`.
+  virtual void AdvanceCycle(double time, bool runCallbacks, StepMoment atTime) = 0;
   // Back to the first state of a cycle.
   virtual void RewindCycle() = 0;
 
   bool TargetAlive() const { return !life_ || *life_; }
+  // Runs `callback` as at `moment`, so that what it schedules or starts counts from there.
+  static void RunAt(StepMoment moment, const std::function<void()>& callback);
 
-  // A Complete asked for while the node was busy stepping, and whether with callbacks.
+  // A Complete asked for while the node was busy stepping: whether with callbacks, and when.
   bool completeRequested_ = false;
   bool completeWithCallbacks_ = false;
+  StepMoment completeMoment_;
 
  private:
-  void Finish(bool runCallbacks);
+  void Finish(bool runCallbacks, StepMoment moment);
 
   std::shared_ptr<const bool> life_;  // the target's alive flag; none for an untagged sequence
   double delay_ = 0.0;
@@ -111,7 +131,7 @@ class ValueTween : public Node {
 
  protected:
   double CycleLength() const override { return duration_; }
-  void AdvanceCycle(double time, bool) override { Apply(Progress(time)); }
+  void AdvanceCycle(double time, bool, StepMoment) override { Apply(Progress(time)); }
   void RewindCycle() override { Apply(Progress(0.0)); }
 
   // Sets the property `progress` of the way (0 start, 1 end; may overshoot either way).
@@ -146,7 +166,7 @@ class SequenceNode final : public Node {
  protected:
   double CycleLength() const override { return length_; }
   void Begin() override {}
-  void AdvanceCycle(double time, bool runCallbacks) override;
+  void AdvanceCycle(double time, bool runCallbacks, StepMoment atTime) override;
   void RewindCycle() override;
 
  private:

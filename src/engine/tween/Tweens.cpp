@@ -161,10 +161,6 @@ Tween Move(Transform& transform, Vector3 end, float duration) {
   return Property(transform, &Transform::position, &Transform::SetPosition, end, duration);
 }
 
-Tween Move(Transform& transform, Axis axis, float end, float duration) {
-  return AxisTween(transform, axis, end, duration, &Transform::position, &Transform::SetPosition);
-}
-
 Tween LocalRotate(Transform& transform, Vector3 endDegrees, float duration, RotateMode mode) {
   return Start(std::make_unique<PropertyTween<Vector3>>(
                    duration, [&transform] { return transform.localEulerAngles(); },

@@ -31,9 +31,8 @@ namespace tween {
 // Local position, whole or one axis.
 Tween LocalMove(Transform& transform, Vector3 end, float duration);
 Tween LocalMove(Transform& transform, Axis axis, float end, float duration);
-// World position, whole or one axis.
+// World position.
 Tween Move(Transform& transform, Vector3 end, float duration);
-Tween Move(Transform& transform, Axis axis, float end, float duration);
 // Local Euler angles, degrees: the three angles are interpolated one by one and the rotation set
 // from them. The start angles are read from the rotation, each in [0, 360).
 Tween LocalRotate(Transform& transform, Vector3 endDegrees, float duration, RotateMode mode = RotateMode::PerAngle);

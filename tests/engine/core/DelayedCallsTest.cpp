@@ -1,6 +1,8 @@
 // Delayed calls of a component's operations by name.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Log.h"
 
@@ -10,6 +12,8 @@ namespace {
 // Registers operations that note their name and the frame they ran in.
 class Caller : public Component {
  public:
+  using Component::RegisterCall;
+
   std::vector<std::string> ran;
 
   void Register(const std::string& name) {
@@ -70,12 +74,38 @@ TEST_F(DelayedCallsTest, CallOfADestroyedComponentIsDropped) {
   EXPECT_TRUE(fresh->ran.empty());
 }
 
-TEST_F(DelayedCallsTest, CallScheduledByARunningCallWaitsForTheNextFrame) {
+TEST_F(DelayedCallsTest, CallScheduledWithNoDelayByARunningCallWaitsForTheNextFrame) {
   caller->RegisterRescheduling("HideFake", "StartLoad");
   caller->Register("StartLoad");
   caller->CallLater("HideFake", 0.0f);
   app.RunFrames(3);
   EXPECT_EQ(caller->ran, (std::vector<std::string>{"HideFake@1", "StartLoad@2"}));
+}
+
+// GIVEN a call that schedules itself again 0.03 s later, five times WHEN frames of any length run
+// THEN each counts from the moment the one before was due, and runs in the frame that reaches its
+// time, several in one long frame included.
+TEST(DelayedCallChainTest, CallsScheduledByACallCountFromItsDueTimeWhateverTheFrameLength) {
+  for (const double frame : {1.0 / 120.0, 1.0 / 60.0, 1.0 / 30.0, 1.0 / 10.0, 0.25}) {
+    SCOPED_TRACE(frame);
+    HeadlessApp app;
+    Caller* caller = app.engine().world().CreateObject("caller")->AddComponent<Caller>();
+    std::vector<double> moments;
+    std::vector<long> frames;
+    caller->RegisterCall("Link", [&] {
+      moments.push_back(app.engine().time().moment());
+      frames.push_back(app.engine().time().frameCount());
+      if (moments.size() < 5) caller->CallLater("Link", 0.03f);
+    });
+    caller->CallLater("Link", 0.03f);
+    while (app.engine().time().time() < 0.2) app.engine().RunFrame(frame);
+    ASSERT_EQ(moments.size(), 5u);
+    for (std::size_t k = 0; k < moments.size(); ++k) {
+      const double due = 0.03 * static_cast<double>(k + 1);
+      EXPECT_NEAR(moments[k], due, 1e-6) << k;
+      EXPECT_EQ(frames[k], std::lround(std::ceil((due - 1e-6) / frame))) << k;
+    }
+  }
 }
 
 TEST_F(DelayedCallsTest, UnknownOperationIsRefusedWithALogLine) {

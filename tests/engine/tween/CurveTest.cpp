@@ -24,7 +24,6 @@ TEST(CurveTest, GivenKeys_ThenSamplesFollowTheHermiteSegmentsAndStayConstantOuts
       {0.125f, 0.15625f},
   };
   for (const Sample& sample : samples) EXPECT_NEAR(bump.Evaluate(sample.time), sample.value, 1e-6f) << sample.time;
-  EXPECT_NEAR(Curve::Linear().Evaluate(0.3f), 0.3f, 1e-6f);
   EXPECT_EQ(Curve().Evaluate(0.5f), 0.0f);
 }
 

@@ -1,5 +1,5 @@
-// Sequences: the timeline of appended, joined and inserted steps, endless loops, completing with and
-// without callbacks, callbacks that end their own sequence, and sequences that take no time.
+// Sequences: the timeline of appended and joined steps, endless loops, completing with and without
+// callbacks, callbacks that end their own sequence, and sequences that take no time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,20 +14,16 @@ using testing_support::Fader;
 
 using SequenceTest = testing_support::TweenFixture;
 
-TEST_F(SequenceTest, GivenAppendWaitCallbackJoinAndInsert_ThenEachStepRunsAtItsPlaceFromWhereTheLastLeft) {
+TEST_F(SequenceTest, GivenAppendWaitCallbackAndJoin_ThenEachStepRunsAtItsPlaceFromWhereTheLastLeft) {
   Transform& node = Make("node");
   std::vector<long> callbackFrames;
-  int done = 0;
   const Sequence sequence =
       tween::NewSequence()
-          .Append(tween::LocalMove(node, Axis::X, 1.0f, 1.0f).SetEase(Ease::Linear))          // 0 … 1
-          .AppendInterval(0.5f)                                                               // … 1.5
-          .AppendCallback([&] { callbackFrames.push_back(Frame()); })                         // 1.5
-          .Join(tween::Scale(node, Axis::Y, 2.0f, 0.5f).SetEase(Ease::Linear))                // 1.5 … 2
-          .Append(tween::LocalMove(node, Axis::X, 3.0f, 1.0f).SetEase(Ease::Linear))          // 2 … 3
-          .Insert(0.25f, tween::LocalMove(node, Axis::Z, 1.0f, 0.5f).SetEase(Ease::Linear))   // 0.25 … 0.75
-          .OnComplete([&] { ++done; });
-  EXPECT_FLOAT_EQ(sequence.duration(), 3.0f);
+          .Append(tween::LocalMove(node, Axis::X, 1.0f, 1.0f).SetEase(Ease::Linear))  // 0 … 1
+          .AppendInterval(0.5f)                                                       // … 1.5
+          .AppendCallback([&] { callbackFrames.push_back(Frame()); })                 // 1.5
+          .Join(tween::Scale(node, Axis::Y, 2.0f, 0.5f).SetEase(Ease::Linear))        // 1.5 … 2
+          .Append(tween::LocalMove(node, Axis::X, 3.0f, 1.0f).SetEase(Ease::Linear));  // 2 … 3
 
   struct Moment {
     double time;
@@ -36,9 +32,9 @@ TEST_F(SequenceTest, GivenAppendWaitCallbackJoinAndInsert_ThenEachStepRunsAtItsP
     std::size_t callbacks;
   };
   const Moment moments[] = {
-      {0.5, {0.5f, 0, 0.5f}, 1.0f, 0},  {1.25, {1, 0, 1}, 1.0f, 0}, {1.75, {1, 0, 1}, 1.5f, 1},
-      {2.5, {2, 0, 1}, 2.0f, 1},  // the second move began from x = 1, where the first left it
-      {3.0, {3, 0, 1}, 2.0f, 1},
+      {0.5, {0.5f, 0, 0}, 1.0f, 0},  {1.25, {1, 0, 0}, 1.0f, 0}, {1.75, {1, 0, 0}, 1.5f, 1},
+      {2.5, {2, 0, 0}, 2.0f, 1},  // the second move began from x = 1, where the first left it
+      {3.0, {3, 0, 0}, 2.0f, 1},
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.time);
@@ -48,7 +44,6 @@ TEST_F(SequenceTest, GivenAppendWaitCallbackJoinAndInsert_ThenEachStepRunsAtItsP
     EXPECT_EQ(callbackFrames.size(), moment.callbacks);
   }
   EXPECT_EQ(callbackFrames, std::vector<long>{90});  // 1.5 s
-  EXPECT_EQ(done, 1);
   EXPECT_FALSE(sequence.IsActive());
 }
 
@@ -106,8 +101,9 @@ TEST_F(SequenceTest, GivenCompletion_ThenEveryTweenJumpsToItsEndAndOnlyTheDueCal
                             .AppendCallback([&] { ++first; })
                             .Append(tween::LocalMove(stack, Axis::X, 2.0f, 1.0f))
                             .AppendCallback([&] { ++second; })
-                            .Append(tween::Scale(stack, Axis::Y, 2.0f, 1.0f).SetEase(bump))
-                            .OnComplete([&] { ++done; });
+                            .Append(tween::Scale(stack, Axis::Y, 2.0f, 1.0f).SetEase(bump).OnComplete([&] {
+                              ++done;
+                            }));
     app.RunFrames(72);  // 1.2 s: the first callback has run, the second move is under way
     ASSERT_EQ(first, 1);
     sequence.Complete(c.withCallbacks);
@@ -132,21 +128,19 @@ TEST_F(SequenceTest, GivenACallbackThatKillsOrCompletesItsOwnSequence_ThenItStop
   killer = tween::NewSequence()
                .Append(tween::LocalMove(killed, Axis::X, 1.0f, 0.5f))
                .AppendCallback([&] { killer.Kill(); })
-               .Append(tween::LocalMove(killed, Axis::X, 5.0f, 0.5f))
-               .AppendCallback([&] { ++afterKill; })
-               .OnComplete([&] { ++killedDone; });
+               .Append(tween::LocalMove(killed, Axis::X, 5.0f, 0.5f).OnComplete([&] { ++killedDone; }))
+               .AppendCallback([&] { ++afterKill; });
   int afterComplete = 0;
   int completedDone = 0;
   Sequence finisher;
   finisher = tween::NewSequence()
                  .AppendCallback([&] { finisher.Complete(true); })
-                 .Append(tween::LocalMove(completed, Axis::X, 1.0f, 1.0f))
+                 .Append(tween::LocalMove(completed, Axis::X, 1.0f, 1.0f).OnComplete([&] { ++completedDone; }))
                  .AppendCallback([&] {
                    ++afterComplete;
                    // A tween started by a callback that takes no time is done in the same frame.
                    tween::LocalMove(started, Axis::X, 1.0f, 0.0f);
-                 })
-                 .OnComplete([&] { ++completedDone; });
+                 });
 
   app.RunFrames(1);
   EXPECT_EQ(completed.localPosition().x, 1.0f);

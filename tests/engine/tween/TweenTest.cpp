@@ -206,7 +206,7 @@ TEST(TweenHandleTest, GivenHandlesThatOutliveTheirEngine_ThenTheyReadAsInactiveA
   EXPECT_FALSE(sequence.IsActive());
   move.Kill();
   sequence.Complete();
-  EXPECT_EQ(sequence.duration(), 0.0f);
+  EXPECT_FALSE(sequence.IsActive());
 }
 
 }  // namespace
