@@ -101,6 +101,33 @@ TEST_F(UndoTest, GivenFiveMoves_WhenRetried_ThenFivePutBacksRunNewestFirstAndInp
   EXPECT_NE(reply.outcome, MoveOutcome::Refused);
 }
 
+// GIVEN five moves WHEN the level is retried at frame lengths from 1/120 s to 0.25 s THEN the five
+// put-backs end after 5 × 0.6 × flip_time of the clock, in the first frame that reaches it: each
+// put-back begins where the one before ended, within the frame, not at the next frame.
+TEST_F(UndoTest, GivenFiveMoves_WhenRetriedAtAnyFrameLength_ThenTheRetryTakesTheSameTime) {
+  const double frameLengths[] = {1.0 / 120.0, 1.0 / 60.0, 1.0 / 30.0, 1.0 / 10.0, 0.25};
+  for (const double frame : frameLengths) {
+    SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+    GameManager& board = Play(Grid({"1,1,1,1", "1,1,-1,-1"}));
+    for (const int cell : {0, 4, 5, 1, 2}) {
+      const Direction direction = cell == 5 ? Direction::Up : Direction::Right;
+      ASSERT_NE(board.TryMove(cell, direction).outcome, MoveOutcome::Refused);
+      app.RunSeconds(0.5);
+    }
+    const double whole = 5.0 * 0.6 * AnimationValue::Instance()->flip_time;
+    board.Retry();
+    double took = 0.0;
+    for (int frames = 0; board.getRestoring() && frames < 100; ++frames) {
+      app.engine().RunFrame(frame);
+      took += frame;
+    }
+    EXPECT_FALSE(board.getRestoring());
+    EXPECT_GE(took, whole - 1e-6);
+    EXPECT_LT(took, whole + frame - 1e-6);
+    for (const engine::Ref<TouchArea>& tile : board.level().touchAreaList) EXPECT_FALSE(tile->IsEmpty());
+  }
+}
+
 // GIVEN moves A→B, C→D, E→B THEN undos take back E→B, then C→D, then A→B, each logging its event.
 TEST_F(UndoTest, GivenMovesOntoTheSameTileTwice_ThenUndoTakesBackTheLatestArrivalFirst) {
   GameManager& board = Play(Grid({"1,1,1,-1", "1,1,-1,-1"}), 57);
