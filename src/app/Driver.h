@@ -96,6 +96,8 @@ class Driver {
   DumpSources Sources() const;
   // Checks one value of the dump, named by a JSON pointer, against the JSON text that follows.
   void Expect(const std::vector<std::string>& words);
+  // Hears the sounds and the analytics events of the game on `engine`.
+  void HearEngine(engine::Engine& engine);
   // The running game's engine; a ScriptError before `start`.
   engine::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Driver.h"
-#include "ProcessStateGuard.h"
 
 namespace flipcase {
 namespace {
@@ -89,7 +88,6 @@ std::string RunChecked(const std::string& script) {
   std::ostringstream out;
   std::ostringstream errors;
   int status = -1;
-  const ProcessStateGuard processState;
   try {
     Driver driver(out);
     status = driver.Run(in, errors);
