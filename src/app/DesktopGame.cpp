@@ -11,7 +11,6 @@
 #include "content/sprites/Logo.h"
 #include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
-#include "host/Platform.h"
 #include "host/WindowedSimHost.h"
 #include "engine/app/DesktopApp.h"
 #include "engine/core/Log.h"
@@ -145,10 +144,7 @@ int RunDesktop(const DesktopOptions& options) {
   }
   const std::shared_ptr<engine::KeyValueStore> store = OpenStore(progress);
   StartGame(app->engine(), content, store, chosen.host);
-  const int status = Play(*app, options, store, chosen.record);
-  // The game's plain singletons outlive the window; leave them no host of ours.
-  Platform::SetHost(nullptr);
-  return status;
+  return Play(*app, options, store, chosen.record);
 }
 
 }  // namespace flipcase

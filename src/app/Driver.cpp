@@ -18,7 +18,6 @@
 #include "rules/LevelTables.h"
 #include "host/FlurryManager.h"
 #include "host/HostCallbacks.h"
-#include "host/Platform.h"
 #include "host/VideoPurpose.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -53,11 +52,7 @@ Driver::Driver(std::ostream& out)
     : out_(out),
       store_(std::make_shared<engine::MemoryStore>()),
       host_(std::make_shared<SimHost>()),
-      sounds_(std::make_shared<engine::RecordingAudioOutput::Heard>()) {
-  FlurryManager::Instance().SetListener([this](std::string_view category, std::string_view name, std::string_view value) {
-    events_.push_back({std::string(category), std::string(name), std::string(value)});
-  });
-}
+      sounds_(std::make_shared<engine::RecordingAudioOutput::Heard>()) {}
 
 Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<engine::KeyValueStore> store,
                std::shared_ptr<SimHost> host)
@@ -65,14 +60,19 @@ Driver::Driver(std::ostream& out, DriverWindow& window, std::shared_ptr<engine::
   store_ = std::move(store);
   host_ = std::move(host);
   window_ = &window;
-  window.engine().Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
+  HearEngine(window.engine());
 }
 
 Driver::~Driver() {
-  // The game's plain singletons and the bridge's state outlive this run; leave them none of ours.
-  Platform::SetHost(nullptr);
-  Platform::VideoAdsType = VideoPurpose::None;
-  FlurryManager::Instance().SetListener({});
+  // The game in a window outlives this driver; leave its engine no listener of ours.
+  if (window_ != nullptr) window_->engine().Service<FlurryManager>().SetListener({});
+}
+
+void Driver::HearEngine(engine::Engine& engine) {
+  engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
+  engine.Service<FlurryManager>().SetListener([this](std::string_view category, std::string_view name, std::string_view value) {
+    events_.push_back({std::string(category), std::string(name), std::string(value)});
+  });
 }
 
 int Driver::Run(std::istream& script, std::ostream& errors, const std::filesystem::path& file) {
@@ -411,7 +411,7 @@ void Driver::DeliverCallbacks() {
 void Driver::Start(bool stopAtLoading) {
   app_ = std::make_unique<engine::HeadlessApp>(device_);
   engine::Engine& engine = app_->engine();
-  engine.Service<engine::Audio>().SetOutput(std::make_unique<engine::RecordingAudioOutput>(sounds_));
+  HearEngine(engine);
   StartGame(engine, store_, desktopHost_ ? std::shared_ptr<Host>(desktopHost_) : std::shared_ptr<Host>(host_));
   if (stopAtLoading) return;
   if (!RunUntilGameStarts([this] { RunFrames("start", 1); })) throw ScriptError("start: the game scene built no level");

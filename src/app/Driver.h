@@ -128,6 +128,8 @@ class Driver {
   void Expect(const std::vector<std::string>& words);
   // Runs frames until that value of the dump equals the JSON text that follows, up to a time limit.
   void WaitUntil(const std::vector<std::string>& words);
+  // Hears the sounds and the analytics events of the game on `engine`.
+  void HearEngine(engine::Engine& engine);
   // The running game's engine; a ScriptError before `start`.
   engine::Engine& RunningEngine(const std::string& command);
   bool started() const { return app_ != nullptr || window_ != nullptr; }

@@ -299,7 +299,8 @@ nlohmann::json DumpState(const DumpSources& sources) {
     }
   }
   dump["store"] = store;
-  dump["videoAdsType"] = VideoPurposeNumber(Platform::VideoAdsType);
+  // The pending video's purpose is the running engine's bridge's; none before the game starts.
+  dump["videoAdsType"] = engine != nullptr ? VideoPurposeNumber(Platform::VideoAdsType) : -1;
   dump["events"] = sources.events != nullptr ? json(*sources.events) : json::array();
   AddHost(dump, sources.host);
   // The sounds started, by resource path.

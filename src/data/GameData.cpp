@@ -37,10 +37,7 @@ int Saturate(long long value) {
 
 GameData::GameData() : store_(std::make_shared<engine::MemoryStore>()) {}
 
-GameData& GameData::Instance() {
-  static GameData instance;
-  return instance;
-}
+GameData& GameData::Instance() { return engine::Engine::Current().Service<GameData>(); }
 
 void GameData::SetStore(std::shared_ptr<engine::KeyValueStore> store) {
   if (store == nullptr) throw std::invalid_argument("GameData::SetStore needs a store");

@@ -7,6 +7,8 @@
 // desktop, browser storage on the web, memory for the headless driver) and passes it to SetStore
 // before the first scene loads. Until then GameData keeps progress in a memory store of its own,
 // which is what tests start from. GameData shares ownership of the store it was given.
+//
+// There is one GameData per engine, made on first use and ended with it, the store let go with it.
 #pragma once
 
 #include <memory>
@@ -16,14 +18,19 @@
 #include <vector>
 
 #include "rules/LevelTables.h"
+#include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
 
-class GameData {
+class GameData final : public engine::EngineService {
  public:
   // The highest level index: the player sees index + 1, which must fit the stage caption and stay
   // clear of the int range. Progress stops there.
   static constexpr int kLastLevelIndex = 99'998;
 
+  // Progress in a memory store of its own.
+  GameData();
+
+  // The running engine's.
   static GameData& Instance();
 
   // The store progress is kept in from now on; call Init() to read it.
@@ -91,8 +98,6 @@ class GameData {
   void changeVibrateSwitch();
 
  private:
-  GameData();
-
   bool ReadBool(std::string_view key, int defaultValue) const;
   // The integer under `key` when it lies in lowest … highest; otherwise `defaultValue`, as if the
   // key were absent, with one log line per key.

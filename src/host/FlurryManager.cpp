@@ -3,10 +3,7 @@
 
 #include "host/Platform.h"
 
-FlurryManager& FlurryManager::Instance() {
-  static FlurryManager instance;
-  return instance;
-}
+FlurryManager& FlurryManager::Instance() { return engine::Engine::Current().Service<FlurryManager>(); }
 
 void FlurryManager::Log(std::string_view string0, std::string_view string1, std::string_view string2) {
   if (listener_) listener_(string0, string1, string2);

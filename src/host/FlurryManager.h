@@ -1,12 +1,15 @@
 // The analytics logger: every event is a triple of texts (category, parameter name, parameter
-// value) handed unchanged to the host through the bridge. It keeps nothing and never fails.
+// value) handed unchanged to the host through the bridge. It keeps nothing but its listener and
+// never fails. There is one per engine, made on first use and ended with it.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-class FlurryManager {
+#include "engine/core/Engine.h"
+
+class FlurryManager final : public engine::EngineService {
  public:
   // Categories.
   static inline const std::string LEVEL = "Level";
@@ -18,6 +21,7 @@ class FlurryManager {
   // Hears every event as it is logged, whether or not a host takes it (the driver, tests).
   using Listener = std::function<void(std::string_view, std::string_view, std::string_view)>;
 
+  // The running engine's logger.
   static FlurryManager& Instance();
 
   // Logs (category string0, parameter name string1, parameter value string2).
@@ -35,7 +39,5 @@ class FlurryManager {
   void SetListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
-  FlurryManager() = default;
-
   Listener listener_;
 };

@@ -7,6 +7,9 @@
 // What the game does with the host's answers (a video's reward, the interstitial's pacing) is the
 // game's own: the game scene installs it with SetAnswers (src/content/PlatformCallbacks.cpp), so
 // that the bridge, which every game layer asks, knows none of them.
+//
+// What the bridge keeps (the host, the answers, the bridge component, the pending purpose) belongs
+// to the running engine and ends with it: every static operation but Instance() needs one.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +20,15 @@
 #include "host/Host.h"
 #include "host/VideoPurpose.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
 class Platform final : public engine::Component {
  public:
-  // The host activity the requests go to; the program installs it once at start-up. Without one
-  // (the default, and "host none") every host call is skipped and both queries answer false.
-  static void SetHost(std::shared_ptr<Host> host) { currentActivity = std::move(host); }
+  // The host activity the requests go to; the program installs it once its engine is made.
+  // Without one (the default, and "host none") every host call is skipped and both queries answer
+  // false.
+  static void SetHost(std::shared_ptr<Host> host) { state().currentActivity = std::move(host); }
 
   // What the game does when the host answers. An empty one does nothing; the callbacks' log lines
   // and analytics events come either way.
@@ -33,7 +38,7 @@ class Platform final : public engine::Component {
     std::function<void()> interstitialLoaded;
   };
   // The game's answers, from now on; the game scene installs them as it is built.
-  static void SetAnswers(Answers answers) { answers_ = std::move(answers); }
+  static void SetAnswers(Answers answers) { state().answers = std::move(answers); }
 
   // The bridge: the one already known, else the first in the loaded scenes, else a new object
   // "Platform" kept across scenes. nullptr when no engine runs.
@@ -65,8 +70,14 @@ class Platform final : public engine::Component {
   void InterstitialClosedCallBack(std::string_view s);
   void InterstitialLoadedCallBack(std::string_view s);
 
-  // The purpose of the pending rewarded video.
-  static inline VideoPurpose VideoAdsType = VideoPurpose::None;
+  // The purpose of the pending rewarded video; kept in the running engine, like the rest of the
+  // bridge's state, and read and assigned as a purpose.
+  class PendingPurpose {
+   public:
+    operator VideoPurpose() const;  // NOLINT(google-explicit-constructor): reads as the purpose
+    PendingPurpose& operator=(VideoPurpose purpose);
+  };
+  static inline PendingPurpose VideoAdsType;
 
  protected:
   // The first bridge to wake becomes the bridge and is kept across scenes; a later one logs a
@@ -74,7 +85,14 @@ class Platform final : public engine::Component {
   void OnWake() override;
 
  private:
-  static inline engine::Ref<Platform> _instance;
-  static inline std::shared_ptr<Host> currentActivity;
-  static inline Answers answers_;
+  struct State final : engine::EngineService {
+    engine::Ref<Platform> instance;
+    std::shared_ptr<Host> currentActivity;
+    Answers answers;
+    VideoPurpose videoAdsType = VideoPurpose::None;
+  };
+  // The running engine's; throws std::logic_error when none runs.
+  static State& state() { return engine::Engine::Current().Service<State>(); }
+  // The host requests go to; nullptr for none.
+  static Host* currentActivity() { return state().currentActivity.get(); }
 };

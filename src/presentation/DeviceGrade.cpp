@@ -1,8 +1,6 @@
 // Grading the device.
 #include "presentation/DeviceGrade.h"
 
-#include "engine/core/Engine.h"
-
 int DeviceGrade::Of(const engine::DeviceInfo& device) {
   const int w = device.screenWidth;
   const int h = device.screenHeight;
@@ -14,6 +12,10 @@ int DeviceGrade::Of(const engine::DeviceInfo& device) {
 }
 
 int DeviceGrade::Take() {
-  current_ = Of(engine::Engine::Current().device());
-  return current_;
+  engine::Engine& engine = engine::Engine::Current();
+  DeviceGrade& kept = engine.Service<DeviceGrade>();
+  kept.current_ = Of(engine.device());
+  return kept.current_;
 }
+
+int DeviceGrade::Current() { return engine::Engine::Current().Service<DeviceGrade>().current_; }

@@ -2,22 +2,24 @@
 // memory) to 3, from its screen size in pixels and its graphics memory in megabytes. Particle
 // effects play from grade 1; a handheld's shadows are medium at grade 2 and off below it. The
 // grade is taken when the game scene wakes and kept for the scene, so that a window resized in
-// play changes nothing until the next one.
+// play changes nothing until the next one. The grade kept is the running engine's (this class is
+// its engine service) and ends with it.
 #pragma once
 
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 
-class DeviceGrade {
+class DeviceGrade final : public engine::EngineService {
  public:
   // The grade of `device`.
   static int Of(const engine::DeviceInfo& device);
   // Grades the running engine's device and keeps that grade as the current one; returns it.
   static int Take();
-  // The grade taken last; 0 before any.
-  static int Current() { return current_; }
+  // The grade the running engine took last; 0 before any.
+  static int Current();
   // Whether the current grade plays particle effects.
-  static bool PlaysEffects() { return current_ > 0; }
+  static bool PlaysEffects() { return Current() > 0; }
 
  private:
-  static inline int current_ = 0;
+  int current_ = 0;
 };

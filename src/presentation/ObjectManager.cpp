@@ -28,10 +28,7 @@ std::optional<engine::Ref<engine::GameObject>> CubeFunc::createFunc(const void*)
 
 void CubeFunc::destroyFunc(const engine::Ref<engine::GameObject>& cube) const { DestroyObject(cube.Get()); }
 
-ObjectManager& ObjectManager::Instance() {
-  static ObjectManager instance;
-  return instance;
-}
+ObjectManager& ObjectManager::Instance() { return engine::Engine::Current().Service<ObjectManager>(); }
 
 void ObjectManager::Init() {
   stackEffectPool.Reset(createStackEffect, destroyStackEffect, 10);

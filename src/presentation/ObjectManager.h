@@ -1,11 +1,13 @@
 // The game's object pools: one per item type, one for suitcase boxes and one for stack effects, so
 // the furniture of a level is reused level after level instead of being made from templates each
-// time. Refilled at each start of the game scene; the previous scene's objects die with it.
+// time. Refilled at each start of the game scene; the previous scene's objects die with it. There
+// is one per engine, made on first use and ended with it.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/media/ParticleEffect.h"
@@ -22,11 +24,12 @@ class CubeFunc {
   int index;
 };
 
-class ObjectManager {
+class ObjectManager final : public engine::EngineService {
  public:
   using ObjectPool = SimplePool<engine::Ref<engine::GameObject>>;
   using EffectPool = SimplePool<engine::Ref<engine::ParticleEffect>>;
 
+  // The running engine's.
   static ObjectManager& Instance();
 
   // Builds empty pools with their caps: 10 stack effects, 5 items of each type, 5 boxes.
@@ -37,8 +40,6 @@ class ObjectManager {
   ObjectPool boxPool;
 
  private:
-  ObjectManager() = default;
-
   static std::optional<engine::Ref<engine::ParticleEffect>> createStackEffect(const void* data);
   static void destroyStackEffect(const engine::Ref<engine::ParticleEffect>& effect);
   static std::optional<engine::Ref<engine::GameObject>> createBox(const void* data);

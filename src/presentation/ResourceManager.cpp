@@ -1,12 +1,7 @@
 // Loading the resource catalogue.
 #include "presentation/ResourceManager.h"
 
-#include "engine/core/Engine.h"
-
-ResourceManager& ResourceManager::Instance() {
-  static ResourceManager instance;
-  return instance;
-}
+ResourceManager& ResourceManager::Instance() { return engine::Engine::Current().Service<ResourceManager>(); }
 
 void ResourceManager::Load() {
   const engine::Resources& resources = engine::Engine::Current().resources();

@@ -2,7 +2,8 @@
 // and sound the game uses, and the assets loaded from them at each start of the game scene. The
 // item type used everywhere is the index into `cubes`, which has one template for each of the
 // kItemTypeCount types.
-// The catalogue shares ownership of what it loaded until the next Load.
+// The catalogue shares ownership of what it loaded until the next Load. There is one per engine,
+// made on first use and ended with it.
 #pragma once
 
 #include <array>
@@ -11,12 +12,13 @@
 #include <vector>
 
 #include "rules/LevelTables.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/SpriteAtlas.h"
 
-class ResourceManager {
+class ResourceManager final : public engine::EngineService {
  public:
   using TemplateRef = std::shared_ptr<const engine::Template>;
   using AtlasRef = std::shared_ptr<const engine::SpriteAtlas>;
@@ -64,6 +66,7 @@ class ResourceManager {
       "Prefabs/Cubes/DongGanDanChe01", "Prefabs/Cubes/BaoXIanGui01",
   };
 
+  // The running engine's.
   static ResourceManager& Instance();
 
   // Loads every asset from the running engine's resources, replacing what was loaded before. A path
@@ -93,7 +96,4 @@ class ResourceManager {
   ClipRef sound_window01;
   ClipRef sound_window02;
   ClipRef sound_next;
-
- private:
-  ResourceManager() = default;
 };

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Driver.h"
-#include "ProcessStateGuard.h"
 
 namespace flipcase {
 namespace {
@@ -98,7 +97,6 @@ std::string RunChecked(const std::string& script, const std::filesystem::path& f
   std::ostringstream out;
   std::ostringstream errors;
   int status = -1;
-  const ProcessStateGuard processState;
   try {
     Driver driver(out);
     status = driver.Run(in, errors, file);

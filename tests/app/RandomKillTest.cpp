@@ -21,7 +21,6 @@
 #include <thread>
 
 #include "Driver.h"
-#include "ProcessStateGuard.h"
 #include "WinningPlay.h"
 #include "rules/ProgressSchedule.h"
 
@@ -37,7 +36,6 @@ std::vector<nlohmann::json> Dumps(const std::string& script) {
   std::ostringstream out;
   std::ostringstream errors;
   {
-    const ProcessStateGuard processState;
     Driver driver(out);
     EXPECT_EQ(driver.Run(in, errors), 0) << errors.str();
   }

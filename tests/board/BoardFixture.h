@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ProcessStateGuard.h"
 #include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
@@ -146,7 +145,6 @@ class BoardTest : public testing::Test {
   std::shared_ptr<engine::RecordingAudioOutput::Heard> sounds = std::make_shared<engine::RecordingAudioOutput::Heard>();
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   engine::HeadlessApp app;
-  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 }  // namespace board_testing

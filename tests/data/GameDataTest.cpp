@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 
-#include "ProcessStateGuard.h"
 #include "content/Content.h"
 #include "content/Tables.h"
 #include "data/GameData.h"
@@ -50,7 +49,6 @@ class GameDataTest : public testing::Test {
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   GameData& data = GameData::Instance();
-  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN a store with one damaged value (out of its range, or a text where a number belongs) WHEN
@@ -242,6 +240,27 @@ TEST_F(GameDataTest, GivenARefusedTable_WhenReadInto_ThenThePreviousTableStaysWh
   EXPECT_THROW(data.InitOrder("0,0,,Only one line\n"), TableError);
   EXPECT_EQ(data.getDisplayName(0), name);
   EXPECT_EQ(data.getUnlockOrder().size(), static_cast<std::size_t>(kTypes));
+}
+
+// GIVEN progress written to a store handed to one engine's GameData WHEN that engine ends and a
+// new one starts THEN the store is let go, and the new GameData reads a fresh memory store of its
+// own.
+TEST(GameDataEngineTest, GivenAStoreHandedIn_WhenANewEngineStarts_ThenItsGameDataStartsOnAFreshStore) {
+  auto store = std::make_shared<engine::MemoryStore>();
+  const std::weak_ptr<engine::MemoryStore> handed = store;
+  {
+    const engine::HeadlessApp first;
+    GameData::Instance().SetStore(std::move(store));
+    GameData::Instance().Init();
+    GameData::Instance().addCoinNum(40);
+    EXPECT_EQ(handed.lock()->GetInt("coin_num", 0), 40);
+  }
+  EXPECT_TRUE(handed.expired());
+  const engine::HeadlessApp second;
+  GameData& data = GameData::Instance();
+  data.Init();
+  EXPECT_EQ(data.getCoinNum(), 0);
+  EXPECT_FALSE(data.store().HasKey("coin_num"));
 }
 
 }  // namespace

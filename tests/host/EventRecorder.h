@@ -1,5 +1,6 @@
-// Hears every analytics event the game logs while it lives, host or not, as (category, parameter
-// name, parameter value) triples.
+// Hears every analytics event the game on the running engine logs while it lives, host or not, as
+// (category, parameter name, parameter value) triples. Made after the engine, so that it ends
+// first: the listener is the engine's logger's.
 #pragma once
 
 #include <string>

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "EventRecorder.h"
-#include "ProcessStateGuard.h"
 #include "host/FlurryManager.h"
 #include "host/Platform.h"
+#include "engine/app/HeadlessApp.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ class FlurryManagerTest : public testing::Test {
  protected:
   void SetUp() override { Platform::SetHost(host); }
 
+  engine::HeadlessApp app;
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
-  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 TEST_F(FlurryManagerTest, GivenAHost_WhenLoggingBothForms_ThenEachTripleReachesTheHostInOrder) {

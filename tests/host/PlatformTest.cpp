@@ -1,5 +1,6 @@
 // The host bridge's requests (console line, host method and arguments, analytics event, with and
-// without a host) and its one-of-a-kind object that survives scene loads.
+// without a host), its one-of-a-kind object that survives scene loads, and its state, which ends
+// with its engine.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +8,7 @@
 #include <optional>
 
 #include "EventRecorder.h"
-#include "ProcessStateGuard.h"
+#include "host/FlurryManager.h"
 #include "host/Platform.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,6 @@ class PlatformTest : public testing::Test {
 
   engine::HeadlessApp app;
   EventRecorder recorder;
-  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN each request WHEN made with the sim host THEN its console line is written, its host method
@@ -180,6 +180,31 @@ TEST_F(PlatformTest, GivenTheGamesAnswersOrNone_WhenTheHostCallsBack_ThenEachCal
   }
   Platform::SetAnswers({});
   Platform::VideoAdsType = VideoPurpose::None;
+}
+
+// GIVEN an engine whose bridge has a host, the game's answers, a pending purpose and an analytics
+// listener WHEN that engine ends and a new one starts THEN the new one has none of them: requests
+// go to no host, no purpose is pending, a watched video pays nothing and the old listener hears
+// nothing.
+TEST(BridgeStateTest, GivenABridgeSetUp_WhenANewEngineStarts_ThenItsBridgeStartsClean) {
+  const auto host = std::make_shared<SimHost>();
+  int paid = 0;
+  int heard = 0;
+  {
+    const engine::HeadlessApp first;
+    Platform::SetHost(host);
+    Platform::SetAnswers(
+        {.videoWatched = [&paid](VideoPurpose) { ++paid; }, .interstitialClosed = {}, .interstitialLoaded = {}});
+    Platform::VideoAdsType = VideoPurpose::HandbookCoins;
+    FlurryManager::Instance().SetListener([&heard](std::string_view, std::string_view, std::string_view) { ++heard; });
+  }
+  const engine::HeadlessApp second;
+  EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::None);
+  Platform::ShowVideoAds();
+  Platform::Instance()->VideoAdsClosedCallBack("text");
+  EXPECT_TRUE(host->calls().empty());
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "ProcessStateGuard.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "engine/app/HeadlessApp.h"
@@ -45,7 +44,6 @@ class AudioManagerTest : public testing::Test {
   std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
   engine::HeadlessApp app;
   AudioManager* audio = nullptr;
-  ProcessStateGuard processState;  // last, so that it ends first
 };
 
 // GIVEN no player yet WHEN n sounds start in one frame THEN each takes a new player while the

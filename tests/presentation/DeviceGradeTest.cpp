@@ -1,5 +1,5 @@
 // The device's grade: its bounds on the screen size and the graphics memory, and the grade a
-// scene takes and keeps.
+// scene takes and keeps for its engine.
 #include "presentation/DeviceGrade.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,19 @@ TEST(DeviceGradeTest, GivenAGradeTaken_ThenItIsKeptUntilTheNextOneIsTaken) {
   EXPECT_FALSE(DeviceGrade::PlaysEffects());
   EXPECT_EQ(DeviceGrade::Take(), 2);
   EXPECT_TRUE(DeviceGrade::PlaysEffects());
+}
+
+// GIVEN a grade of 2 taken in one engine WHEN that engine ends and a new one starts THEN the new
+// one's grade is 0 until it takes its own.
+TEST(DeviceGradeTest, GivenAGradeTaken_WhenANewEngineStarts_ThenItsGradeIsZeroUntilTaken) {
+  {
+    engine::HeadlessApp first;
+    first.engine().device() = {1080, 1920, 2048, engine::DeviceKind::Handheld};
+    ASSERT_EQ(DeviceGrade::Take(), 2);
+  }
+  const engine::HeadlessApp second;
+  EXPECT_EQ(DeviceGrade::Current(), 0);
+  EXPECT_FALSE(DeviceGrade::PlaysEffects());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The resource catalogue finds every asset the game names, and the game's content supplies each
-// one in the shape the board expects.
+// one in the shape the board expects; the catalogue and the pools end with their engine.
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/GameObject.h"
+#include "presentation/ObjectManager.h"
 #include "presentation/ResourceManager.h"
 
 namespace {
@@ -79,6 +80,25 @@ TEST_F(ResourceManagerTest, GivenTheTemplates_WhenInstantiated_ThenTheyBuildTheT
   engine::GameObject* tag = engine::Instantiate(catalogue.tag);
   ASSERT_NE(tag, nullptr);
   EXPECT_GT(tag->transform().position().y, 0.3f) << "the tag shows above an item";
+}
+
+// GIVEN the catalogue loaded and the pools filled in one engine WHEN that engine ends and a new one
+// starts THEN the new catalogue holds no asset and the new pools none, until the game scene loads
+// and fills them again.
+TEST(ResourceManagerEngineTest, GivenTheCatalogueLoaded_WhenANewEngineStarts_ThenItsCatalogueAndPoolsAreEmpty) {
+  {
+    engine::HeadlessApp first;
+    RegisterContent(first.engine().resources());
+    ResourceManager::Instance().Load();
+    ObjectManager::Instance().Init();
+    ASSERT_NE(ResourceManager::Instance().touchArea, nullptr);
+    ASSERT_EQ(ObjectManager::Instance().cubePools.size(), 41u);
+  }
+  const engine::HeadlessApp second;
+  EXPECT_EQ(ResourceManager::Instance().touchArea, nullptr);
+  EXPECT_TRUE(ResourceManager::Instance().cubes.empty());
+  EXPECT_TRUE(ObjectManager::Instance().cubePools.empty());
+  EXPECT_EQ(ObjectManager::Instance().boxPool.PoolCount(), 20);  // a pool's cap before Init gives it 5
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "ProcessStateGuard.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -56,7 +55,6 @@ class LoadingSceneTest : public testing::Test {
     return shown;
   }
 
-  const ProcessStateGuard processState;
   std::shared_ptr<SimHost> host = std::make_shared<SimHost>();
   engine::HeadlessApp app;
   LoadingScene* controller = nullptr;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "GameStart.h"
-#include "ProcessStateGuard.h"
 #include "Controls.h"
 #include "board/BoardFixture.h"
 #include "host/EventRecorder.h"
@@ -102,26 +101,23 @@ TEST_F(PopupsTest, GivenAPopup_WhenAnswered_ThenItLeadsOnAndOnlyRatingStoresTheF
 // One run of the game on `store` at level index `level`: the back key offers the exit popup and
 // its confirm control is pressed. Returns the first-exit events logged.
 std::vector<EventRecorder::Event> ConfirmExitInOneRun(const std::shared_ptr<engine::KeyValueStore>& store, int level) {
-  EventRecorder recorder(FlurryManager::LEVEL);
-  std::vector<EventRecorder::Event> firstExits;
-  {
-    store->SetInt("level_num", level);
-    store->SetInt("has_rate", 1);
-    for (const int type : {3, 0, 6, 1}) store->SetInt("type_unlocked_" + std::to_string(type), 1);
-    engine::HeadlessApp app;
-    const ProcessStateGuard processState;  // ends before the engine
-    flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
-    if (!flipcase::RunUntilGameStarts([&app] { app.RunFrames(1); })) {
-      ADD_FAILURE() << "the game scene did not start";
-      return {};
-    }
-    engine::Input::Current().KeyDown(engine::Key::Escape);
-    app.RunFrames(1);
-    Settle(app);
-    Click(app, "exitButton");
-    EXPECT_TRUE(app.engine().quitRequested());
-    EXPECT_EQ(ShownPopups(), std::vector<std::string>{"exitPopRoot"});  // it quits without dropping out
+  store->SetInt("level_num", level);
+  store->SetInt("has_rate", 1);
+  for (const int type : {3, 0, 6, 1}) store->SetInt("type_unlocked_" + std::to_string(type), 1);
+  engine::HeadlessApp app;
+  const EventRecorder recorder(FlurryManager::LEVEL);
+  flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
+  if (!flipcase::RunUntilGameStarts([&app] { app.RunFrames(1); })) {
+    ADD_FAILURE() << "the game scene did not start";
+    return {};
   }
+  engine::Input::Current().KeyDown(engine::Key::Escape);
+  app.RunFrames(1);
+  Settle(app);
+  Click(app, "exitButton");
+  EXPECT_TRUE(app.engine().quitRequested());
+  EXPECT_EQ(ShownPopups(), std::vector<std::string>{"exitPopRoot"});  // it quits without dropping out
+  std::vector<EventRecorder::Event> firstExits;
   for (const EventRecorder::Event& event : recorder.events) {
     if (event[1].starts_with("first_level_")) firstExits.push_back(event);
   }

@@ -8,6 +8,7 @@
 
 #include "content/models/Furniture.h"
 #include "content/models/MeshBuilder.h"
+#include "engine/core/Engine.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
 
@@ -223,10 +224,15 @@ std::shared_ptr<engine::Mesh> FloorMesh() {
   return builder.Build("Floor");
 }
 
-std::shared_ptr<engine::Material> ModelMaterial() {
-  static const auto material = std::make_shared<engine::Material>("Model");
-  return material;
-}
+namespace {
+
+struct ModelMaterials final : engine::EngineService {
+  std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>("Model");
+};
+
+}  // namespace
+
+std::shared_ptr<engine::Material> ModelMaterial() { return engine::Engine::Current().Service<ModelMaterials>().material; }
 
 void AttachModel(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                  std::shared_ptr<engine::Material> material) {

@@ -49,7 +49,8 @@ std::shared_ptr<engine::Mesh> StrapBuckleMesh(float strapHalfWidth, float strapT
 // A square of floor, 80 units across, its top at height 0.
 std::shared_ptr<engine::Mesh> FloorMesh();
 
-// The one white material the models share, so that they draw in one batch.
+// The one white material the models share, so that they draw in one batch: the running engine's,
+// made on first use and ended with it.
 std::shared_ptr<engine::Material> ModelMaterial();
 
 // Gives `object` a mesh filter with `mesh` and a mesh renderer with `material`.

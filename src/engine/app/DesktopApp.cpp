@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/render/GlesRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -160,6 +161,7 @@ DesktopApp::DesktopApp(GLFWwindow* window, const Settings& settings) : window_(w
   glfwGetFramebufferSize(window_, &device.screenWidth, &device.screenHeight);
   device.kind = DeviceKind::Desktop;
   engine_ = std::make_unique<Engine>(device);
+  Text::SetMeasure(renderer_->textMeasure());
   InstallCallbacks();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/render/GlesRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -167,6 +168,7 @@ WebApp::WebApp(int context, const Settings& settings) : context_(context), setti
   std::tie(device.screenWidth, device.screenHeight) = FitCanvas(settings.canvas);
   device.kind = DeviceKind::Handheld;
   engine_ = std::make_unique<Engine>(device);
+  Text::SetMeasure(renderer_->textMeasure());
   current = this;
   InstallPageListeners(settings.canvas.c_str());
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, ResizeCallback);

@@ -47,9 +47,9 @@ void Engine::RunFrame(double unscaledSeconds) {
 
 void Engine::StepServices(FrameService::Phase phase) {
   // By index: a step may make another service.
-  for (std::size_t index = 0; index < services_.size(); ++index) {
-    auto* service = dynamic_cast<FrameService*>(services_[index].second.get());
-    if (service != nullptr && service->phase() == phase) service->Step(time_);
+  for (std::size_t index = 0; index < frameServices_.size(); ++index) {
+    FrameService* service = frameServices_[index];
+    if (service->phase() == phase) service->Step(time_);
   }
 }
 

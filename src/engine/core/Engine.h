@@ -5,7 +5,7 @@
 
 #include <memory>
 #include <type_traits>
-#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -34,6 +34,15 @@ class FrameService : public EngineService {
   virtual void Step(const Time& time) = 0;
 };
 
+namespace detail {
+
+// One object per service type, whose address names the type: a lookup compares addresses rather
+// than type names, as game code asks for its services (GameData::Instance(), …) many times a frame.
+template <class T>
+inline constexpr char kServiceKey = 0;
+
+}  // namespace detail
+
 class Engine {
  public:
   explicit Engine(DeviceInfo device = {});
@@ -56,11 +65,13 @@ class Engine {
   template <class T>
   T& Service() {
     static_assert(std::is_base_of_v<EngineService, T>, "Engine::Service needs an EngineService type");
-    for (const auto& [type, service] : services_) {
-      if (type == typeid(T)) return static_cast<T&>(*service);
+    for (const auto& [key, service] : services_) {
+      if (key == &detail::kServiceKey<T>) return static_cast<T&>(*service);
     }
-    auto& made = services_.emplace_back(typeid(T), std::make_unique<T>());
-    return static_cast<T&>(*made.second);
+    auto& made = services_.emplace_back(&detail::kServiceKey<T>, std::make_unique<T>());
+    T& service = static_cast<T&>(*made.second);
+    if constexpr (std::is_base_of_v<FrameService, T>) frameServices_.push_back(&service);
+    return service;
   }
 
   // One frame of `unscaledSeconds`: pending starts, input services, pending starts again (of what
@@ -81,7 +92,8 @@ class Engine {
   Scenes scenes_{world_};
   bool quitRequested_ = false;
   // Ended after the objects (the destructor destroys those first), which they refer to weakly.
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+  std::vector<std::pair<const char*, std::unique_ptr<EngineService>>> services_;
+  std::vector<FrameService*> frameServices_;  // those of services_ that step, in the order made
 
   void StepServices(FrameService::Phase phase);
 };

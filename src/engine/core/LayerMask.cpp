@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,16 +13,18 @@ namespace {
 
 constexpr int kLayers = 32;
 
-// Layer n's name at [n]; "" for a layer without one. The engine names its own two.
-std::array<std::string, kLayers>& Names() {
-  static std::array<std::string, kLayers> names = [] {
+// The running engine's table: layer n's name at [n], "" for a layer without one. The engine names
+// its own two.
+struct LayerNames final : EngineService {
+  std::array<std::string, kLayers> names = [] {
     std::array<std::string, kLayers> named{};
     named[Layers::kDefault] = "Default";
     named[Layers::kUI] = "UI";
     return named;
   }();
-  return names;
-}
+};
+
+std::array<std::string, kLayers>& Names() { return Engine::Current().Service<LayerNames>().names; }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // A set of render layers (0 … 31) as a bit mask: bit n stands for layer n, so mask 512 is layer 9.
-// Cameras draw, and ray queries see, the objects whose layer is in their mask. A process-wide table
-// names layers: the engine names its own two, and a game names the ones it uses (NameLayer), so
-// that code can ask for LayerMask::Named("Gift").
+// Cameras draw, and ray queries see, the objects whose layer is in their mask. The running engine's
+// table names layers: the engine names its own two, and a game names the ones it uses (NameLayer),
+// so that code can ask for LayerMask::Named("Gift").
 #pragma once
 
 #include <cstdint>

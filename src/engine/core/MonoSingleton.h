@@ -1,6 +1,7 @@
 // Base of scene components that exist once in the loaded scene (the board controller, the screen
-// manager, …). Instance() finds the first active one and caches it, looking again once the cached
-// one has been destroyed (for example by a reload of the scene). It never creates one.
+// manager, …). Instance() finds the first active one and caches it in the running engine, looking
+// again once the cached one has been destroyed (for example by a reload of the scene). It never
+// creates one.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,16 +10,25 @@
 
 namespace engine {
 
+namespace detail {
+
+// The running engine's cached T of MonoSingleton<T>, so that it ends with that engine.
+template <class T>
+struct SingletonCache final : EngineService {
+  Ref<T> instance;
+};
+
+}  // namespace detail
+
 template <class T>
 class MonoSingleton : public Component {
  public:
   static T* Instance() {
-    if (!instance_) instance_ = Engine::Current().world().FindFirst<T>();
-    return instance_.Get();
+    Engine& engine = Engine::Current();
+    Ref<T>& cached = engine.Service<detail::SingletonCache<T>>().instance;
+    if (!cached) cached = engine.world().FindFirst<T>();
+    return cached.Get();
   }
-
- private:
-  static inline Ref<T> instance_;
 };
 
 }  // namespace engine

@@ -23,10 +23,14 @@ void ForEachEffect(Transform& node, const std::function<void(ParticleEffect&)>& 
 }
 
 // Particles draw from a generator of their own, so that the sparks an effect throws never change
-// what the game's own draws (item types, rewards) come out as under a seed.
+// what the game's own draws (item types, rewards) come out as under a seed. Each engine starts it
+// afresh.
+struct EffectDraws final : EngineService {
+  std::minstd_rand generator;
+};
+
 float EffectDraw(float minInclusive, float maxInclusive) {
-  static std::minstd_rand generator;
-  return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(generator);
+  return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Engine::Current().Service<EffectDraws>().generator);
 }
 
 // A unit direction within `spreadDegrees` of +y, spread evenly over that cap of the sphere.

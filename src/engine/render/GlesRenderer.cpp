@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -52,10 +51,6 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
       particleProgram_(kParticleVertexShader, kParticleFragmentShader, "particle"),
       interfaceProgram_(kInterfaceVertexShader, kInterfaceFragmentShader, "interface"),
       font_(Font::Load(fontFile)) {
-  if (font_) {
-    Font* font = font_.get();
-    Text::SetMeasure([font](std::string_view line, float fontSize) { return LineWidth(*font, line, fontSize); });
-  }
   glGenBuffers(1, &quadIndexBuffer_);
 
   // Particles and the interface are quads drawn from a vertex buffer each and the shared indices.
@@ -99,7 +94,6 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& fontFile)
 }
 
 GlesRenderer::~GlesRenderer() {
-  if (font_) Text::SetMeasure(nullptr);
   glDeleteTextures(1, &whiteTexture_);
   glDeleteTextures(1, &fontTexture_);
   FreeDepthMap(shadow_);
@@ -111,6 +105,12 @@ GlesRenderer::~GlesRenderer() {
   glDeleteBuffers(1, &quadIndexBuffer_);
   glDeleteVertexArrays(1, &particleArray_);
   glDeleteVertexArrays(1, &interfaceArray_);
+}
+
+TextMeasure GlesRenderer::textMeasure() const {
+  if (!font_) return {};
+  Font* font = font_.get();
+  return [font](std::string_view line, float fontSize) { return LineWidth(*font, line, fontSize); };
 }
 
 PixelRect GlesRenderer::Render(int width, int height, bool onlyChanges) {

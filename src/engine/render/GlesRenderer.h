@@ -8,9 +8,9 @@
 // kept texture and only the interface is drawn again over a copy of it; while no shadow caster
 // moves the shadow map is kept, and while a few move (a stack turning) under the same light, the
 // others are drawn once into a map of their own that each frame's map copies before drawing them. Where the caller can present a rectangle alone over the last frame,
-// a frame whose only change is the interface over a still scene draws just where that changed. It
-// sets the text measure of every Text to its font while it lives. Needs a current OpenGL ES 3
-// context for its whole life, on the thread that made it.
+// a frame whose only change is the interface over a still scene draws just where that changed. Its
+// text measure, which the application hands its engine, lays texts out in its font. Needs a current
+// OpenGL ES 3 context for its whole life, on the thread that made it.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -26,6 +26,7 @@
 #include "engine/render/GlShaders.h"
 #include "engine/render/InterfaceBatch.h"
 #include "engine/render/InterfaceDamage.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -43,6 +44,11 @@ class GlesRenderer {
   // caller presents only that rectangle over what the screen shows of the last frame), what
   // changed, which is empty when nothing did. The rest of the framebuffer is then left as it was.
   PixelRect Render(int width, int height, bool onlyChanges = false);
+
+  // The widths of lines in the interface font, for the engine's texts (Text::SetMeasure); empty
+  // when the font could not be read. It measures with the renderer's font: the renderer outlives
+  // the engine that measures with it.
+  TextMeasure textMeasure() const;
 
   // The framebuffer's pixels, RGBA, rows from the top down.
   static std::vector<std::uint8_t> ReadPixels(int width, int height);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
@@ -13,10 +15,12 @@ float HeadlessMeasure(std::string_view line, float fontSize) {
   return static_cast<float>(characters) * Text::kHeadlessAdvancePerFontSize * fontSize;
 }
 
-TextMeasure& CurrentMeasure() {
-  static TextMeasure measure = HeadlessMeasure;
-  return measure;
-}
+// The running engine's measure.
+struct TextMeasures final : EngineService {
+  TextMeasure measure = HeadlessMeasure;
+};
+
+TextMeasure& CurrentMeasure() { return Engine::Current().Service<TextMeasures>().measure; }
 
 }  // namespace
 

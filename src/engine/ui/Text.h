@@ -1,7 +1,7 @@
 // A text: a string in lines (split at '\n', no wrapping), a font size and an alignment within the
 // element's rectangle, tinted by its colour. Every line is one line height, 1.2 × the font size,
-// tall; how wide a line is comes from the text measure, which the renderer sets to its font's
-// advances. Until then (headless) every character, counted in UTF-8 code points, advances
+// tall; how wide a line is comes from the running engine's text measure, which a drawing
+// application sets to its renderer's font advances. Until then (headless) every character, counted in UTF-8 code points, advances
 // 0.5 × the font size. An outline may be drawn round the glyphs. Font sizes are design units.
 #pragma once
 
@@ -59,7 +59,8 @@ class Text final : public Graphic {
   // The lines placed in `rect` (the element's own space), top line first. An empty text has none.
   std::vector<TextLine> LayOut(Rect rect) const;
 
-  // The renderer's measure for every text of the process; an empty one restores the headless one.
+  // The measure of every text of the running engine, which a drawing application sets to its
+  // renderer's font; an empty one restores the headless one.
   static void SetMeasure(TextMeasure measure);
   static float Measure(std::string_view line, float fontSize);
 

@@ -157,6 +157,7 @@ TEST(CameraLayersTest, CullingMaskOfOneLayer) {
 // GIVEN the layer table WHEN a name it lacks is asked for THEN the mask is empty and a log line
 // names the layer.
 TEST(CameraLayersTest, UnknownLayerNameGivesAnEmptyMask) {
+  const HeadlessApp app;
   Log::Clear();
   EXPECT_EQ(LayerMask::Named("Gifts"), LayerMask::Nothing());
   EXPECT_TRUE(Log::Contains("\"Gifts\""));
@@ -167,6 +168,7 @@ TEST(CameraLayersTest, UnknownLayerNameGivesAnEmptyMask) {
 // with them; a name already taken, an empty name and a layer outside 0 … 31 are refused with a log
 // line and change nothing; a layer named again answers to its new name only.
 TEST(CameraLayersTest, GivenTheEnginesNames_WhenAGameNamesItsLayers_ThenTheTableAnswersWithThem) {
+  const HeadlessApp app;
   EXPECT_EQ(LayerMask::LayerToName(Layers::kDefault), "Default");
   EXPECT_EQ(LayerMask::NameToLayer("UI"), Layers::kUI);
   LayerMask::NameLayer(9, "Tiles");
@@ -187,6 +189,20 @@ TEST(CameraLayersTest, GivenTheEnginesNames_WhenAGameNamesItsLayers_ThenTheTable
   LayerMask::NameLayer(9, "Floor cells");
   EXPECT_EQ(LayerMask::LayerToName(9), "Floor cells");
   EXPECT_EQ(LayerMask::NameToLayer("Tiles"), -1);
+}
+
+// GIVEN a layer named in one engine WHEN that engine ends and another starts THEN the new table
+// holds the engine's own two names only.
+TEST(CameraLayersTest, GivenALayerNamed_WhenANewEngineStarts_ThenItsTableHasOnlyTheEnginesNames) {
+  {
+    const HeadlessApp first;
+    LayerMask::NameLayer(9, "Tiles");
+    LayerMask::NameLayer(Layers::kUI, "Panels");
+  }
+  const HeadlessApp second;
+  EXPECT_EQ(LayerMask::NameToLayer("Tiles"), -1);
+  EXPECT_EQ(LayerMask::LayerToName(9), "");
+  EXPECT_EQ(LayerMask::LayerToName(Layers::kUI), "UI");
 }
 
 }  // namespace

@@ -75,5 +75,28 @@ TEST_F(ParticleEffectTest, PlayStopAndIsPlayingTakeInTheEffectsBelow) {
   EXPECT_TRUE(child->particles().empty());
 }
 
+// GIVEN a spread burst played in one engine WHEN a new engine plays the same burst THEN its sparks
+// fly exactly as the first engine's did: each engine starts the effects' draws afresh.
+TEST(ParticleDrawsTest, GivenABurstInOneEngine_WhenANewEngineBurstsTheSame_ThenItsSparksFlyTheSame) {
+  const auto burst = [] {
+    HeadlessApp app;
+    ParticleEmitter emitter;
+    emitter.burstCount = 4;
+    emitter.spreadAngle = 60.0f;
+    emitter.minSpeed = 1.0f;
+    emitter.maxSpeed = 3.0f;
+    auto* effect = app.engine().world().CreateObject("effect")->AddComponent<ParticleEffect>(emitter);
+    effect->Play();
+    app.RunFrames(10);
+    std::vector<Vector3> positions;
+    for (const auto& particle : effect->particles()) positions.push_back(particle.position);
+    return positions;
+  };
+  const std::vector<Vector3> first = burst();
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_EQ(burst(), first);
+}
+
 }  // namespace
 }  // namespace engine

@@ -88,7 +88,6 @@ TEST(InterfaceBatchTest, TextsBecomeGlyphQuadsAlongTheirLines) {
   BlockFont font;
 
   const InterfaceMesh mesh = BuildInterfaceMesh(InterfaceDrawList(ui.world), &font);
-  Text::SetMeasure(nullptr);
   EXPECT_EQ(font.asked, U"Hi yo");
   ASSERT_EQ(mesh.vertices.size(), 4u * 4u);
   // The line is 2 × 12 + 6 + 2 × 12 = 54 design units wide, so it starts 27 left of the centre;

@@ -233,5 +233,17 @@ TEST(TextTest, LinesBreakAndFollowTheAlignment) {
   }
 }
 
+// GIVEN a measure of its own set in one engine WHEN that engine ends and another starts THEN the
+// new engine's texts measure with the headless advances again.
+TEST(TextTest, GivenAMeasureSet_WhenANewEngineStarts_ThenItMeasuresHeadless) {
+  {
+    const UiScene ui;
+    Text::SetMeasure([](std::string_view, float) { return 7.0f; });
+    EXPECT_EQ(Text::Measure("STAGE", 40.0f), 7.0f);
+  }
+  const UiScene ui;
+  EXPECT_EQ(Text::Measure("STAGE", 40.0f), 5 * 20.0f);
+}
+
 }  // namespace
 }  // namespace engine
