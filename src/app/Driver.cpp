@@ -14,6 +14,7 @@
 #include "GameStart.h"
 #include "Locate.h"
 #include "Script.h"
+#include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "rules/LevelTables.h"
 #include "host/FlurryManager.h"
@@ -189,7 +190,8 @@ const std::vector<Driver::Command>& Driver::Table() {
          if (frames < 0) throw ScriptError("frames: N must be 0 or more");
          driver.RunFrames(words[0], frames);
        }},
-      {{"swipe", "ROW COL DIR [PIXELS]", "swipe the tile at ROW, COL right/left/up/down, PIXELS long (60)", kAfter},
+      {{"swipe", "ROW COL DIR [PIXELS]",
+        "swipe the tile at ROW, COL right/left/up/down, PIXELS long (60), pressed where locate says", kAfter},
        [](Driver& driver, const Words& words) { driver.Swipe(words); }},
       {{"drag", "X0 Y0 X1 Y1 FRAMES", "press at pixel X0, Y0, move to X1, Y1 over FRAMES frames and let go", kAfter},
        [](Driver& driver, const Words& words) { driver.Drag(words); }},
@@ -215,7 +217,9 @@ const std::vector<Driver::Command>& Driver::Table() {
        [](Driver& driver, const Words& words) { driver.Screenshot(words); }},
       {{"play", "SECONDS", "in a window: leave the game to the program's own loop for SECONDS", kAfter},
        [](Driver& driver, const Words& words) { driver.Play(words); }},
-      {{"locate", "ROW COL | NAME", "print where swipe presses the tile or click the control, as JSON", kAfter},
+      {{"locate", "ROW COL [DIR] | NAME",
+        "print where a swipe toward DIR (or a press) acts on the tile, or click presses the control, as JSON",
+        kAfter},
        [](Driver& driver, const Words& words) { driver.Locate(words); }},
       {{"solve", "", "print a winning line from the board as it stands, or null", kAfter},
        [](Driver& driver, const Words&) { driver.Solve(); }},
@@ -418,19 +422,13 @@ void Driver::Start(bool stopAtLoading) {
 }
 
 void Driver::Swipe(const std::vector<std::string>& words) {
-  RunningEngine("swipe");
-  const std::map<std::string, engine::Vector2> directions = {
-      {"right", {1.0f, 0.0f}}, {"left", {-1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}, {"down", {0.0f, -1.0f}}};
-  const auto direction = directions.find(words[3]);
-  if (direction == directions.end()) {
-    throw ScriptError("swipe: DIR must be right, left, up or down, not \"" + words[3] + "\"");
-  }
+  const Direction direction = ParseDirection("swipe", words[3]);
   const double pixels = words.size() == 5 ? ParseNumber("swipe", "PIXELS", words[4]) : kSwipePixels;
   if (pixels < 0.0) throw ScriptError("swipe: PIXELS must be 0 or more");
   RunningEngine("swipe");
   const engine::Vector2 press =
-      LocateTile("swipe", ParseInt("swipe", "ROW", words[1]), ParseInt("swipe", "COL", words[2]));
-  DragAlong("swipe", press, press + direction->second * static_cast<float>(pixels), kSwipeSteps);
+      LocateTile("swipe", ParseInt("swipe", "ROW", words[1]), ParseInt("swipe", "COL", words[2]), direction);
+  DragAlong("swipe", press, press + BoardInput::ScreenToward(direction) * static_cast<float>(pixels), kSwipeSteps);
 }
 
 void Driver::Drag(const std::vector<std::string>& words) {

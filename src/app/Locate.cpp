@@ -5,6 +5,7 @@
 
 #include "Script.h"
 #include "board/GameManager.h"
+#include "board/Reach.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -39,31 +40,40 @@ engine::Vector2 LocateControl(engine::Engine& engine, const std::string& command
   return control->WorldRect().center();
 }
 
-engine::Vector2 LocateTile(const std::string& command, int row, int column) {
+Direction ParseDirection(const std::string& command, const std::string& word) {
+  for (const Direction direction : kDirections) {
+    std::string name = DirectionName(direction);
+    name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    if (word == name) return direction;
+  }
+  throw ScriptError(command + ": DIR must be right, left, up or down, not \"" + word + "\"");
+}
+
+engine::Vector2 LocateTile(const std::string& command, int row, int column, std::optional<Direction> direction) {
   const GameManager* board = GameManager::Instance();
   if (board == nullptr) throw ScriptError(command + ": the game scene has no board");
-  const TouchArea* tile = nullptr;
-  for (const engine::Ref<TouchArea>& candidate : board->level().touchAreaList) {
-    if (candidate && candidate->Index() == GameManager::Cell(static_cast<float>(row), static_cast<float>(column))) {
-      tile = candidate.Get();
-    }
+  const std::string where = "row " + std::to_string(row) + ", column " + std::to_string(column);
+  const bool onBoard = row >= 0 && row < BoardState::kRows && column >= 0 && column < BoardState::kColumns;
+  const TouchArea* tile = onBoard ? board->TileAt(BoardState::CellIndex(row, column)) : nullptr;
+  if (tile == nullptr) throw ScriptError(command + ": the level has no tile at " + where);
+  if (engine::Camera::Main() == nullptr) throw ScriptError(command + ": the scene has no main camera");
+  const std::optional<TouchRegion> region = TouchRegionOf(*board, *tile, direction);
+  if (!region) {
+    throw ScriptError(command + ": no press on the screen acts on the tile at " + where +
+                      (direction ? std::string(" swiped ") + DirectionName(*direction) : std::string()) +
+                      " (other stacks or controls cover it)");
   }
-  if (tile == nullptr) {
-    throw ScriptError(command + ": the level has no tile at row " + std::to_string(row) + ", column " +
-                      std::to_string(column));
-  }
-  const engine::Camera* camera = engine::Camera::Main();
-  if (camera == nullptr) throw ScriptError(command + ": the scene has no main camera");
-  const engine::Vector3 top = tile->transform().position() + engine::Vector3(0.0f, tile->Thickness(), 0.0f);
-  return engine::Vector2(camera->WorldToScreenPoint(top));
+  return region->centre;
 }
 
 engine::Vector2 Locate(engine::Engine& engine, const std::string& command, const std::vector<std::string>& words) {
-  if (words.size() == 2) {
-    return LocateTile(command, ParseInt(command, "ROW", words[0]), ParseInt(command, "COL", words[1]));
+  if (words.size() == 2 || words.size() == 3) {
+    const std::optional<Direction> direction =
+        words.size() == 3 ? std::optional<Direction>(ParseDirection(command, words[2])) : std::nullopt;
+    return LocateTile(command, ParseInt(command, "ROW", words[0]), ParseInt(command, "COL", words[1]), direction);
   }
   if (words.size() == 1) return LocateControl(engine, command, words[0]);
-  throw ScriptError(command + ": expected \"" + command + " ROW COL\" or \"" + command + " NAME\"");
+  throw ScriptError(command + ": expected \"" + command + " ROW COL [DIR]\" or \"" + command + " NAME\"");
 }
 
 }  // namespace flipcase

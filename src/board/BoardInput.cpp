@@ -1,6 +1,7 @@
 // The press, the swipe's measure and its direction.
 #include "board/BoardInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/GameManager.h"
@@ -25,23 +26,47 @@ engine::Vector2 BoardInput::ScreenToward(Direction direction) {
   return {0.0f, 0.0f};
 }
 
-void BoardInput::OnPointerDown(const engine::PointerEvent& event) {
-  can_drag = false;
-  pressed_.Reset();
-  // The nearest tile under the pointer: the stack object or floor cell the player sees there. (The
-  // farthest hit, through the top of a tall stack, is often the floor of the tile behind it.) A
-  // press on an empty cell swipes nothing.
-  for (const engine::PointerHit& hit : event.hits) {
+std::vector<TouchArea*> BoardInput::TilesUnder(const engine::PointerHits& hits) {
+  std::vector<TouchArea*> tiles;
+  for (const engine::PointerHit& hit : hits) {
     engine::GameObject* object = hit.interface ? nullptr : hit.object.Get();
     TouchArea* carrier = object != nullptr ? object->GetComponentInParent<TouchArea>() : nullptr;
-    if (carrier == nullptr) continue;
-    if (!carrier->IsLeaving() && !carrier->IsEmpty()) pressed_ = carrier;
-    return;
+    if (carrier == nullptr || carrier->IsLeaving()) continue;
+    if (std::find(tiles.begin(), tiles.end(), carrier) == tiles.end()) tiles.push_back(carrier);
   }
+  return tiles;
+}
+
+std::vector<int> BoardInput::CellsOf(const std::vector<engine::Ref<TouchArea>>& tiles) {
+  std::vector<int> cells;
+  for (const engine::Ref<TouchArea>& tile : tiles) {
+    if (tile && !tile->IsLeaving()) cells.push_back(tile->Cell());
+  }
+  return cells;
+}
+
+int BoardInput::Resolve(const BoardState& board, const std::vector<int>& cells, Direction direction) {
+  const auto first = [&cells](auto&& test) {
+    const auto found = std::find_if(cells.begin(), cells.end(), test);
+    return found != cells.end() ? *found : -1;
+  };
+  const int allowed = first([&](int cell) { return RefusalOf(board, {cell, direction}) == MoveRefusal::None; });
+  if (allowed >= 0) return allowed;
+  const int turnedBack = first([&](int cell) { return MovesStack(board, {cell, direction}); });
+  if (turnedBack >= 0) return turnedBack;
+  return first([&](int cell) { return board.IsNonEmpty(cell); });
+}
+
+TouchArea* BoardInput::pressedTile() const { return pressed_.empty() ? nullptr : pressed_.front().Get(); }
+
+void BoardInput::OnPointerDown(const engine::PointerEvent& event) {
+  can_drag = false;
+  pressed_.clear();
+  for (TouchArea* tile : TilesUnder(event.hits)) pressed_.emplace_back(tile);
 }
 
 void BoardInput::OnBeginDrag(const engine::PointerEvent& event) {
-  if (!pressed_) return;
+  if (pressed_.empty()) return;
   begin_position = event.position;
   can_drag = true;
 }
@@ -51,8 +76,9 @@ void BoardInput::OnDrag(const engine::PointerEvent& event) {
   if (glm::distance(begin_position, event.position) < SwipeThreshold(kSensitivity)) return;
   can_drag = false;
   GameManager* board = board_.Get();
-  TouchArea* tile = pressed_.Get();
-  // A tile of a level being left names a cell of the next level's board: its swipe moves nothing.
-  if (board == nullptr || tile == nullptr || tile->IsLeaving()) return;
-  board->TryMove(tile->Cell(), DirectionOf(begin_position, event.position));
+  if (board == nullptr) return;
+  const Direction direction = DirectionOf(begin_position, event.position);
+  // A tile of a level being left names a cell of the next level's board: it takes no part.
+  const int cell = Resolve(board->board().State(), CellsOf(pressed_), direction);
+  if (cell >= 0) board->TryMove(cell, direction);
 }

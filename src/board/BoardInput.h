@@ -1,14 +1,18 @@
 // The board's pointer input: one component on the board root, under which every tile hangs, so a
 // press on any stack or floor cell reaches it once (through the interface's pass-through too). The
-// press picks the tile the swipe acts on, once; the drag measures the swipe until it is long
-// enough, reduces it to a direction and asks the board for the move (GameManager::TryMove), which
-// decides everything else.
+// press finds the tiles under the finger, once, nearest first; the drag measures the swipe until it
+// is long enough, reduces it to a direction, resolves the press to the first of those tiles whose
+// swipe that way the rules allow (Resolve) and asks the board for the move (GameManager::TryMove),
+// which decides everything else.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/PointerHandlers.h"
 #include "engine/core/Ref.h"
+#include "rules/MoveRules.h"
 #include "rules/Direction.h"
 
 class GameManager;
@@ -27,10 +31,20 @@ class BoardInput final : public engine::Component,
   // The unit step on the screen (pixels, y up) of a swipe toward `direction`.
   static engine::Vector2 ScreenToward(Direction direction);
 
+  // The tiles of the level being played under a press, nearest first, each once: the stacks'
+  // objects and the floor cells the ray meets, hidden ones too.
+  static std::vector<TouchArea*> TilesUnder(const engine::PointerHits& hits);
+  // Their cells, but those of tiles whose level is being left.
+  static std::vector<int> CellsOf(const std::vector<engine::Ref<TouchArea>>& tiles);
+  // What a press on `cells` (nearest first) swiped toward `direction` acts on: the first whose
+  // swipe the rules allow; else the first whose stack the tutorial turns over and takes back; else
+  // the first that carries a stack (it wobbles); −1 when none does.
+  static int Resolve(const BoardState& board, const std::vector<int>& cells, Direction direction);
+
   void SetBoard(GameManager& board) { board_ = &board; }
-  // The tile the current press acts on, if any, and whether its swipe has begun and not yet asked
-  // for its move.
-  TouchArea* pressedTile() const { return pressed_.Get(); }
+  // The nearest tile under the current press, if any, and whether its swipe has begun and not yet
+  // asked for its move.
+  TouchArea* pressedTile() const;
   bool Swiping() const { return can_drag; }
 
   void OnPointerDown(const engine::PointerEvent& event) override;
@@ -39,7 +53,7 @@ class BoardInput final : public engine::Component,
 
  private:
   engine::Ref<GameManager> board_;
-  engine::Ref<TouchArea> pressed_;
+  std::vector<engine::Ref<TouchArea>> pressed_;  // under the current press, nearest first
   engine::Vector2 begin_position{0.0f};  // where the swipe's drag began, pixels
   bool can_drag = false;                 // a swipe has begun and not yet asked for its move
 };

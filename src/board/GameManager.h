@@ -126,6 +126,9 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void Hint();
   // A winning line from the board as it stands (the last move completes the level), or nothing.
   std::optional<std::vector<BoardMove>> WinningLine();
+  // The move the hint shows: of the moves that still lead to a win, the first whose press a
+  // fingertip covers, else the one with the widest press; nothing when the board is lost.
+  std::optional<BoardMove> HintedMove();
 
   // The level being played: its number and grid, its tiles and their types, the board's extent and
   // the view's size, its board value and the history behind it, whether the level is complete and

@@ -5,6 +5,7 @@
 
 #include "board/BoardInput.h"
 #include "board/GameManager.h"
+#include "board/Reach.h"
 #include "engine/core/Engine.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -92,9 +93,12 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
   const float width = static_cast<float>(device.screenWidth);
   const float height = static_cast<float>(device.screenHeight);
   const float scale = engine::Canvas::ScaleFor(device.screenWidth, device.screenHeight);
-  const engine::Vector3 viewport = camera->WorldToViewportPoint(touchArea.transform().position());
+  // Where a finger swiping that way moves the stack; the tile's middle when no press would.
+  const std::optional<TouchRegion> region = TouchRegionOf(*this, touchArea, direction);
+  const Vector2 touched =
+      region ? region->centre : Vector2(camera->WorldToScreenPoint(touchArea.transform().position()));
   hint->transform().SetLocalPosition(
-      {(viewport.x - 0.5f) * width / scale, (viewport.y - 0.5f) * height / scale + kLift, 0.0f});
+      {(touched.x - width / 2.0f) / scale, (touched.y - height / 2.0f) / scale + kLift, 0.0f});
   hint->transform().SetLocalScale(engine::Vector3(1.0f));
 
   const Vector2 swipe = BoardInput::ScreenToward(direction);

@@ -1,6 +1,7 @@
 // The tutorial hand: where it shows after a level's slide-in, which way it swipes, how it follows
 // the moves and a retry, and that it shows nothing past the tutorial levels.
 #include "BoardFixture.h"
+#include "board/Reach.h"
 #include "rules/ProgressSchedule.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,8 @@ class GuideTest : public BoardTest {
 };
 
 // GIVEN level index 0 on entry THEN 0.1 s after the board has arrived the hand shows over cell
-// (0, 2), lifted 10 design units above the tile's screen point, swiping left to its suitcase.
+// (0, 2), lifted 10 design units above where a swipe left touches it (the centre of the largest
+// square of presses that move it), swiping left to its suitcase.
 TEST_F(GuideTest, GivenLevel0_ThenTheHandShowsOverTheFirstGuidedCellAfterTheBoardArrives) {
   GameManager& board = Start();
   EXPECT_FALSE(board.tutorial().guideGroup);
@@ -28,11 +30,15 @@ TEST_F(GuideTest, GivenLevel0_ThenTheHandShowsOverTheFirstGuidedCellAfterTheBoar
   TouchArea* tile = TileAt(board, 0, 2);
   EXPECT_EQ(board.tutorial().guideArea.Get(), tile);
   EXPECT_EQ(board.tutorial().guideDirection, Direction::Left);
-  const engine::Vector3 screenPoint = engine::Camera::Main()->WorldToScreenPoint(tile->transform().position());
+  const std::optional<TouchRegion> touched = TouchRegionOf(board, *tile, Direction::Left);
+  ASSERT_TRUE(touched);
   const float scale = engine::Canvas::ScaleFor(1080, 1920);
   const engine::Vector3 hint = board.tutorial().guideGroup->transform().position();
-  EXPECT_NEAR(hint.x, screenPoint.x, 1e-2f);
-  EXPECT_NEAR(hint.y, screenPoint.y + 10.0f * scale, 1e-2f);
+  EXPECT_NEAR(hint.x, touched->centre.x, 1e-2f);
+  EXPECT_NEAR(hint.y, touched->centre.y + 10.0f * scale, 1e-2f);
+  // Over the stack: within half a tile of its screen point.
+  const engine::Vector3 middle = engine::Camera::Main()->WorldToScreenPoint(tile->transform().position());
+  EXPECT_LT(glm::distance(touched->centre, engine::Vector2(middle)), touched->side);
 }
 
 // GIVEN the first guided cell (0, 2) of level 0 among other neighbours THEN the hand swipes toward

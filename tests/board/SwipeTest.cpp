@@ -45,12 +45,23 @@ class SwipeTest : public BoardTest {
   }
   // Presses the tile, begins a drag just past the event system's threshold, then drags `drag`
   // pixels from where the drag began and lets go.
-  void SwipeOn(const TouchArea& tile, Vector2 drag) {
-    const Vector2 press = ScreenPointOf(tile);
+  void SwipeOn(const TouchArea& tile, Vector2 drag) { SwipeFrom(ScreenPointOf(tile), drag); }
+  void SwipeFrom(Vector2 press, Vector2 drag) {
     Press(press);
     MoveTo(press + kLead);
     MoveTo(press + kDragBegin + drag);
     Release(press + kDragBegin + drag);
+  }
+  // The near edge of `tile`'s floor, toward the camera, and the nearest tile under it.
+  static Vector2 NearFloorOf(const TouchArea& tile) {
+    return Vector2(
+        engine::Camera::Main()->WorldToScreenPoint(tile.transform().position() - engine::Vector3(0.0f, 0.0f, 0.4f)));
+  }
+  static const TouchArea* NearestTileAt(Vector2 point) {
+    for (const engine::PointerHit& hit : engine::EventSystem::HitsAt(point)) {
+      if (!hit.interface && hit.object) return hit.object->GetComponentInParent<TouchArea>();
+    }
+    return nullptr;
   }
   static engine::Input& input() { return engine::Input::Current(); }
 };
@@ -171,42 +182,41 @@ TEST_F(SwipeTest, GivenTwoTilesUnderThePointer_ThenTheSwipeActsOnTheNearerOneThe
   EXPECT_EQ(board.touchRecordList(), std::vector<engine::Ref<TouchArea>>{TileAt(board, 1, 1)});
 }
 
-// GIVEN a tall stack in front of a tile WHEN the player presses where that tile's floor lies hidden
-// behind the stack THEN the stack in front moves, as the player sees it there; GIVEN the nearest
-// tile under the pointer empty THEN the press acts on the tile that took it, which no swipe moves.
-TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheStackInFront) {
-  GameManager& board = Play({"1,1,-1,-1", "1,1,-1,-1", "1,1,-1,-1"});
-  // The front tile (2, 0) gathers three items: (1, 1) onto (2, 1), then that stack onto (2, 0).
-  board.TryMove(BoardState::CellIndex(1, 1), Direction::Down);
-  app.RunSeconds(1.0);
-  board.TryMove(BoardState::CellIndex(2, 1), Direction::Left);
-  app.RunSeconds(1.0);
-  TouchArea& front = *TileAt(board, 2, 0);
-  TouchArea& behind = *TileAt(board, 1, 0);
-  ASSERT_EQ(front.CubeCount(), 3);
-  // The near edge of the floor behind, toward the stack.
-  const Vector2 hidden(
-      engine::Camera::Main()->WorldToScreenPoint(behind.transform().position() - engine::Vector3(0.0f, 0.0f, 0.4f)));
-  const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(hidden);
-  const auto firstOnBoard =
-      std::find_if(hits.begin(), hits.end(), [](const engine::PointerHit& hit) { return !hit.interface; });
-  ASSERT_NE(firstOnBoard, hits.end());
-  ASSERT_EQ(firstOnBoard->object->GetComponentInParent<TouchArea>(), &front) << "the stack hides the floor";
-  const std::size_t moves = board.touchRecordList().size();
-  Press(hidden);
-  MoveTo(hidden + kLead);
-  MoveTo(hidden + kDragBegin + Vector2(0.0f, 60.0f));
-  Release(hidden + kDragBegin + Vector2(0.0f, 60.0f));
-  EXPECT_TRUE(front.IsEmpty());
-  EXPECT_EQ(board.touchRecordList().size(), moves + 1);
-  app.RunSeconds(1.0);
+// GIVEN a tall stack at (2, 0) in front of (1, 0), beside it (1, 1) carrying its stack and (2, 1)
+// emptied WHEN the player presses where the floor of (1, 0) lies hidden behind the stack THEN the
+// press acts on the first tile under the finger whose swipe that way the rules allow: up, the
+// stack in front, as the player sees it there; right, where the stack in front cannot go, the
+// tile behind. A press on the emptied floor of (2, 1) moves nothing.
+TEST_F(SwipeTest, GivenAFloorHiddenBehindATallStack_ThenThePressTakesTheFirstTileThatMayMove) {
+  struct Case {
+    const char* name;
+    Vector2 drag;
+    bool frontMoves;
+  };
+  const Case cases[] = {{"up", {0.0f, 60.0f}, true}, {"right", {60.0f, 0.0f}, false}};
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.name);
+    GameManager& board = Play({"1,-1,-1,-1", "1,1,-1,-1", "1,1,-1,-1", "1,-1,-1,-1"});
+    board.TryMove(BoardState::CellIndex(3, 0), Direction::Up);
+    app.RunSeconds(1.0);
+    board.TryMove(BoardState::CellIndex(2, 1), Direction::Left);
+    app.RunSeconds(1.0);
+    TouchArea& front = *TileAt(board, 2, 0);
+    TouchArea& behind = *TileAt(board, 1, 0);
+    ASSERT_EQ(front.CubeCount(), 3);
+    const Vector2 hidden = NearFloorOf(behind);
+    ASSERT_EQ(NearestTileAt(hidden), &front) << "the stack hides the floor";
+    SwipeFrom(hidden, tested.drag);
+    EXPECT_EQ(front.IsEmpty(), tested.frontMoves);
+    EXPECT_EQ(behind.IsEmpty(), !tested.frontMoves);
+    EXPECT_EQ(board.touchRecordList().size(), 3u);
+    app.RunSeconds(1.0);
 
-  // (2, 1) is empty now: a press on its floor moves nothing.
-  TouchArea& empty = *TileAt(board, 2, 1);
-  ASSERT_TRUE(empty.IsEmpty());
-  const std::size_t before = board.touchRecordList().size();
-  SwipeOn(empty, {-60.0f, 0.0f});
-  EXPECT_EQ(board.touchRecordList().size(), before);
+    TouchArea& empty = *TileAt(board, 2, 1);
+    ASSERT_TRUE(empty.IsEmpty());
+    SwipeOn(empty, {-60.0f, 0.0f});
+    EXPECT_EQ(board.touchRecordList().size(), 3u);
+  }
 }
 
 // GIVEN a tile pressed before WHEN a press whose hits belong to no tile (a stray collider off the

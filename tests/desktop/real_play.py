@@ -44,7 +44,8 @@ def driver_points(flipcase):
     script = [f"screen {WIDTH} {HEIGHT}", "start", "wait 0.5"]
     for moves in LEVELS:
         for row, column, direction, _ in moves:
-            script += [f"locate {row} {column}", f"swipe {row} {column} {direction} {SWIPE_PIXELS}", f"wait {SETTLE}"]
+            script += [f"locate {row} {column} {direction}", f"swipe {row} {column} {direction} {SWIPE_PIXELS}",
+                       f"wait {SETTLE}"]
         script += ["wait 2.5", "tap", "tap", "tap", "wait 4", "locate continueButton", "click continueButton", "wait 2"]
     script += ["back", "wait 1", "locate exitButton"]
     run = subprocess.run([flipcase, "--headless"], input="\n".join(script) + "\n", capture_output=True, text=True,

@@ -78,7 +78,7 @@ export async function waitFor(page, holds, what, seconds = 20) {
   throw new Error(`timed out waiting for ${what}; last dump: ${JSON.stringify(state)?.slice(0, 2000)}`);
 }
 
-// The CSS point of the page where the game's `locate` (a tile "ROW COL" or a control's name) is.
+// The CSS point of the page where the game's `locate` (a tile "ROW COL [DIR]" or a control's name) is.
 export async function pointOf(page, what) {
   const point = await page.evaluate((target) => {
     const at = window.flipcaseLocate(target);
@@ -117,9 +117,10 @@ async function stroke(page, points) {
 
 const kDirections = { right: [1, 0], left: [-1, 0], up: [0, -1], down: [0, 1] };
 
-// Swipes the tile at `row`, `column` by 40 CSS pixels (120 of the game's at a ratio of 3).
+// Swipes the tile at `row`, `column` by 40 CSS pixels (120 of the game's at a ratio of 3), pressed where
+// `locate` says a swipe toward `direction` acts on it.
 export async function swipe(page, row, column, direction) {
-  const start = await pointOf(page, `${row} ${column}`);
+  const start = await pointOf(page, `${row} ${column} ${direction}`);
   const [dx, dy] = kDirections[direction];
   const points = [];
   for (let step = 0; step <= 5; ++step) points.push({ x: start.x + dx * 8 * step, y: start.y + dy * 8 * step });

@@ -140,7 +140,7 @@ test("one finger owns a gesture: a second finger's swipe while the first is down
   const page = await openGame(context, `${server.url}/flipcase.html`);
   // The first finger rests on an empty spot; the second swipes the tutorial's movable tile.
   const still = { x: 195, y: 650, id: 1 };
-  const tile = await pointOf(page, "0 2");
+  const tile = await pointOf(page, "0 2 left");
   await touch(page, "touchStart", [still]);
   await touch(page, "touchStart", [still, { ...tile, id: 2 }]);
   for (let step = 1; step <= 5; ++step) {
