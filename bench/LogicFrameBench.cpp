@@ -3,7 +3,8 @@
 // the threshold, release) along a winning line, pressed at the top of its stack as the driver
 // presses, and, when one move is left, a retry putting every move back one flip after another; then
 // the same again. Frames of 1/60 s. The counters say how many swipes moved a stack (a press the
-// stack in front hides moves that one, or none).
+// stack in front hides moves that one, or none). Also the hint's choice of a move a finger can
+// press, which tries presses on a grid over each winning move's tile.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,21 +37,29 @@ Vector2 TopOfStack(const TouchArea& tile) {
   return Vector2(engine::Camera::Main()->WorldToScreenPoint(top));
 }
 
-void BM_LogicFrameWhileSwiping(benchmark::State& state) {
-  engine::HeadlessApp app;
+// The headless game on the busiest level with every type unlocked, settled; nullptr when it
+// does not start.
+GameManager* StartBusiestGame(engine::HeadlessApp& app) {
   auto store = std::make_shared<engine::MemoryStore>();
-  const int level = bench::BusiestLevel();
-  store->SetInt("level_num", level);
+  store->SetInt("level_num", bench::BusiestLevel());
   for (std::size_t type = 0; type < ResourceManager::Cubes_Path.size(); ++type) {
     store->SetInt("type_unlocked_" + std::to_string(type), 1);
   }
   flipcase::StartGame(app.engine(), store, std::make_shared<SimHost>());
-  if (!flipcase::RunUntilGameStarts([&app] { app.RunFrames(1); })) {
+  if (!flipcase::RunUntilGameStarts([&app] { app.RunFrames(1); })) return nullptr;
+  app.RunFrames(60);
+  return GameManager::Instance();
+}
+
+void BM_LogicFrameWhileSwiping(benchmark::State& state) {
+  engine::HeadlessApp app;
+  GameManager* started = StartBusiestGame(app);
+  if (started == nullptr) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  app.RunFrames(60);
-  GameManager& board = *GameManager::Instance();
+  GameManager& board = *started;
+  const int level = board.level().level_num;
   const std::vector<BoardMove> line =
       BoardSolver().FindWin(BoardState::FromLevel(LevelForIndex(ReadLevelTable(LevelTableText()), level), false)).value();
   engine::Input& input = engine::Input::Current();
@@ -91,6 +100,19 @@ void BM_LogicFrameWhileSwiping(benchmark::State& state) {
   state.counters["moves"] = static_cast<double>(moves);  // as many as swipes: every swipe moved its stack
 }
 BENCHMARK(BM_LogicFrameWhileSwiping)->Unit(benchmark::kMicrosecond);
+
+// What a press of the hint control asks at the start of the busiest level, at 1080 × 1920: the
+// moves that still win, the first whose press a fingertip covers (board/Reach.h).
+void BM_HintedMove(benchmark::State& state) {
+  engine::HeadlessApp app;
+  GameManager* board = StartBusiestGame(app);
+  if (board == nullptr) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(board->HintedMove());
+}
+BENCHMARK(BM_HintedMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
