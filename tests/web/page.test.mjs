@@ -1,7 +1,8 @@
 // The page in Chromium as a phone's browser shows it: it starts and draws the game, level 1 is
 // played to the complete screen by touch while the live region reads out the stage and the win,
-// progress survives a reload, the back gesture opens the exit popup, the embedding page's host
-// hears the game and answers a video, and a browser without storage still plays. FLIPCASE_PAGE_DIR is the built page (build/web/page); with
+// progress survives a reload, a phone held sideways is asked to turn upright, the back gesture
+// opens the exit popup, the embedding page's host hears the game and answers a video, and a
+// browser without storage still plays. FLIPCASE_PAGE_DIR is the built page (build/web/page); with
 // FLIPCASE_WEB_SHOTS set, the phone's screens are written there as web-*.png.
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -124,6 +125,29 @@ test("level 1 played by touch reaches the complete screen, read out at its start
   const reloaded = await openGame(context, page.url()).then((again) => { page.close(); return dump(again); });
   assert.equal(reloaded.level, 1);
   assert.equal(reloaded.store.coin_num, complete.completeScreen.reward);
+  await context.close();
+});
+
+test("a phone held sideways is asked to turn upright over the game, and upright again plays on", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const notice = page.locator("#upright");
+  assert.equal(await notice.isVisible(), false);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await notice.waitFor({ state: "visible", timeout: 2000 });
+  assert.equal(await notice.textContent(), "Turn your phone upright to play");
+  // The notice covers the whole window, the column of the game beneath it included.
+  assert.deepEqual(await notice.boundingBox(), { x: 0, y: 0, width: 844, height: 390 });
+  await screenshot(page, "sideways");
+  // A window on its side but taller than a phone's keeps the portrait column.
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await notice.waitFor({ state: "hidden", timeout: 2000 });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await notice.waitFor({ state: "visible", timeout: 2000 });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await notice.waitFor({ state: "hidden", timeout: 2000 });
+  await swipe(page, 0, 2, "left");
+  await waitFor(page, (state) => state.record.length === 1, "a move upright again");
   await context.close();
 });
 
