@@ -11,6 +11,10 @@
 
   function overlay(title, seconds, onEnd, onSkip) {
     const shade = document.createElement("div");
+    // A dialog to assistive technology, named by its title, that holds the page until it ends.
+    shade.setAttribute("role", "dialog");
+    shade.setAttribute("aria-modal", "true");
+    shade.setAttribute("aria-label", title);
     shade.style.cssText = "position:fixed;inset:0;z-index:10;display:flex;flex-direction:column;align-items:center;" +
                           "justify-content:center;background:rgba(20,20,30,0.92);color:#fff;font:600 28px sans-serif";
     shade.innerHTML = `<div>${title}</div><div style="font-size:14px;opacity:.7">shown by the sim host</div>` +
@@ -32,6 +36,7 @@
       const skip = document.createElement("button");
       skip.id = "simSkipButton";
       skip.textContent = "Skip";
+      skip.setAttribute("aria-label", "Skip the video");
       skip.style.cssText = "position:absolute;top:16px;right:16px;font:600 20px sans-serif;padding:10px 22px";
       skip.addEventListener("click", () => close(onSkip));
       shade.appendChild(skip);

@@ -7,6 +7,7 @@
 #include "board/GameManager.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
+#include "presentation/Announcer.h"
 #include "engine/media/Camera.h"
 #include "screens/LoadingScene.h"
 #include "screens/UIManager.h"
@@ -302,6 +303,8 @@ nlohmann::json DumpState(const DumpSources& sources) {
   // The pending video's purpose is the running engine's bridge's; none before the game starts.
   dump["videoAdsType"] = engine != nullptr ? VideoPurposeNumber(Platform::VideoAdsType) : -1;
   dump["events"] = sources.events != nullptr ? json(*sources.events) : json::array();
+  // What the game announced for screen readers, oldest first.
+  dump["announcements"] = engine != nullptr ? json(Announcer::Said()) : json::array();
   AddHost(dump, sources.host);
   // The sounds started, by resource path.
   dump["sounds"] = sources.sounds != nullptr ? json(engine::RecordingAudioOutput::Started(*sources.sounds))

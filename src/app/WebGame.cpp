@@ -1,8 +1,9 @@
 // The web build's page program: the game in the page's canvas on the web backend, its progress in
 // the browser's storage and the embedding page as its host. The content is made across the
 // loading scene's frames (the page has no threads), and the page's own loading screen stays until
-// the game's loading scene asks the host to hide it. For tests the page gets
-// `window.flipcaseDump()`, the scripted driver's dump of the running game as a JSON text.
+// the game's loading scene asks the host to hide it. What the game announces goes to the page's
+// live region for screen readers. For tests the page gets `window.flipcaseDump()`, the scripted
+// driver's dump of the running game as a JSON text.
 #include <emscripten.h>
 
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "engine/store/BrowserStore.h"
 #include "host/HostCallbacks.h"
 #include "host/WebHost.h"
+#include "presentation/Announcer.h"
 
 namespace {
 
@@ -46,6 +48,13 @@ EM_JS(void, ShowProblem, (const char* text), {
 // clang-format off
 EM_JS(void, LeavePage, (), {
   if (globalThis.flipcasePage) globalThis.flipcasePage.quit();
+});
+// clang-format on
+
+// What the game announces, for the page's live region.
+// clang-format off
+EM_JS(void, AnnounceOnPage, (const char* text), {
+  if (globalThis.flipcasePage) globalThis.flipcasePage.announce(UTF8ToString(text));
 });
 // clang-format on
 
@@ -106,6 +115,7 @@ int main() {
   page.app->SetWakeTimer([] { return page.host->SecondsUntilNeeded(); });
   page.app->SetOnQuit(LeavePage);
   page.store = engine::BrowserStore::Open();
+  Announcer::Listen([](const std::string& text) { AnnounceOnPage(text.c_str()); });
   flipcase::StartGame(page.app->engine(), page.store, page.host);
   InstallTestHooks();
   page.app->Run();

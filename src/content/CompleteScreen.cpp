@@ -69,7 +69,7 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   RectTransform* title = builder.Placed("titleImage", node);
   builder.Picture(*title, "complete_ribbon", false, true);
   title->SetSizeDelta({580.0f, 120.0f});
-  builder.Label(title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f, kWhite);
+  screen.titleText = builder.Label(title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f, kWhite);
   screen.titleImage = &title->gameObject();
 
   RectTransform* stars = builder.Placed("starParent", node);

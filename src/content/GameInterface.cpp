@@ -109,15 +109,15 @@ void NoticeAnswer(InterfaceBuilder& builder, RectTransform& panel, const char* n
 
 // The notice that the board can no longer be won: its words and the two ways back, undo and retry.
 // Hidden until the board asks for it; the panel itself lets swipes through to the tiles beneath.
-Image* BuildLostNotice(InterfaceBuilder& builder, engine::Transform& hudNode) {
-  RectTransform* panel = builder.Placed("lostNotice", hudNode);
+void BuildLostNotice(InterfaceBuilder& builder, GameRoot& hud) {
+  RectTransform* panel = builder.Placed("lostNotice", hud.transform());
   panel->SetSizeDelta({540.0f, 230.0f});
   Image* notice = builder.Picture(*panel, "common_panel", false, true);
   RectTransform* words = builder.Element("words", panel->transform());
   words->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   words->SetAnchoredPosition({0.0f, -56.0f});
   words->SetSizeDelta({500.0f, 60.0f});
-  InterfaceBuilder::Words(*words, "No way to win from here", 38.0f, kInk);
+  hud.lostNoticeText = InterfaceBuilder::Words(*words, "No way to win from here", 38.0f, kInk);
   const auto board = [] { return GameManager::Instance(); };
   NoticeAnswer(builder, *panel, "noticeUndoButton", "common_btn_orange", "UNDO", -125.0f, [board] {
     if (GameManager* shown = board()) shown->UnDo(false);
@@ -126,7 +126,7 @@ Image* BuildLostNotice(InterfaceBuilder& builder, engine::Transform& hudNode) {
     if (GameManager* shown = board()) shown->Retry();
   });
   panel->gameObject().SetActive(false);
-  return notice;
+  hud.lostNotice = notice;
 }
 
 // The HUD over the board. The tap control lies on top of the HUD's controls so that every tap of
@@ -168,7 +168,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, engine::Transform& root) {
   hud->hintButton = builder.Control(*builder.Placed("hintButton", hudNode), "game_hint", [] {
     if (GameManager* board = GameManager::Instance()) board->Hint();
   });
-  hud->lostNotice = BuildLostNotice(builder, hudNode);
+  BuildLostNotice(builder, *hud);
 
   RectTransform* bottom = builder.Placed("bottomGroup", hudNode);
   hud->bottomGroup = &bottom->gameObject();

@@ -141,7 +141,7 @@ void LayOutGiftPopup(InterfaceBuilder& builder, GiftPopRoot& popup) {
   builder.Picture(*band, "common_band", false, true);
   RectTransform* title = builder.Stretched("label", band->transform());
   title->SetAnchoredPosition({0.0f, 5.0f});
-  InterfaceBuilder::Words(*title, "NEW ITEM!", 40.0f, kLabel);
+  popup.titleText = InterfaceBuilder::Words(*title, "NEW ITEM!", 40.0f, kLabel);
 
   // The light behind the item, and the place the gift camera draws the box and the item into.
   RectTransform* rays = At(builder, inPanel, "rays", kPicturePlace, {520.0f, 520.0f});

@@ -36,10 +36,10 @@ RectTransform* At(InterfaceBuilder& builder, RectTransform& panel, const char* n
 }
 
 // Words on a raised face, lifted over the face's lip.
-void Label(InterfaceBuilder& builder, RectTransform& face, const char* words, float fontSize) {
+engine::Text* Label(InterfaceBuilder& builder, RectTransform& face, const char* words, float fontSize) {
   RectTransform* label = builder.Stretched("label", face.transform());
   label->SetAnchoredPosition({0.0f, 5.0f});
-  InterfaceBuilder::Words(*label, words, fontSize, content::kLabel);
+  return InterfaceBuilder::Words(*label, words, fontSize, content::kLabel);
 }
 
 // The popup's panel, `height` tall, with its title on a band across its top edge.
@@ -49,15 +49,15 @@ RectTransform& Panel(InterfaceBuilder& builder, BasePopRoot& popup, float height
   RectTransform* band = At(builder, panel, "title", 1.0f, {0.0f, -6.0f});
   band->SetSizeDelta({380.0f, 80.0f});
   builder.Picture(*band, "common_band", false, true);
-  Label(builder, *band, title, 40.0f);
+  popup.titleText = Label(builder, *band, title, 40.0f);
   return panel;
 }
 
-// A few lines of dark words centred `fromTop` below the panel's top edge.
-void Message(InterfaceBuilder& builder, RectTransform& panel, const char* words, float fromTop, float fontSize) {
-  RectTransform* rect = At(builder, panel, "message", 1.0f, {0.0f, -fromTop});
+// The popup's message: a few lines of dark words centred `fromTop` below its panel's top edge.
+void Message(InterfaceBuilder& builder, BasePopRoot& popup, const char* words, float fromTop, float fontSize) {
+  RectTransform* rect = At(builder, *popup.board->rectTransform(), "message", 1.0f, {0.0f, -fromTop});
   rect->SetSizeDelta({kMessageWidth, 160.0f});
-  InterfaceBuilder::Words(*rect, words, fontSize, content::kInk);
+  popup.messageText = InterfaceBuilder::Words(*rect, words, fontSize, content::kInk);
 }
 
 // A white icon on a raised square of `button` colour, centred `fromTop` below the top edge.
@@ -100,7 +100,7 @@ std::function<void()> On(Popup& popup, void (Popup::*operation)()) {
 void BuildExit(InterfaceBuilder& builder, ExitPopRoot& popup) {
   RectTransform& panel = Panel(builder, popup, 440.0f, "EXIT");
   Drawing(builder, panel, "load_logo", {0.0f, -146.0f}, 0.6f);
-  Message(builder, panel, "Quit the game?", 246.0f, 44.0f);
+  Message(builder, popup, "Quit the game?", 246.0f, 44.0f);
   Answer(builder, panel, "stayButton", "common_btn_green", "STAY", -kPairX, kPairWidth, On<BasePopRoot>(popup, &BasePopRoot::Close));
   Answer(builder, panel, "exitButton", "common_btn_pink", "QUIT", kPairX, kPairWidth, On(popup, &ExitPopRoot::Exit));
 }
@@ -108,7 +108,7 @@ void BuildExit(InterfaceBuilder& builder, ExitPopRoot& popup) {
 void BuildPreRate(InterfaceBuilder& builder, PreRatePopRoot& popup) {
   RectTransform& panel = Panel(builder, popup, 520.0f, "ENJOYING IT?");
   Badge(builder, panel, "common_btn_pink", "icon_heart", kBadgeY);
-  Message(builder, panel, "Do you enjoy packing\nwith Flipcase?", 280.0f, 36.0f);
+  Message(builder, popup, "Do you enjoy packing\nwith Flipcase?", 280.0f, 36.0f);
   Answer(builder, panel, "feedbackButton", "common_btn_grey", "NOT REALLY", -kPairX, kPairWidth,
          On(popup, &PreRatePopRoot::Feedback), 30.0f);
   Answer(builder, panel, "rateButton", "common_btn_green", "YES!", kPairX, kPairWidth, On(popup, &PreRatePopRoot::Rate));
@@ -119,7 +119,7 @@ void BuildRate(InterfaceBuilder& builder, RatePopRoot& popup) {
   for (int star = 0; star < 5; ++star) {
     Drawing(builder, panel, "common_star", {86.0f * static_cast<float>(star - 2), -146.0f}, 0.66f);
   }
-  Message(builder, panel, "Thank you! Would you give\nus five stars in the store?", 272.0f, 34.0f);
+  Message(builder, popup, "Thank you! Would you give\nus five stars in the store?", 272.0f, 34.0f);
   Answer(builder, panel, "rateButton", "common_btn_orange", "RATE NOW", 0.0f, 320.0f, On(popup, &RatePopRoot::Rate));
 }
 
@@ -130,7 +130,7 @@ void BuildNotice(InterfaceBuilder& builder, BasePopRoot& popup, float height, co
   Badge(builder, panel, badge, icon, kBadgeY);
   const float badgeBottom = kBadgeY + kBadgeSize / 2.0f;
   const float answerTop = height - kAnswerY - kAnswerHeight / 2.0f;
-  Message(builder, panel, words, (badgeBottom + answerTop) / 2.0f, 34.0f);
+  Message(builder, popup, words, (badgeBottom + answerTop) / 2.0f, 34.0f);
   Answer(builder, panel, "okButton", "common_btn_green", "OK", 0.0f, kPairWidth, On(popup, &BasePopRoot::Close));
 }
 

@@ -2,6 +2,7 @@
 #include "screens/BasePopRoot.h"
 
 #include "engine/ui/UiTweens.h"
+#include "presentation/Announcer.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
@@ -30,6 +31,7 @@ void BasePopRoot::Open() {
         .SetEase(tuning.curve_ui_pop_in);
   }
   screens::PlayInterfaceSound(ResourceManager::Instance().sound_window01);
+  Announcer::Say(Announcer::Spoken({screens::ShownWords(titleText), screens::ShownWords(messageText)}));
 }
 
 void BasePopRoot::Close() {

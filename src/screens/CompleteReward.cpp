@@ -5,6 +5,7 @@
 
 #include "data/GameData.h"
 #include "host/FlurryManager.h"
+#include "presentation/Announcer.h"
 #include "screens/CoinFlight.h"
 #include "screens/Widgets.h"
 
@@ -17,6 +18,7 @@ void CompleteRoot::CliamReward() {
   target_num = additional_gem_num * multiple_num;
   // The watched video's coins are kept with the won level, as the base reward was.
   GameData::Instance().setWonLevel(GameData::Instance().getLevelNum(), target_num);
+  Announcer::Say(RewardWords(target_num));
   ShowGem();
 }
 

@@ -11,10 +11,12 @@
 #include "engine/media/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/Announcer.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ResourceManager.h"
 #include "rules/ProgressSchedule.h"
 #include "screens/CoinFlight.h"
+#include "screens/GameRoot.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
 
@@ -80,8 +82,12 @@ void CompleteRoot::Pass() {
   if (engine::Text* offer = multipleText.Get()) offer->SetText(std::to_string(multiple_num));
 }
 
+std::string CompleteRoot::RewardCaption(int coins) { return "+" + std::to_string(coins); }
+
+std::string CompleteRoot::RewardWords(int coins) { return RewardCaption(coins) + " coins"; }
+
 void CompleteRoot::ShowReward(int coins) {
-  if (engine::Text* reward = addCoinNumText.Get()) reward->SetText("+" + std::to_string(coins));
+  if (engine::Text* reward = addCoinNumText.Get()) reward->SetText(RewardCaption(coins));
 }
 
 void CompleteRoot::Open() {
@@ -122,6 +128,8 @@ void CompleteRoot::Open() {
     effect->Play();
   }
   screens::PlayInterfaceSound(ResourceManager::Instance().sound_completed);
+  Announcer::Say(Announcer::Spoken({GameRoot::StageCaption(LevelIndex()), screens::ShownWords(titleText),
+                                    screens::ShownWords(congratulationsText), RewardWords(additional_gem_num)}));
 }
 
 void CompleteRoot::SpinStars(std::function<void()> done) {

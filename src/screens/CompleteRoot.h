@@ -2,12 +2,14 @@
 // level's reward in coins (shown as gems). From level index 9 on a rewarded video multiplies the
 // reward by the next factor of a fixed table; the multiplied coins fly from the claim control to
 // the coin icon while the number counts up. Continue books the coins and moves on. The controls do
-// not answer while the screen grows in (its first second). Positions are design units, times
-// seconds.
+// not answer while the screen grows in (its first second). The stage, the title, the praise and the
+// reward are announced as it opens, and a multiplied reward when it is paid. Positions are design
+// units, times seconds.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,13 +42,14 @@ class CompleteRoot final : public BaseRoot {
   // (OffersMultipliedReward), the word of praise, the base reward the winning move drew (30 … 50)
   // and the multiplier on offer.
   void Pass();
-  // Shows the screen and grows it in; the controls answer from 1 s on.
+  // Shows the screen and grows it in, and announces the stage won and what the screen says; the
+  // controls answer from 1 s on.
   void Open() override;
   void Close() override;
   // The claim control: the multiplying video (VideoPurpose::MultiplyReward), or the not-ready popup.
   void CliamVideo();
   // The multiplying video was watched: the claimed control replaces the claim control, the target
-  // becomes base × multiplier and the coins fly.
+  // becomes base × multiplier and is announced, and the coins fly.
   void CliamReward();
   // The coin flight: ten coins burst out of the claim control and fly to the coin icon; the first
   // to arrive starts the count-up.
@@ -58,6 +61,7 @@ class CompleteRoot final : public BaseRoot {
   // Set in the scene.
   engine::Ref<engine::Image> cover;  // backdrop, faded in from white clear to white opaque
   engine::Ref<engine::GameObject> titleImage;
+  engine::Ref<engine::Text> titleText;  // the words on the title ribbon
   engine::Ref<engine::GameObject> completeImageParent;
   engine::Ref<engine::GameObject> starParent;
   engine::Ref<engine::GameObject> star;   // spins +360° about z
@@ -99,4 +103,7 @@ class CompleteRoot final : public BaseRoot {
   // Turns both stars once, in opposite senses, over 1 s; `done` runs when the first has turned.
   void SpinStars(std::function<void()> done);
   void ShowReward(int coins);
+  // A reward of `coins` as the screen shows it ("+40") and as it is announced ("+40 coins").
+  static std::string RewardCaption(int coins);
+  static std::string RewardWords(int coins);
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/Announcer.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
@@ -95,6 +96,7 @@ void GameRoot::StartGame() {
   screens::SetShown(hintButton, !IsTutorialLevel(level));
   HideLostNotice();
   updateText();
+  Announcer::Say(Announcer::Spoken({StageCaption(level)}));
   screens::SetShown(tipImage, false);
   if (engine::Image* tip = tipImage.Get(); tip != nullptr && ShowsTip(level)) {
     tip->gameObject().SetActive(true);
@@ -103,8 +105,10 @@ void GameRoot::StartGame() {
   }
 }
 
+std::string GameRoot::StageCaption(int levelIndex) { return "STAGE\n" + std::to_string(levelIndex + 1); }
+
 void GameRoot::updateText() {
-  if (engine::Text* caption = levelText.Get()) caption->SetText("STAGE\n" + std::to_string(LevelIndex() + 1));
+  if (engine::Text* caption = levelText.Get()) caption->SetText(StageCaption(LevelIndex()));
 }
 
 void GameRoot::HideBottomGroup() { screens::SetShown(bottomGroup, false); }
@@ -140,6 +144,7 @@ void GameRoot::ShowLostNotice() {
       tween::NewSequence()
           .Append(tween::Scale(panel->transform(), engine::Vector3(1.0f), 0.25f).SetEase(engine::Ease::OutBack))
           .SetTarget(panel->transform());
+  Announcer::Say(Announcer::Spoken({screens::ShownWords(lostNoticeText)}));
 }
 
 void GameRoot::HideLostNotice() {

@@ -2,8 +2,10 @@
 // attention loops, the hint control after the tutorial, the notice of a lost board, the bottom
 // group with the skip-level control, the handbook control, the tip of the first levels, the tap
 // hint that asks for the closing taps, and the clunk of every closing tap. Always shown while the game scene runs; the
-// back key never closes it. Positions are design units of the 720 × 1280 interface, times seconds.
+// back key never closes it. A level's start and the lost-board notice are announced (Announcer). Positions are design units of the 720 × 1280 interface, times seconds.
 #pragma once
+
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -15,7 +17,11 @@
 
 class GameRoot final : public engine::Component {
  public:
-  // Lays the HUD out for the level being started: which controls show, the caption, the tip.
+  // The stage caption of level index `levelIndex`: "STAGE", a line break and the level's number.
+  static std::string StageCaption(int levelIndex);
+
+  // Lays the HUD out for the level being started: which controls show, the caption, the tip; the
+  // caption is announced.
   void StartGame();
   void HideBottomGroup();
   void HideTipImage();
@@ -24,7 +30,8 @@ class GameRoot final : public engine::Component {
   void HideUndoAndReset();
   // A refused press of the hint control: a short shake of it.
   void ShakeHintButton();
-  // The notice that the board can no longer be won, with its undo and retry controls; it fades in.
+  // The notice that the board can no longer be won, with its undo and retry controls; it fades in
+  // and its words are announced.
   void ShowLostNotice();
   void HideLostNotice();
   bool IsLostNoticeShown() const;
@@ -48,6 +55,7 @@ class GameRoot final : public engine::Component {
   engine::Ref<engine::Image> undoButtonCover;   // highlight shown while the undo control pulses
   engine::Ref<engine::Button> hintButton;       // shown after the tutorial levels
   engine::Ref<engine::Image> lostNotice;        // the lost-board notice's panel, its controls inside
+  engine::Ref<engine::Text> lostNoticeText;     // the notice's words
   engine::Ref<engine::Image> pressImage;        // the tap prompt
   engine::Ref<engine::Text> levelText;          // "STAGE\n" and the level number
   engine::Ref<engine::Image> cover;             // overlay shown with the tap prompt

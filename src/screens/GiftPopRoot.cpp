@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/Announcer.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
@@ -98,6 +99,7 @@ void GiftPopRoot::ShowInterface() {
   const bool moreToUnlock = progress.getUnlockedTypesList().size() < ResourceManager::Instance().cubes.size();
   screens::SetShown(videoGroup, moreToUnlock && gift_times < 2);
   if (engine::AlphaGroup* shown = group.Get()) engine::tween::Fade(*shown, 1.0f, kFadeInTime);
+  Announcer::Say(Announcer::Spoken({screens::ShownWords(titleText), screens::ShownWords(nameText)}));
 }
 
 void GiftPopRoot::OnUpdate() {

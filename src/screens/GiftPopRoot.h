@@ -1,8 +1,9 @@
 // The gift popup that presents a newly unlocked item type: its panel flies in, a gift box opens,
 // and the item of that type appears turning in front of the popup's own camera (which draws the
 // render layer "Gift" into the panel, over the interface), with its display name; once per paid
-// draw it offers a rewarded video for one more free unlock. The unlock itself has been stored
-// before the popup is called; the popup only shows it. Times in seconds, angles in degrees.
+// draw it offers a rewarded video for one more free unlock. The title and the name are announced
+// as the interface fades in. The unlock itself has been stored before the popup is called; the
+// popup only shows it. Times in seconds, angles in degrees.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -48,6 +49,7 @@ class GiftPopRoot final : public BaseRoot {
   engine::Ref<engine::ParticleEffect> giftOpenEffect;   // bursts as the item appears
   engine::Ref<engine::AlphaGroup> group;                // the popup's interface, faded in after the opening
   engine::Ref<engine::GameObject> videoGroup;           // the video offer and its control
+  engine::Ref<engine::Text> titleText;                  // the words on the title band
   engine::Ref<engine::Text> nameText;                   // the type's display name
   engine::Ref<engine::RectTransform> rectTransform;     // the panel that flies in
   engine::Ref<engine::GameObject> cubeParent;           // holder of the shown item, turned every frame
@@ -65,7 +67,8 @@ class GiftPopRoot final : public BaseRoot {
  private:
   // At 1.2 s: the box is put away and the item of `type` grows in under the camera.
   void Reveal(int type);
-  // At 1.7 s: the video offer is decided and the interface fades in.
+  // At 1.7 s: the video offer is decided, the interface fades in and its title and the name are
+  // announced.
   void ShowInterface();
   // Destroys the holder and the item of an earlier gift, if any.
   void DestroyShownItem();

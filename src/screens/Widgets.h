@@ -1,15 +1,17 @@
 // Small helpers the screens share for their widgets: white at an alpha, showing and hiding a
-// widget's object, completing what runs on a widget, the sounds of the interface, and asking for a
-// rewarded video.
+// widget's object, completing what runs on a widget, the words a text shows, the sounds of the
+// interface, and asking for a rewarded video.
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/AudioClip.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "host/VideoPurpose.h"
 #include "presentation/AudioManager.h"
 
@@ -35,6 +37,12 @@ inline void CompleteTweensOn(engine::Component& widget, bool withCallbacks = tru
     engine::tween::CompleteTweensOf(*rect, withCallbacks);
   }
   engine::tween::CompleteTweensOf(widget.gameObject(), withCallbacks);
+}
+
+// The words `text` shows; empty when the widget is gone.
+inline std::string_view ShownWords(const engine::Ref<engine::Text>& text) {
+  const engine::Text* shown = text.Get();
+  return shown != nullptr ? std::string_view(shown->text()) : std::string_view();
 }
 
 // Plays an interface sound through the sound player, when the scene has one.

@@ -1,7 +1,8 @@
 // The page in Chromium as a phone's browser shows it: it starts and draws the game, level 1 is
-// played to the complete screen by touch, progress survives a reload, the back gesture opens the
-// exit popup, the embedding page's host hears the game and answers a video, and a browser without
-// storage still plays. FLIPCASE_PAGE_DIR is the built page (build/web/page); with
+// played to the complete screen by touch while the live region reads out the stage and the win,
+// progress survives a reload, a phone held sideways is asked to turn upright, the back gesture
+// opens the exit popup, the embedding page's host hears the game and answers a video, and a
+// browser without storage still plays. FLIPCASE_PAGE_DIR is the built page (build/web/page); with
 // FLIPCASE_WEB_SHOTS set, the phone's screens are written there as web-*.png.
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -57,6 +58,15 @@ async function screenColours(page) {
   }, picture);
 }
 
+// The text of the page's live region, which screen readers read out, once it is `expected`.
+async function waitForSpoken(page, expected) {
+  const region = page.locator("#announcer");
+  await page.waitForFunction((text) => document.getElementById("announcer").textContent === text, expected,
+                             { timeout: 20000 }).catch(async () => {
+    throw new Error(`the live region says ${JSON.stringify(await region.textContent())}, not ${JSON.stringify(expected)}`);
+  });
+}
+
 // Plays level index 0 (the tutorial's first) by touch until the complete screen shows.
 async function playFirstLevel(page) {
   await swipe(page, 0, 2, "left");
@@ -95,21 +105,49 @@ test("the page starts and draws the game, the 3-D scene included, and keeps draw
   await context.close();
 });
 
-test("level 1 played by touch reaches the complete screen, and a reload keeps the level and the coins", async () => {
+test("level 1 played by touch reaches the complete screen, read out at its start and its win, and a reload keeps the level and the coins", async () => {
   const context = await phone(browser);
   const page = await openGame(context, `${server.url}/flipcase.html`);
+  assert.equal(await page.getAttribute("#canvas", "aria-label"), "Flipcase game");
+  await waitForSpoken(page, "Stage 1");
   const complete = await playFirstLevel(page);
   assert.ok(complete.completeScreen.reward > 0);
+  const praise = complete.completeScreen.praise[0] + complete.completeScreen.praise.slice(1).toLowerCase();
+  await waitForSpoken(page, `Stage 1. Stage clear! ${praise} +${complete.completeScreen.reward} coins`);
   await screenshot(page, "complete");
   await page.waitForTimeout(1000);
   await tap(page, "continueButton");
   const next = await waitFor(page, (state) => state.level === 1 && !state.screens.completeRoot, "level 2");
   assert.equal(next.store.coin_num, complete.completeScreen.reward);
+  await waitForSpoken(page, "Stage 2");
 
   await page.reload();
   const reloaded = await openGame(context, page.url()).then((again) => { page.close(); return dump(again); });
   assert.equal(reloaded.level, 1);
   assert.equal(reloaded.store.coin_num, complete.completeScreen.reward);
+  await context.close();
+});
+
+test("a phone held sideways is asked to turn upright over the game, and upright again plays on", async () => {
+  const context = await phone(browser);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const notice = page.locator("#upright");
+  assert.equal(await notice.isVisible(), false);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await notice.waitFor({ state: "visible", timeout: 2000 });
+  assert.equal(await notice.textContent(), "Turn your phone upright to play");
+  // The notice covers the whole window, the column of the game beneath it included.
+  assert.deepEqual(await notice.boundingBox(), { x: 0, y: 0, width: 844, height: 390 });
+  await screenshot(page, "sideways");
+  // A window on its side but taller than a phone's keeps the portrait column.
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await notice.waitFor({ state: "hidden", timeout: 2000 });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await notice.waitFor({ state: "visible", timeout: 2000 });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await notice.waitFor({ state: "hidden", timeout: 2000 });
+  await swipe(page, 0, 2, "left");
+  await waitFor(page, (state) => state.record.length === 1, "a move upright again");
   await context.close();
 });
 
