@@ -250,7 +250,9 @@ test("the embedding page's host hears a level's end and its rewarded video pays 
     await page.waitForTimeout(120);
   }
   const shown = await waitFor(page, (state) => state.screens.completeRoot && state.completeScreen.claimShown, "the claim");
-  await page.waitForTimeout(1000);
+  // The claim takes presses a second of the game's clock after it shows, which a loaded machine
+  // may run behind the real one.
+  await waitFor(page, (state) => state.time >= shown.time + 1.05, "the claim to take presses");
   await tap(page, "cliamButton");
   // The claimed control replaces the claim, and the reward counts up to its multiple.
   const multiplied = shown.completeScreen.reward * shown.completeScreen.multiple;
