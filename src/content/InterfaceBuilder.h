@@ -33,6 +33,11 @@ constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
 // How wide a caption under a picture may run: most of the design screen's width.
 constexpr float kCaptionWidth = 660.0f;
 
+// The side of the smallest square a control takes a press in, design units: 54 CSS pixels on a
+// phone 390 pixels wide (the design screen's 720 units across it), above the 44 the platforms
+// and WCAG ask for a fingertip (docs/screens.md, Touch targets).
+constexpr float kTouchTarget = 100.0f;
+
 // What every builder step needs: the world, the interface atlas and the scene's layout values.
 class InterfaceBuilder {
  public:
@@ -144,7 +149,19 @@ class InterfaceBuilder {
     return button;
   }
 
-  // A button closing `screen`, at the top right of the panel `board`.
+  // A clear element under `control` over `area` (the control's own space, design units) that
+  // takes the pointer: a press on it goes to the control, the nearest click handler above it. So
+  // a control may take presses over more than its picture.
+  RectTransform* HitArea(RectTransform& control, engine::Rect area) {
+    RectTransform* hit = Element("hitArea", control.transform());
+    hit->SetSizeDelta(area.size());
+    hit->SetAnchoredPosition(area.center() - control.rect().center());
+    Plain(*hit, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+    return hit;
+  }
+
+  // A button closing `screen`, at the top right of the panel `board`; it takes presses over a
+  // square of kTouchTarget about its picture, which is smaller.
   template <class Screen>
   void CloseControl(RectTransform& board, Screen& screen, const char* name = "closeButton") {
     RectTransform* rect = Element(name, board.transform());
@@ -154,6 +171,8 @@ class InterfaceBuilder {
     Control(*rect, "pop_close", [closed] {
       if (Screen* open = closed.Get()) open->Close();
     });
+    const Vector2 middle = rect->rect().center();
+    HitArea(*rect, {middle.x - kTouchTarget / 2.0f, middle.y - kTouchTarget / 2.0f, kTouchTarget, kTouchTarget});
   }
 
   engine::World& world() { return world_; }
