@@ -29,6 +29,12 @@ using engine::Vector2;
 
 constexpr Color kInk{0.27f, 0.24f, 0.33f, 1.0f};     // dark text on the light room and panels
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
+// The outlines that keep words at WCAG's 4.5 : 1 or more whatever lies behind them, design units
+// wide: dark round the light words on buttons, bands and pills (white alone is 1.5 : 1 on the
+// green face), light round the dark words laid over the room and the board, which the HUD's
+// shade, a tall piece of furniture or the car's roof darken.
+constexpr engine::TextOutline kLabelOutline{{0.27f, 0.2f, 0.3f, 0.9f}, 3.5f};
+constexpr engine::TextOutline kInkOutline{{1.0f, 1.0f, 1.0f, 0.9f}, 3.0f};
 
 // How wide a caption under a picture may run: most of the design screen's width.
 constexpr float kCaptionWidth = 660.0f;
@@ -106,13 +112,24 @@ class InterfaceBuilder {
     return text;
   }
 
+  // Light words on `rect` (on a coloured face: a button, a band, a pill; or the complete screen's
+  // backdrop), inside the dark outline that keeps them legible on every face.
+  static Text* LightWords(RectTransform& rect, std::string words, float fontSize, Color color = kLabel) {
+    Text* text = Words(rect, std::move(words), fontSize, color);
+    text->SetOutline(kLabelOutline);
+    return text;
+  }
+
   // A text element of `size` at `position` under `parent`.
   Text* Label(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size, std::string words,
               float fontSize, Color color) {
-    RectTransform* rect = Element(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return Words(*rect, std::move(words), fontSize, color);
+    return Words(*Sized(parent, name, position, size), std::move(words), fontSize, color);
+  }
+
+  // Light words in their dark outline, a text element of `size` at `position` under `parent`.
+  Text* LightLabel(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size, std::string words,
+                   float fontSize, Color color = kLabel) {
+    return LightWords(*Sized(parent, name, position, size), std::move(words), fontSize, color);
   }
 
   // An icon of the interface atlas at `position` under `parent`, taking no pointer input.
@@ -173,6 +190,14 @@ class InterfaceBuilder {
     });
     const Vector2 middle = rect->rect().center();
     HitArea(*rect, {middle.x - kTouchTarget / 2.0f, middle.y - kTouchTarget / 2.0f, kTouchTarget, kTouchTarget});
+  }
+
+  // A new element of `size` at `position` under `parent`.
+  RectTransform* Sized(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size) {
+    RectTransform* rect = Element(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
   }
 
   engine::World& world() { return world_; }

@@ -15,7 +15,7 @@ using engine::Vector2;
 constexpr float kFirstRowY = -270.0f;
 constexpr float kRowGap = 150.0f;
 constexpr Vector2 kRowSize{500.0f, 124.0f};
-constexpr float kSwitchScale = 1.2f;  // the switch a little larger than its sprite, to be easy to hit
+constexpr float kSwitchScale = 1.2f;  // the switch a little larger than its sprite
 
 struct SwitchRow {
   engine::Image* shown;
