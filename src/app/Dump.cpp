@@ -2,6 +2,7 @@
 #include "Dump.h"
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "board/GameManager.h"
@@ -9,6 +10,8 @@
 #include "host/Platform.h"
 #include "presentation/Announcer.h"
 #include "engine/media/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/LoadingScene.h"
 #include "screens/UIManager.h"
 
@@ -249,6 +252,73 @@ void AddScreens(json& dump) {
   };
 }
 
+// The object names from the root down to `object`, joined by "/".
+std::string PathOf(const engine::GameObject& object) {
+  const engine::Transform* parent = object.transform().parent();
+  return parent != nullptr ? PathOf(parent->gameObject()) + "/" + object.name() : object.name();
+}
+
+// The screen box of a text's lines (pixels from the bottom-left), cut to its clip.
+engine::Rect LinesOnScreen(const engine::DrawItem& item) {
+  engine::Vector2 min(std::numeric_limits<float>::max());
+  engine::Vector2 max(std::numeric_limits<float>::lowest());
+  for (const engine::TextLine& line : item.lines) {
+    for (const engine::Vector2 corner : {line.box.min(), line.box.max(), engine::Vector2(line.box.xMin(), line.box.yMax()),
+                                         engine::Vector2(line.box.xMax(), line.box.yMin())}) {
+      const engine::Vector2 onScreen(item.localToScreen * engine::Vector4(corner, 0.0f, 1.0f));
+      min = glm::min(min, onScreen);
+      max = glm::max(max, onScreen);
+    }
+  }
+  if (item.clip) {
+    min = glm::max(min, item.clip->min());
+    max = glm::max(min, glm::min(max, item.clip->max()));
+  }
+  return engine::Rect::FromMinMax(min, max);
+}
+
+json RectJson(engine::Rect rect) {
+  return json::array({Tidy(rect.x), Tidy(rect.y), Tidy(rect.width), Tidy(rect.height)});
+}
+
+// Every text the interface draws, in draw order: its words, the box its lines take on the screen
+// (pixels from the bottom-left), its colour as drawn (the alpha times the alpha groups' above
+// it), its outline as drawn (width in pixels), and `under`: the first element drawn over the
+// middle of its lines that takes the pointer (a popup's backdrop over the HUD), empty when none
+// is, so that the words are not what a player reads and presses there.
+void AddTexts(json& dump, engine::Engine& engine) {
+  const std::vector<engine::DrawItem> items = engine::InterfaceDrawList(engine.world());
+  json texts = json::array();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const engine::DrawItem& item = items[index];
+    if (item.text == nullptr) continue;
+    const engine::Rect box = LinesOnScreen(item);
+    std::string under;
+    for (std::size_t later = index + 1; later < items.size() && under.empty(); ++later) {
+      const engine::DrawItem& over = items[later];
+      const engine::RectTransform* area = over.image != nullptr ? over.image->rectTransform() : nullptr;
+      if (area != nullptr && over.image->takesPointerInput() && area->WorldRect().Contains(box.center()) &&
+          (!over.clip || over.clip->Contains(box.center()))) {
+        under = PathOf(over.image->gameObject());
+      }
+    }
+    const engine::TextOutline& outline = item.text->outline();
+    engine::Color outlineColor = outline.color;
+    outlineColor.a *= item.color.a;
+    const float pixelsPerUnit = glm::length(engine::Vector3(item.localToScreen[0]));
+    texts.push_back({
+        {"path", PathOf(item.text->gameObject())},
+        {"text", item.text->text()},
+        {"rect", RectJson(box)},
+        {"color", ColorJson(item.color)},
+        {"fontSize", Tidy(item.text->fontSize() * pixelsPerUnit)},
+        {"outline", {{"color", ColorJson(outlineColor)}, {"width", Tidy(outline.width * pixelsPerUnit)}}},
+        {"under", under},
+    });
+  }
+  dump["texts"] = texts;
+}
+
 // Every host call, and the milliseconds of every vibration among them.
 void AddHost(json& dump, const SimHost* host) {
   static const std::vector<HostCall> kNone;
@@ -291,6 +361,7 @@ nlohmann::json DumpState(const DumpSources& sources) {
     AddBoard(dump);
     AddCamera(dump);
     AddScreens(dump);
+    AddTexts(dump, *engine);
     AddLoading(dump, *engine);
   }
   json store = json::object();

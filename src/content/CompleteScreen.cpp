@@ -14,7 +14,6 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr Color kPraise{1.0f, 0.86f, 0.36f, 1.0f};  // the word of praise: gold on the dimmed room
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A wide raised button placed by the layout: `sprite` nine-sliced to `size`, running `action`
 // (none: a button that only shows).
@@ -69,7 +68,8 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   RectTransform* title = builder.Placed("titleImage", node);
   builder.Picture(*title, "complete_ribbon", false, true);
   title->SetSizeDelta({580.0f, 120.0f});
-  screen.titleText = builder.Label(title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f, kWhite);
+  screen.titleText =
+      builder.LightLabel(title->transform(), "words", {0.0f, 12.0f}, {420.0f, 60.0f}, "STAGE CLEAR!", 44.0f);
   screen.titleImage = &title->gameObject();
 
   RectTransform* stars = builder.Placed("starParent", node);
@@ -90,7 +90,7 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
 
   RectTransform* praise = builder.Placed("congratulationsText", group);
   praise->SetSizeDelta({660.0f, 110.0f});
-  screen.congratulationsText = InterfaceBuilder::Words(*praise, "GENIUS!", 80.0f, kPraise);
+  screen.congratulationsText = InterfaceBuilder::LightWords(*praise, "GENIUS!", 80.0f, kPraise);
 
   RectTransform* reward = builder.Placed("rewardGroup", group);
   builder.Picture(*reward, "common_pill", false, true);
@@ -100,7 +100,7 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   builder.Picture(*gem, "tujian_diamond", false);
   gem->SetSizeDelta({76.0f, 76.0f});
   screen.gemTransform = &gem->gameObject();
-  screen.addCoinNumText = builder.Label(reward->transform(), "addCoinNumText", {38.0f, 0.0f}, {180.0f, 90.0f}, "+30", 60.0f, kWhite);
+  screen.addCoinNumText = builder.LightLabel(reward->transform(), "addCoinNumText", {38.0f, 0.0f}, {180.0f, 90.0f}, "+30", 60.0f);
   screen.addCoinNumText->SetAlignment(engine::TextAlignment::MiddleLeft);
 
   engine::Button* claim = WideButton(builder, group, "cliamButton", "common_btn_green", {460.0f, 116.0f}, [shown] {
@@ -108,19 +108,19 @@ void LayOutCompleteScreen(InterfaceBuilder& builder, CompleteRoot& screen) {
   });
   engine::Transform& claimNode = claim->transform();
   builder.Icon(claimNode, "icon_video", {-158.0f, 6.0f});
-  builder.Label(claimNode, "label", {-16.0f, 6.0f}, {200.0f, 70.0f}, "CLAIM", 44.0f, kWhite);
-  builder.Label(claimNode, "times", {108.0f, 4.0f}, {40.0f, 70.0f}, "×", 40.0f, kPraise);
-  screen.multipleText = builder.Label(claimNode, "multipleText", {162.0f, 6.0f}, {80.0f, 70.0f}, "3", 56.0f, kPraise);
+  builder.LightLabel(claimNode, "label", {-16.0f, 6.0f}, {200.0f, 70.0f}, "CLAIM", 44.0f);
+  builder.LightLabel(claimNode, "times", {108.0f, 4.0f}, {40.0f, 70.0f}, "×", 40.0f, kPraise);
+  screen.multipleText = builder.LightLabel(claimNode, "multipleText", {162.0f, 6.0f}, {80.0f, 70.0f}, "3", 56.0f, kPraise);
   screen.cliamButton = claim;
 
   engine::Button* claimed = WideButton(builder, group, "cliamedButton", "common_btn_grey", {460.0f, 116.0f}, {});
   builder.Icon(claimed->transform(), "icon_check", {-140.0f, 6.0f});
-  builder.Label(claimed->transform(), "label", {24.0f, 6.0f}, {260.0f, 70.0f}, "CLAIMED", 44.0f, kWhite);
+  builder.LightLabel(claimed->transform(), "label", {24.0f, 6.0f}, {260.0f, 70.0f}, "CLAIMED", 44.0f);
   claimed->gameObject().SetActive(false);
   screen.cliamedButton = claimed;
 
   engine::Button* next = WideButton(builder, group, "continueButton", "common_btn_blue", {380.0f, 116.0f}, [shown] {
     if (CompleteRoot* open = shown.Get()) open->Continue();
   });
-  builder.Label(next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f, kWhite);
+  builder.LightLabel(next->transform(), "label", {0.0f, 6.0f}, {340.0f, 70.0f}, "CONTINUE", 44.0f);
 }

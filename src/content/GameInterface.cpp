@@ -28,13 +28,11 @@ using engine::Text;
 using engine::Vector2;
 using content::InterfaceBuilder;
 using content::kInk;
+using content::kInkOutline;
 using content::kLabel;
+using content::kLabelOutline;
 
 constexpr Color kShade{0.08f, 0.07f, 0.12f, 0.28f};  // the HUD's overlay while the suitcase is tapped
-// Outlines of the captions over the board, design units wide: light round dark words, dark round
-// light ones, so they read over a tall piece of furniture, the car's roof or the bare floor.
-constexpr engine::TextOutline kInkOutline{{1.0f, 1.0f, 1.0f, 0.9f}, 3.0f};
-constexpr engine::TextOutline kLabelOutline{{0.27f, 0.2f, 0.3f, 0.9f}, 3.5f};
 
 // The tutorial finger's press: a quick burst of sparkles from the fingertip, white turning to
 // orange as they fade, thrown every way and falling a little; design units (the interface draws it).
@@ -104,7 +102,7 @@ void NoticeAnswer(InterfaceBuilder& builder, RectTransform& panel, const char* n
   rect->SetAnchoredPosition({x, 74.0f});
   rect->SetSizeDelta({220.0f, 100.0f});
   builder.Control(*rect, button, std::move(action), true);
-  InterfaceBuilder::Words(*builder.Stretched("label", rect->transform()), words, 36.0f, kLabel);
+  InterfaceBuilder::LightWords(*builder.Stretched("label", rect->transform()), words, 36.0f);
 }
 
 // The notice that the board can no longer be won: its words and the two ways back, undo and retry.
@@ -145,6 +143,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, engine::Transform& root) {
   RectTransform* caption = builder.Placed("levelText", hudNode);
   caption->SetSizeDelta({320.0f, 120.0f});
   hud->levelText = InterfaceBuilder::Words(*caption, "STAGE\n1", 46.0f, kInk);
+  hud->levelText->SetOutline(kInkOutline);  // the room behind it darkens under the HUD's shade
 
   hud->tipImage = builder.Picture(*builder.Placed("tipImage", hudNode), "game_tip", false);
   builder.Caption(hud->tipImage->transform(), "Swipe the furniture into the suitcase!", 30.0f, kInk, kInkOutline, 4.0f);
@@ -176,7 +175,7 @@ GameRoot* BuildHud(InterfaceBuilder& builder, engine::Transform& root) {
   builder.Control(*skip, "game_skip", [hudRef] {
     if (GameRoot* shown = hudRef.Get()) shown->SkipVideo();
   });
-  InterfaceBuilder::Words(*builder.Stretched("label", skip->transform()), "SKIP", 36.0f, kLabel);
+  InterfaceBuilder::LightWords(*builder.Stretched("label", skip->transform()), "SKIP", 36.0f);
 
   builder.Control(*builder.Placed("settingsButton", hudNode), "game_settings", [screens] {
     if (UIManager* manager = screens()) manager->ShowSettingsRoot();

@@ -32,7 +32,6 @@ constexpr float kCameraFieldOfView = 38.0f;
 constexpr Vector2 kPanelSize{620.0f, 860.0f};
 constexpr Vector2 kPicturePlace{0.0f, 90.0f};  // the picture's middle, from the panel's middle
 constexpr Vector2 kPictureSize{560.0f, 480.0f};
-constexpr engine::Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Keys of the box's clips: the root is the box, "Lid" its lid.
 engine::ClipChannel Channel(const char* path, ClipProperty property, std::vector<engine::Keyframe> keys) {
@@ -141,7 +140,7 @@ void LayOutGiftPopup(InterfaceBuilder& builder, GiftPopRoot& popup) {
   builder.Picture(*band, "common_band", false, true);
   RectTransform* title = builder.Stretched("label", band->transform());
   title->SetAnchoredPosition({0.0f, 5.0f});
-  popup.titleText = InterfaceBuilder::Words(*title, "NEW ITEM!", 40.0f, kLabel);
+  popup.titleText = InterfaceBuilder::LightWords(*title, "NEW ITEM!", 40.0f);
 
   // The light behind the item, and the place the gift camera draws the box and the item into.
   RectTransform* rays = At(builder, inPanel, "rays", kPicturePlace, {520.0f, 520.0f});
@@ -160,7 +159,7 @@ void LayOutGiftPopup(InterfaceBuilder& builder, GiftPopRoot& popup) {
   builder.Picture(*name, "common_band", false, true);
   RectTransform* nameWords = builder.Stretched("nameText", name->transform());
   nameWords->SetAnchoredPosition({0.0f, 5.0f});
-  popup.nameText = InterfaceBuilder::Words(*nameWords, "", 44.0f, kLabel);
+  popup.nameText = InterfaceBuilder::LightWords(*nameWords, "", 44.0f);
 
   RectTransform* offer = At(builder, inGroup, "videoGroup", {0.0f, -330.0f}, {420.0f, 116.0f});
   popup.videoGroup = &offer->gameObject();
@@ -171,7 +170,7 @@ void LayOutGiftPopup(InterfaceBuilder& builder, GiftPopRoot& popup) {
   RectTransform* icon = At(builder, video->transform(), "icon_video", {-130.0f, 6.0f}, {60.0f, 60.0f});
   builder.Picture(*icon, "icon_video", false);
   RectTransform* more = At(builder, video->transform(), "label", {34.0f, 6.0f}, {260.0f, 70.0f});
-  InterfaceBuilder::Words(*more, "ONE MORE", 42.0f, kLabel);
+  InterfaceBuilder::LightWords(*more, "ONE MORE", 42.0f);
 
   builder.CloseControl(*interface, popup, "giftCloseButton");
 }

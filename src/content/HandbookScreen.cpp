@@ -12,11 +12,8 @@
 namespace {
 
 using content::InterfaceBuilder;
-using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
-
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Design units from the panel's top edge to the cards' area, and from its bottom edge.
 constexpr float kCardsTop = 270.0f;
@@ -62,7 +59,7 @@ void LayOutCounters(InterfaceBuilder& builder, RectTransform& board, HandbookRoo
   coins->SetSizeDelta({230.0f, 70.0f});
   engine::Image* icon = builder.Icon(coins->transform(), "tujian_diamond", {-80.0f, 2.0f});
   screen.gemTransform = &icon->gameObject();
-  screen.gemNumText = builder.Label(coins->transform(), "gemNumText", {28.0f, 0.0f}, {150.0f, 64.0f}, "0", 40.0f, kWhite);
+  screen.gemNumText = builder.LightLabel(coins->transform(), "gemNumText", {28.0f, 0.0f}, {150.0f, 64.0f}, "0", 40.0f);
   screen.gemNumText->SetAlignment(engine::TextAlignment::MiddleLeft);
 
   RectTransform* bar = builder.Element("unlockProgress", board.transform());
@@ -127,10 +124,10 @@ void LayOutDrawButton(InterfaceBuilder& builder, RectTransform& board, HandbookR
   }, true);
   screen.drawButtonCover = cover->gameObject().GetComponent<engine::Image>();
   builder.Icon(cover->transform(), "icon_lock", {-118.0f, 36.0f})->rectTransform()->SetSizeDelta({40.0f, 40.0f});
-  builder.Label(node, "label", {0.0f, 28.0f}, {220.0f, 50.0f}, "DRAW", 40.0f, kWhite);
+  builder.LightLabel(node, "label", {0.0f, 28.0f}, {220.0f, 50.0f}, "DRAW", 40.0f);
   engine::Image* gem = builder.Icon(node, "tujian_diamond", {-36.0f, -18.0f});
   gem->rectTransform()->SetSizeDelta({40.0f, 40.0f});
-  screen.drawCostText = builder.Label(node, "drawCostText", {30.0f, -18.0f}, {110.0f, 46.0f}, "200", 36.0f, kWhite);
+  screen.drawCostText = builder.LightLabel(node, "drawCostText", {30.0f, -18.0f}, {110.0f, 46.0f}, "200", 36.0f);
   screen.drawCostText->SetAlignment(engine::TextAlignment::MiddleLeft);
   screen.drawCostText->rectTransform()->SetPivot({0.0f, 0.5f});
   screen.drawCostText->rectTransform()->SetAnchoredPosition({-10.0f, -18.0f});
@@ -145,7 +142,7 @@ void LayOutVideoButton(InterfaceBuilder& builder, RectTransform& board, Handbook
   });
   engine::Transform& node = video->transform();
   builder.Icon(node, "icon_video", {-86.0f, 6.0f});
-  screen.additionalNumText = builder.Label(node, "additionalNumText", {20.0f, 6.0f}, {130.0f, 60.0f}, "+300", 44.0f, kWhite);
+  screen.additionalNumText = builder.LightLabel(node, "additionalNumText", {20.0f, 6.0f}, {130.0f, 60.0f}, "+300", 44.0f);
   builder.Icon(node, "tujian_diamond", {102.0f, 6.0f})->rectTransform()->SetSizeDelta({44.0f, 44.0f});
   screen.videoButton = video;
 }

@@ -29,9 +29,20 @@ using engine::Vector2;
 
 constexpr Color kInk{0.27f, 0.24f, 0.33f, 1.0f};     // dark text on the light room and panels
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};      // text on coloured buttons
+// The outlines that keep words at WCAG's 4.5 : 1 or more whatever lies behind them, design units
+// wide: dark round the light words on buttons, bands and pills (white alone is 1.5 : 1 on the
+// green face), light round the dark words laid over the room and the board, which the HUD's
+// shade, a tall piece of furniture or the car's roof darken.
+constexpr engine::TextOutline kLabelOutline{{0.27f, 0.2f, 0.3f, 0.9f}, 3.5f};
+constexpr engine::TextOutline kInkOutline{{1.0f, 1.0f, 1.0f, 0.9f}, 3.0f};
 
 // How wide a caption under a picture may run: most of the design screen's width.
 constexpr float kCaptionWidth = 660.0f;
+
+// The side of the smallest square a control takes a press in, design units: 54 CSS pixels on a
+// phone 390 pixels wide (the design screen's 720 units across it), above the 44 the platforms
+// and WCAG ask for a fingertip (docs/screens.md, Touch targets).
+constexpr float kTouchTarget = 100.0f;
 
 // What every builder step needs: the world, the interface atlas and the scene's layout values.
 class InterfaceBuilder {
@@ -101,13 +112,24 @@ class InterfaceBuilder {
     return text;
   }
 
+  // Light words on `rect` (on a coloured face: a button, a band, a pill; or the complete screen's
+  // backdrop), inside the dark outline that keeps them legible on every face.
+  static Text* LightWords(RectTransform& rect, std::string words, float fontSize, Color color = kLabel) {
+    Text* text = Words(rect, std::move(words), fontSize, color);
+    text->SetOutline(kLabelOutline);
+    return text;
+  }
+
   // A text element of `size` at `position` under `parent`.
   Text* Label(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size, std::string words,
               float fontSize, Color color) {
-    RectTransform* rect = Element(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return Words(*rect, std::move(words), fontSize, color);
+    return Words(*Sized(parent, name, position, size), std::move(words), fontSize, color);
+  }
+
+  // Light words in their dark outline, a text element of `size` at `position` under `parent`.
+  Text* LightLabel(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size, std::string words,
+                   float fontSize, Color color = kLabel) {
+    return LightWords(*Sized(parent, name, position, size), std::move(words), fontSize, color);
   }
 
   // An icon of the interface atlas at `position` under `parent`, taking no pointer input.
@@ -144,7 +166,19 @@ class InterfaceBuilder {
     return button;
   }
 
-  // A button closing `screen`, at the top right of the panel `board`.
+  // A clear element under `control` over `area` (the control's own space, design units) that
+  // takes the pointer: a press on it goes to the control, the nearest click handler above it. So
+  // a control may take presses over more than its picture.
+  RectTransform* HitArea(RectTransform& control, engine::Rect area) {
+    RectTransform* hit = Element("hitArea", control.transform());
+    hit->SetSizeDelta(area.size());
+    hit->SetAnchoredPosition(area.center() - control.rect().center());
+    Plain(*hit, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+    return hit;
+  }
+
+  // A button closing `screen`, at the top right of the panel `board`; it takes presses over a
+  // square of kTouchTarget about its picture, which is smaller.
   template <class Screen>
   void CloseControl(RectTransform& board, Screen& screen, const char* name = "closeButton") {
     RectTransform* rect = Element(name, board.transform());
@@ -154,6 +188,16 @@ class InterfaceBuilder {
     Control(*rect, "pop_close", [closed] {
       if (Screen* open = closed.Get()) open->Close();
     });
+    const Vector2 middle = rect->rect().center();
+    HitArea(*rect, {middle.x - kTouchTarget / 2.0f, middle.y - kTouchTarget / 2.0f, kTouchTarget, kTouchTarget});
+  }
+
+  // A new element of `size` at `position` under `parent`.
+  RectTransform* Sized(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size) {
+    RectTransform* rect = Element(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
   }
 
   engine::World& world() { return world_; }

@@ -39,7 +39,7 @@ RectTransform* At(InterfaceBuilder& builder, RectTransform& panel, const char* n
 engine::Text* Label(InterfaceBuilder& builder, RectTransform& face, const char* words, float fontSize) {
   RectTransform* label = builder.Stretched("label", face.transform());
   label->SetAnchoredPosition({0.0f, 5.0f});
-  return InterfaceBuilder::Words(*label, words, fontSize, content::kLabel);
+  return InterfaceBuilder::LightWords(*label, words, fontSize);
 }
 
 // The popup's panel, `height` tall, with its title on a band across its top edge.

@@ -15,7 +15,7 @@ using engine::Vector2;
 constexpr float kFirstRowY = -270.0f;
 constexpr float kRowGap = 150.0f;
 constexpr Vector2 kRowSize{500.0f, 124.0f};
-constexpr float kSwitchScale = 1.2f;  // the switch a little larger than its sprite, to be easy to hit
+constexpr float kSwitchScale = 1.2f;  // the switch a little larger than its sprite
 
 struct SwitchRow {
   engine::Image* shown;
@@ -23,7 +23,8 @@ struct SwitchRow {
 };
 
 // One row of the panel: the icon, the name and, at its right end, the switch, a control named
-// `control`, with the overlay over it.
+// `control`, with the overlay over it. The whole row takes the switch's press, so a finger that
+// lands on the name or the icon turns it as well.
 SwitchRow Row(InterfaceBuilder& builder, RectTransform& panel, const char* control, float y, const char* icon,
               const char* words, std::function<void()> action) {
   RectTransform* row = builder.Element("row", panel.transform());
@@ -58,6 +59,9 @@ SwitchRow Row(InterfaceBuilder& builder, RectTransform& panel, const char* contr
   overlay->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   overlay->SetSizeDelta({0.0f, 0.0f});
   overlay->SetAnchoredPosition({0.0f, 0.0f});
+  const engine::Rect rowArea = row->rect();
+  const Vector2 switchAt(knob->transform().localPosition());
+  builder.HitArea(*knob, {rowArea.x - switchAt.x, rowArea.y - switchAt.y, rowArea.width, rowArea.height});
   return {shown, change};
 }
 

@@ -423,5 +423,49 @@ TEST(DumpTest, GivenVibrateCalls_ThenVibrationsListTheirMilliseconds) {
   EXPECT_EQ(dump["hostCalls"].size(), 3u);
 }
 
+
+// The dump's entry of the text at `path`, or null.
+nlohmann::json TextAt(const nlohmann::json& dump, const std::string& path) {
+  for (const nlohmann::json& text : dump["texts"]) {
+    if (text["path"] == path) return text;
+  }
+  return nullptr;
+}
+
+// GIVEN level 1 at rest on a 1080 × 1920 screen (1.5 pixels a design unit) WHEN dumped, and again
+// with the exit popup open THEN `texts` gives the stage caption's two lines of 46 units as a box of
+// 2 × 1.2 × 46 × 1.5 pixels inside the screen, in its ink, over nothing, and the tip's line with
+// its white outline drawn 3 × 1.5 pixels wide at the outline's alpha; with the popup open the
+// caption lies under the popup's backdrop, and the popup's answer does not.
+TEST(DumpTest, GivenTheHudAndAPopup_ThenTextsGiveTheirBoxesColoursAndWhatLiesOverThem) {
+  const Outcome outcome = RunScript("start\nwait 1\ndump\nback\nframes 1\nwait 0.8\ndump\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  std::istringstream lines(outcome.out);
+  std::string rest;
+  std::string popup;
+  std::getline(lines, rest);
+  std::getline(lines, popup);
+  const nlohmann::json caption = TextAt(nlohmann::json::parse(rest), "Canvas/GameRoot/levelText");
+  ASSERT_FALSE(caption.is_null()) << rest;
+  EXPECT_EQ(caption["text"], "STAGE\n1");
+  EXPECT_EQ(caption["color"], nlohmann::json({0.27, 0.24, 0.33, 1.0}));
+  EXPECT_EQ(caption["under"], "");
+  EXPECT_NEAR(caption["rect"][3].get<double>(), 2 * 1.2 * 46 * 1.5, 1e-3);
+  EXPECT_NEAR(caption["fontSize"].get<double>(), 46 * 1.5, 1e-3);
+  EXPECT_GE(caption["rect"][0].get<double>(), 0.0);
+  EXPECT_LE(caption["rect"][0].get<double>() + caption["rect"][2].get<double>(), 1080.0);
+  EXPECT_LE(caption["rect"][1].get<double>() + caption["rect"][3].get<double>(), 1920.0);
+  const nlohmann::json tip = TextAt(nlohmann::json::parse(rest), "Canvas/GameRoot/tipImage/caption");
+  ASSERT_FALSE(tip.is_null()) << rest;
+  EXPECT_NEAR(tip["outline"]["width"].get<double>(), 3.0 * 1.5, 1e-3);
+  EXPECT_NEAR(tip["outline"]["color"][3].get<double>(), 0.9, 0.01);
+
+  const nlohmann::json popupDump = nlohmann::json::parse(popup);
+  EXPECT_EQ(TextAt(popupDump, "Canvas/GameRoot/levelText")["under"], "Canvas/ExitPopRoot/cover");
+  const nlohmann::json answer = TextAt(popupDump, "Canvas/ExitPopRoot/board/stayButton/label");
+  ASSERT_FALSE(answer.is_null()) << popup;
+  EXPECT_EQ(answer["under"], "");
+}
+
 }  // namespace
 }  // namespace flipcase

@@ -1,6 +1,6 @@
 // The words the interface shows, read off the running game scene: one house style of capitals for
-// the HUD, the complete screen, the side screens and the popups, and captions that read over the
-// board.
+// the HUD, the complete screen, the side screens and the popups, captions that read over the
+// board, and light words that read on any face.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "engine/media/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "TextContrast.h"
 #include "screens/CompleteRoot.h"
 #include "screens/UIManager.h"
 
@@ -23,6 +24,7 @@ struct ShownText {
   std::string path;  // object names from the canvas down
   std::string words;
   bool naming = false;
+  const engine::Text* text = nullptr;
 };
 
 // Every text under `node`, shown or not, that is on a control or a title when `naming` already is.
@@ -30,7 +32,7 @@ void CollectTexts(const engine::Transform& node, const std::string& path, bool n
   const engine::GameObject& object = node.gameObject();
   const std::string here = path + "/" + object.name();
   naming = naming || object.name() == "title" || object.GetComponent<engine::Button>() != nullptr;
-  if (const auto* text = object.GetComponent<engine::Text>()) texts.push_back({here, text->text(), naming});
+  if (const auto* text = object.GetComponent<engine::Text>()) texts.push_back({here, text->text(), naming, text});
   for (int child = 0; child < node.childCount(); ++child) CollectTexts(*node.GetChild(child), here, naming, texts);
 }
 
@@ -81,6 +83,29 @@ TEST_F(TextsTest, GivenTheCaptionsOverTheBoard_ThenEachHasAContrastingOutline) {
     EXPECT_GE(text->outline().width, 2.0f) << text->text();
     EXPECT_GE(std::abs(Lightness(text->outline().color) - Lightness(text->color())), 0.5f) << text->text();
   }
+}
+
+contrast::Rgba Display(engine::Color color) { return {color.r, color.g, color.b, color.a}; }
+
+// GIVEN every screen and popup built WHEN every light text of its interface is read (white words
+// on buttons, bands and pills, the gold praise and multiplier) THEN each has an outline at least 2
+// design units wide whose colour, drawn over white (the lightest face it can lie on), stands at
+// 4.5 : 1 or more from its words, so they read on the brightest green, orange or pink face.
+TEST_F(TextsTest, GivenTheInterface_ThenEveryLightTextHasADarkOutlineAt45To1) {
+  Start();
+  std::vector<ShownText> texts;
+  CollectTexts(UIManager::Instance()->transform(), "", false, texts);
+  int light = 0;
+  for (const ShownText& shown : texts) {
+    const engine::Color color = shown.text->color();
+    if (contrast::RelativeLuminance(Display(color)) < 0.4) continue;
+    ++light;
+    const engine::TextOutline& outline = shown.text->outline();
+    EXPECT_GE(outline.width, 2.0f) << shown.path;
+    const contrast::Rgba halo = contrast::Over(Display(outline.color), {1.0, 1.0, 1.0, 1.0});
+    EXPECT_GE(contrast::ContrastRatio(Display(color), halo), contrast::kLeast) << shown.path;
+  }
+  EXPECT_GE(light, 20);
 }
 
 }  // namespace
