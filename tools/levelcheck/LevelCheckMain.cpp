@@ -7,26 +7,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TextFile.h"
 #include "rules/LevelCheck.h"
 #include "rules/LevelTables.h"
 
 namespace {
 
 constexpr int kTypeCount = kItemTypeCount;
-
-bool ReadFile(const std::string& path, std::string* text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  *text = content.str();
-  return true;
-}
 
 // Why the type-order table does not give every type one unlock place and one handbook slot.
 std::vector<std::string> OrderProblems(const TypeOrderTable& table) {
@@ -106,7 +96,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> failures;
   std::string text;
   if (!orderFile.empty()) {
-    if (!ReadFile(orderFile, &text)) {
+    if (!ReadTextFile(orderFile, &text)) {
       std::fprintf(stderr, "levelcheck: cannot read %s\n", orderFile.c_str());
       return 2;
     }
@@ -118,7 +108,7 @@ int main(int argc, char** argv) {
       failures.push_back(orderFile + ": " + error.what());
     }
   }
-  if (!ReadFile(levelFile, &text)) {
+  if (!ReadTextFile(levelFile, &text)) {
     std::fprintf(stderr, "levelcheck: cannot read %s\n", levelFile.c_str());
     return 2;
   }
