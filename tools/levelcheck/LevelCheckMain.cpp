@@ -42,11 +42,12 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// The difficulty curve of the first levels without the hand: each level's hardness beside the one
-// aimed at, its losing first moves, and a bar of ten marks a unit of hardness.
+// The difficulty curve of the levels without the hand: each level's hardness beside the one aimed
+// at, its losing first moves, and a bar of ten marks a unit of hardness.
 void PrintCurve(const std::vector<LevelReport>& reports) {
-  std::printf("difficulty curve, levels %d-%d: level, hardness (aimed), losing first moves\n", kCurveFirst, kCurveLast);
-  for (int index = kCurveFirst; index <= kCurveLast && index < static_cast<int>(reports.size()); ++index) {
+  std::printf("difficulty curve, levels %d-%zu: level, hardness (aimed), losing first moves\n", kCurveFirst,
+              reports.size() - 1);
+  for (int index = kCurveFirst; index < static_cast<int>(reports.size()); ++index) {
     const LevelReport& report = reports[static_cast<std::size_t>(index)];
     const int marks = static_cast<int>(std::lround(report.hardness * 10.0));
     std::printf("  %3d  %5.2f (%4.2f)  %2d of %2d  %s\n", index, report.hardness, AimedHardness(index).value_or(0.0),
