@@ -120,9 +120,18 @@ std::vector<LevelReport> CheckLevels(const std::vector<LevelGrid>& levels, int t
 static_assert(kCurveFirst == kTutorialLevels, "the curve begins with the first level without the hand");
 
 std::optional<double> AimedHardness(int levelIndex) {
-  if (levelIndex < kCurveFirst || levelIndex > kCurveLast) return std::nullopt;
+  if (levelIndex < kCurveFirst) return std::nullopt;
   static constexpr double kStepRise[] = {0.0, 0.3, 0.6, 0.9, 0.0};
+  static constexpr double kFullStep = 0.9;
+  constexpr int kFullRounds = (kLastFullStepLevel - kCurveFirst) / 5;
+  constexpr double kLastFullStart = 1.0 + kFullStep * kFullRounds;
+  // Past the full steps each step is this share of the one before, so that their sum reaches the
+  // plateau: a full step is to the distance left as that share is to one.
+  constexpr double kStepShrink = (kPlateauHardness - kLastFullStart) / (kPlateauHardness - kLastFullStart + kFullStep);
   const int round = (levelIndex - kCurveFirst) / 5;
   const int step = (levelIndex - kCurveFirst) % 5;
-  return 1.0 + 0.9 * round + kStepRise[step];
+  const double start = round <= kFullRounds ? 1.0 + kFullStep * round
+                                            : kPlateauHardness - (kPlateauHardness - kLastFullStart) *
+                                                                     std::pow(kStepShrink, round - kFullRounds);
+  return start + kStepRise[step];
 }

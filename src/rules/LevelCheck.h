@@ -46,12 +46,16 @@ std::optional<std::string> TutorialProblem(const LevelGrid& grid, int levelIndex
 // more pooled objects than the caps allow, or nothing. `typeCount` is the number of item types.
 std::optional<std::string> PoolProblem(const std::vector<LevelGrid>& levels, int levelIndex, int typeCount);
 
-// The first levels without the hand, whose hardness follows an aimed curve: rounds of five (three
-// that climb, a hard one, then a breather below the round's start), each round one step harder
-// than the one before. The level generator picks their boards by it; the checker prints it.
+// Every level without the hand follows an aimed curve of hardness: rounds of five (three that
+// climb, a hard one, then a breather back at the round's start). Each of the first six rounds
+// starts one step harder than the one before; from there the steps shrink, so that the curve
+// flattens toward a plateau on which the rounds go on, the levels that repeat for ever among them
+// (docs/data.md says why). The level generator picks their boards by it; the checker prints it.
 inline constexpr int kCurveFirst = 5;
-inline constexpr int kCurveLast = 30;
-// The hardness aimed at for level index `levelIndex`, or nothing outside kCurveFirst … kCurveLast.
+// The hardness the rounds' starts approach, and the start of the last round that climbs a full step.
+inline constexpr double kPlateauHardness = 7.0;
+inline constexpr int kLastFullStepLevel = 30;
+// The hardness aimed at for level index `levelIndex`, or nothing before kCurveFirst.
 std::optional<double> AimedHardness(int levelIndex);
 
 // Every check of every level, in table order; the change from the last level back to level 50 is

@@ -94,11 +94,41 @@ TEST(LevelCheckTest, GivenChangesOfLevel_WhenTheyOverrunAPool_ThenTheyAreCaught)
             "types unlocked); the pool of a type has 5");
 }
 
-// GIVEN the shipped level table THEN each level of the curve lies within 0.35 of the hardness aimed
-// at, and none of the first five after the tutorial is harder than any of levels 13 … 17.
-TEST(LevelCheckTest, GivenTheShippedTable_ThenTheFirstLevelsWithoutTheHandFollowTheCurve) {
+// GIVEN the aimed curve THEN every round of five climbs three times by 0.3, and its breather is
+// back at its start; the rounds' starts climb 0.9 a round up to level 30, then by ever smaller
+// steps that stay below the plateau, come within 0.05 of it by level 75 and reach it.
+TEST(LevelCheckTest, GivenTheAimedCurve_ThenItsRoundsClimbAndItFlattensTowardThePlateau) {
+  EXPECT_FALSE(AimedHardness(kCurveFirst - 1).has_value());
+  double lastStart = 0.0;
+  double lastStep = 1.0;
+  for (int start = kCurveFirst; start < 150; start += 5) {
+    SCOPED_TRACE(testing::Message() << "the round from level " << start);
+    const double hardness = AimedHardness(start).value();
+    for (int step = 1; step <= 3; ++step) EXPECT_NEAR(AimedHardness(start + step).value(), hardness + 0.3 * step, 1e-9);
+    EXPECT_NEAR(AimedHardness(start + 4).value(), hardness, 1e-9);
+    if (start == kCurveFirst) {
+      EXPECT_NEAR(hardness, 1.0, 1e-9);
+    } else if (start <= kLastFullStepLevel) {
+      EXPECT_NEAR(hardness - lastStart, 0.9, 1e-9);
+    } else {
+      EXPECT_LT(hardness - lastStart, lastStep);
+      EXPECT_GE(hardness - lastStart, 0.0);
+    }
+    EXPECT_LT(hardness, kPlateauHardness);
+    if (start >= 75) {
+      EXPECT_GT(hardness, kPlateauHardness - 0.05);
+    }
+    if (start > kCurveFirst) lastStep = hardness - lastStart;
+    lastStart = hardness;
+  }
+  EXPECT_NEAR(AimedHardness(995).value(), kPlateauHardness, 1e-9);
+}
+
+// GIVEN the shipped level table THEN each level without the hand lies within 0.35 of the hardness
+// aimed at, and none of the first five after the tutorial is harder than any of levels 13 … 17.
+TEST(LevelCheckTest, GivenTheShippedTable_ThenTheLevelsWithoutTheHandFollowTheCurve) {
   const std::vector<LevelReport> reports = CheckLevels(ReadLevelTable(LevelTableText()), kTypes);
-  for (int index = kCurveFirst; index <= kCurveLast; ++index) {
+  for (int index = kCurveFirst; index < static_cast<int>(reports.size()); ++index) {
     EXPECT_NEAR(reports[static_cast<std::size_t>(index)].hardness, AimedHardness(index).value(), 0.35) << index;
   }
   const auto hardness = [&reports](int index) { return reports[static_cast<std::size_t>(index)].hardness; };

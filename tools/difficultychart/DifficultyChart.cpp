@@ -1,8 +1,8 @@
-// difficultychart: draws the difficulty of the levels before the repeating ones as a PNG
-// (docs/difficulty.png): above, each level's hardness as a bar (the curve's levels in blue, the
-// tutorial and the levels after the curve in grey), the hardness aimed at as a dark tick, and,
-// with --before, another table's levels as pale bars behind; below, the share of each level's
-// first moves that lose. Level numbers every five levels, hardness every unit.
+// difficultychart: draws the difficulty of every level of a table as a PNG (docs/difficulty.png):
+// above, each level's hardness as a bar (the curve's levels in blue, the tutorial's in grey), the
+// hardness aimed at as a dark tick, and, with --before, another table's levels as pale bars
+// behind; below, the share of each level's first moves that lose. Level numbers every ten levels,
+// hardness every unit, and a line where the levels that repeat for ever begin.
 #include <CLI/CLI.hpp>
 #include <stb_image_write.h>
 
@@ -11,11 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TextFile.h"
 #include "rules/LevelCheck.h"
 #include "rules/LevelTables.h"
 
@@ -23,11 +22,11 @@ namespace {
 
 using Rgb = std::array<std::uint8_t, 3>;
 
-constexpr int kBarWidth = 18;
+constexpr int kBarWidth = 8;
 constexpr int kLeft = 44;
 constexpr int kTop = 16;
 constexpr int kUnit = 34;          // pixels a unit of hardness
-constexpr int kUnits = 11;         // hardness shown, 0 … kUnits
+constexpr int kUnits = 14;         // hardness shown, 0 … kUnits
 constexpr int kGap = 40;           // between the two panels, the level numbers in it
 constexpr int kShareHeight = 110;  // the losing share's panel, 0 … 1
 constexpr int kBottom = 16;
@@ -85,15 +84,13 @@ class Picture {
 };
 
 bool Reports(const std::string& path, std::vector<LevelReport>* reports) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string text;
+  if (!ReadTextFile(path, &text)) {
     std::fprintf(stderr, "difficultychart: cannot read %s\n", path.c_str());
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   try {
-    *reports = CheckLevels(ReadLevelTable(text.str()), kItemTypeCount);
+    *reports = CheckLevels(ReadLevelTable(text), kItemTypeCount);
   } catch (const TableError& error) {
     std::fprintf(stderr, "difficultychart: %s: %s\n", path.c_str(), error.what());
     return false;
@@ -104,7 +101,7 @@ bool Reports(const std::string& path, std::vector<LevelReport>* reports) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"difficultychart: draw the levels' difficulty before the repeating levels as a PNG"};
+  CLI::App cli{"difficultychart: draw the levels' difficulty as a PNG"};
   std::string levelFile;
   std::string beforeFile;
   std::string outFile;
@@ -117,7 +114,7 @@ int main(int argc, char** argv) {
   std::vector<LevelReport> before;
   if (!Reports(levelFile, &reports) || (!beforeFile.empty() && !Reports(beforeFile, &before))) return 1;
 
-  const int levels = kRepeatFrom;
+  const int levels = static_cast<int>(reports.size());
   const int chartHeight = kUnits * kUnit;
   const int shareTop = kTop + chartHeight + kGap;
   Picture picture(kLeft + levels * kBarWidth + 16, shareTop + kShareHeight + kBottom);
@@ -134,25 +131,30 @@ int main(int argc, char** argv) {
   picture.Number(1, kLeft - 8, shareTop - 5, kInk);
   picture.Number(0, kLeft - 8, shareTop + kShareHeight - 5, kInk);
 
+  const int repeatX = kLeft + kRepeatFrom * kBarWidth;
+  picture.Fill(repeatX - 1, kTop, repeatX, shareTop + kShareHeight, kGrid);
   const auto barTop = [base](double hardness) {
     return base - static_cast<int>(std::lround(std::min(hardness, static_cast<double>(kUnits)) * kUnit));
   };
-  for (int index = 0; index < levels && index < static_cast<int>(reports.size()); ++index) {
+  for (int index = 0; index < levels; ++index) {
     const int x = kLeft + index * kBarWidth;
     if (index < static_cast<int>(before.size())) {
-      picture.Fill(x + 1, barTop(before[static_cast<std::size_t>(index)].hardness), x + kBarWidth - 1, base, kBefore);
+      picture.Fill(x, barTop(before[static_cast<std::size_t>(index)].hardness), x + kBarWidth, base, kBefore);
     }
     const LevelReport& report = reports[static_cast<std::size_t>(index)];
     const std::optional<double> aim = AimedHardness(index);
-    picture.Fill(x + 4, barTop(report.hardness), x + kBarWidth - 4, base, aim ? kCurve : kOther);
-    if (aim) picture.Fill(x + 1, barTop(*aim) - 1, x + kBarWidth - 1, barTop(*aim) + 1, kAim);
+    picture.Fill(x + 1, barTop(report.hardness), x + kBarWidth - 1, base, aim ? kCurve : kOther);
+    if (aim) picture.Fill(x, barTop(*aim) - 1, x + kBarWidth, barTop(*aim) + 1, kAim);
     const double losing = report.difficulty.firstMoves == 0
                               ? 0.0
                               : static_cast<double>(report.difficulty.deadFirstMoves) / report.difficulty.firstMoves;
     const int shareBase = shareTop + kShareHeight;
-    picture.Fill(x + 4, shareBase - static_cast<int>(std::lround(losing * kShareHeight)), x + kBarWidth - 4, shareBase,
+    picture.Fill(x + 1, shareBase - static_cast<int>(std::lround(losing * kShareHeight)), x + kBarWidth - 1, shareBase,
                  kLosing);
-    if (index % 5 == 0) picture.Number(index, x + kBarWidth / 2 + 4, base + kGap / 2 - 5, kInk);
+    if (index % 10 == 0) {
+      const int width = static_cast<int>(std::to_string(index).size()) * 8 - 2;
+      picture.Number(index, x + kBarWidth / 2 + width / 2, base + kGap / 2 - 5, kInk);
+    }
   }
   if (!picture.Write(outFile)) {
     std::fprintf(stderr, "difficultychart: cannot write %s\n", outFile.c_str());

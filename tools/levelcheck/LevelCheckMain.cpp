@@ -7,26 +7,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TextFile.h"
 #include "rules/LevelCheck.h"
 #include "rules/LevelTables.h"
 
 namespace {
 
 constexpr int kTypeCount = kItemTypeCount;
-
-bool ReadFile(const std::string& path, std::string* text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  *text = content.str();
-  return true;
-}
 
 // Why the type-order table does not give every type one unlock place and one handbook slot.
 std::vector<std::string> OrderProblems(const TypeOrderTable& table) {
@@ -52,11 +42,12 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// The difficulty curve of the first levels without the hand: each level's hardness beside the one
-// aimed at, its losing first moves, and a bar of ten marks a unit of hardness.
+// The difficulty curve of the levels without the hand: each level's hardness beside the one aimed
+// at, its losing first moves, and a bar of ten marks a unit of hardness.
 void PrintCurve(const std::vector<LevelReport>& reports) {
-  std::printf("difficulty curve, levels %d-%d: level, hardness (aimed), losing first moves\n", kCurveFirst, kCurveLast);
-  for (int index = kCurveFirst; index <= kCurveLast && index < static_cast<int>(reports.size()); ++index) {
+  std::printf("difficulty curve, levels %d-%zu: level, hardness (aimed), losing first moves\n", kCurveFirst,
+              reports.size() - 1);
+  for (int index = kCurveFirst; index < static_cast<int>(reports.size()); ++index) {
     const LevelReport& report = reports[static_cast<std::size_t>(index)];
     const int marks = static_cast<int>(std::lround(report.hardness * 10.0));
     std::printf("  %3d  %5.2f (%4.2f)  %2d of %2d  %s\n", index, report.hardness, AimedHardness(index).value_or(0.0),
@@ -106,7 +97,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> failures;
   std::string text;
   if (!orderFile.empty()) {
-    if (!ReadFile(orderFile, &text)) {
+    if (!ReadTextFile(orderFile, &text)) {
       std::fprintf(stderr, "levelcheck: cannot read %s\n", orderFile.c_str());
       return 2;
     }
@@ -118,7 +109,7 @@ int main(int argc, char** argv) {
       failures.push_back(orderFile + ": " + error.what());
     }
   }
-  if (!ReadFile(levelFile, &text)) {
+  if (!ReadTextFile(levelFile, &text)) {
     std::fprintf(stderr, "levelcheck: cannot read %s\n", levelFile.c_str());
     return 2;
   }

@@ -1,9 +1,8 @@
 // levelgen: makes the levels after the tutorial for the level table. For each level index it grows
 // candidate boards of a planned size around a pair of suitcase tiles, measures each with the
-// solver, and keeps the one whose hardness sits where the plan wants it among them, or, on the
-// levels of the aimed curve (AimedHardness), the one nearest its aim with the fewest losing first
-// moves; no board repeats another up to moving, mirroring or turning it. See docs/data.md for the
-// plan and how to run it.
+// solver, and keeps the one nearest the hardness the curve aims at (AimedHardness) with the fewest
+// losing first moves; no board repeats another up to moving, mirroring or turning it. See
+// docs/data.md for the plan and how to run it.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,29 +26,21 @@ namespace {
 constexpr int kTypeCount = kItemTypeCount;
 constexpr int kRowsPerLevel = BoardState::kRows;
 
-// What the plan asks of one level.
-struct Plan {
-  int tiles = 0;
-  double branching = 0.0;  // > 0 favours thin, branching shapes (harder); < 0 compact ones (easier)
-  double quantile = 0.5;   // where the chosen board's hardness sits among the candidates, 0 … 1
-};
-
-// Levels come in rounds of five: three that climb, a hard one, then a breather. The size of a
-// round grows with the level index until level 50; from there on (the levels that repeat for
-// ever) it waves between the middle and the hard end of what came before.
-Plan PlanFor(int levelIndex) {
+// The tiles planned for a level. Levels come in rounds of five: three that climb, a hard one, then
+// a breather. The size of a round grows with the level index until level 50; from there on (the
+// levels that repeat for ever) it waves gently, for boards of the plateau's hardness.
+int PlannedTiles(int levelIndex) {
   const int round = (levelIndex - kTutorialLevels) / 5;
   const int step = (levelIndex - kTutorialLevels) % 5;
   int base = 0;
   if (levelIndex < kRepeatFrom) {
     base = 6 + (round * 8 + 4) / 9;  // 6 at levels 5 … 9, 13 by level 45
   } else {
-    static constexpr int kWave[] = {14, 15, 16, 17, 18, 17, 16, 15};
-    base = kWave[(levelIndex - kRepeatFrom) / 5 % 8];
+    static constexpr int kWave[] = {13, 14, 15, 14};
+    base = kWave[(levelIndex - kRepeatFrom) / 5 % 4];
   }
-  static constexpr Plan kSteps[] = {{0, 0.5, 0.45}, {1, 1.5, 0.55}, {1, 3.0, 0.7}, {2, 4.0, 0.9}, {-1, -1.0, 0.15}};
-  const Plan& shape = kSteps[step];
-  return {base + shape.tiles, shape.branching, shape.quantile};
+  static constexpr int kStepTiles[] = {0, 1, 1, 2, -1};
+  return base + kStepTiles[step];
 }
 
 // A board of `tiles` tiles grown one cell at a time from two neighbouring suitcase cells; a free cell
@@ -127,7 +119,34 @@ std::string LevelText(const BoardState& board, int levelIndex) {
   return text;
 }
 
-}  // namespace
+// The level indices that `ranges` names ("31-149", "63,118", "50-": to the table's end), each at
+// least kTutorialLevels and below `levels`; nothing when it names none or one outside.
+std::optional<std::vector<bool>> ParseRanges(const std::string& ranges, int levels) {
+  std::vector<bool> named(static_cast<std::size_t>(levels), false);
+  std::stringstream list(ranges);
+  bool any = false;
+  for (std::string range; std::getline(list, range, ',');) {
+    int from = 0;
+    int to = 0;
+    char dash = 0;
+    char extra = 0;
+    std::istringstream parts(range);
+    if (!(parts >> from)) return std::nullopt;
+    if (!(parts >> dash)) {
+      to = from;
+    } else if (dash != '-') {
+      return std::nullopt;
+    } else if (!(parts >> to)) {
+      if (!parts.eof()) return std::nullopt;
+      to = levels - 1;
+    }
+    if ((parts >> extra) || from < kTutorialLevels || to < from || to >= levels) return std::nullopt;
+    for (int index = from; index <= to; ++index) named[static_cast<std::size_t>(index)] = true;
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return named;
+}
 
 // How far a measured board is from the aimed hardness, its losing first moves counting against it.
 double AimScore(const BoardSolver::Difficulty& difficulty, double hardness, double aim) {
@@ -136,25 +155,52 @@ double AimScore(const BoardSolver::Difficulty& difficulty, double hardness, doub
   return std::abs(hardness - aim) + losingShare;
 }
 
+// How far from its aim a board's hardness may lie to be taken before any farther one.
+constexpr double kAimTolerance = 0.3;
+
+// A measured board.
+struct Candidate {
+  double score = 0.0;  // AimScore
+  bool near = false;   // within kAimTolerance of the aim
+  BoardState board;
+};
+
+// The most items of one type `board` lays out at level index `levelIndex`.
+int LoadOf(const BoardState& board, int levelIndex) {
+  return MostItemsOfOneType(board.ItemCount(), TypesUnlockedByProgress(levelIndex, kTypeCount));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  CLI::App cli{"levelgen: write a level table whose first levels come from KEEP and the rest are generated"};
+  CLI::App cli{"levelgen: write a level table whose levels come from KEEP, except those generated"};
   std::string keepFile;
   int levels = 150;
   int candidates = 240;
   unsigned seed = 20240601;
-  cli.add_option("keep", keepFile, "level table whose first tutorial levels are kept as they are")->required();
+  std::string generate = std::to_string(kTutorialLevels) + "-";
+  cli.add_option("keep", keepFile, "level table whose levels not generated are kept as they are")->required();
   cli.add_option("--levels", levels, "levels in the table written")->check(CLI::Range(kRepeatFrom + 1, 1000));
   cli.add_option("--candidates", candidates, "boards measured for each level")->check(CLI::Range(1, 100000));
-  int keepFrom = 0;
   cli.add_option("--seed", seed, "seed of the generator (the same seed writes the same table)");
-  cli.add_option("--keep-from", keepFrom, "keep KEEP's levels from this index on as they are (0: generate them all)")
-      ->check(CLI::Range(kTutorialLevels + 1, 1000));
+  cli.add_option("--generate", generate,
+                 "the level indices generated: ranges such as 31-149 or 63,118 (50-: to the end)")
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
-  const int generateTo = keepFrom > 0 ? std::min(keepFrom, levels) : levels;
+  const std::optional<std::vector<bool>> generated = ParseRanges(generate, levels);
+  if (!generated) {
+    std::cerr << "levelgen: --generate " << generate << " does not name level indices " << kTutorialLevels << " … "
+              << levels - 1 << "\n";
+    return 1;
+  }
+  const auto isGenerated = [&generated](int index) { return (*generated)[static_cast<std::size_t>(index)]; };
+  int keptLevels = kTutorialLevels;
+  for (int index = 0; index < levels; ++index) {
+    if (!isGenerated(index)) keptLevels = index + 1;
+  }
 
   std::ifstream keep(keepFile);
   std::vector<std::string> kept;
-  const int keptLevels = std::max(kTutorialLevels, keepFrom > 0 ? levels : 0);
   for (std::string line; static_cast<int>(kept.size()) < keptLevels * kRowsPerLevel && std::getline(keep, line);) {
     kept.push_back(line);
   }
@@ -165,10 +211,9 @@ int main(int argc, char** argv) {
 
   std::mt19937 random(seed);
   BoardSolver solver;
+  // Every board of KEEP read, so that no generated board repeats one, not even one it replaces.
   std::set<std::string> shapes;
-  std::string table;
-  // The kept boards: the tutorial's, then those from keepFrom on.
-  std::vector<BoardState> keptBoards;
+  std::vector<BoardState> boards;
   try {
     for (int level = 0; level < keptLevels; ++level) {
       LevelGrid grid{};
@@ -176,57 +221,58 @@ int main(int argc, char** argv) {
         const int line = level * kRowsPerLevel + row;
         grid[static_cast<std::size_t>(row)] = ReadLevelRow(kept[static_cast<std::size_t>(line)], line + 1);
       }
-      keptBoards.push_back(BoardState::FromLevel(grid, level < kTutorialLevels));
-      if (level < kTutorialLevels || level >= generateTo) shapes.insert(ShapeKey(keptBoards.back()));
+      boards.push_back(BoardState::FromLevel(grid, IsTutorialLevel(level)));
+      shapes.insert(ShapeKey(boards.back()));
     }
   } catch (const TableError& error) {
     std::cerr << "levelgen: " << keepFile << ": " << error.what() << "\n";
     return 1;
   }
-  const auto keptText = [&](int from, int to) {
-    for (int line = from * kRowsPerLevel; line < to * kRowsPerLevel; ++line)
-      table += kept[static_cast<std::size_t>(line)] + "\n";
-  };
-  keptText(0, kTutorialLevels);
+  boards.resize(static_cast<std::size_t>(levels));
 
-  BoardState previous = keptBoards[kTutorialLevels - 1];
-  for (int index = kTutorialLevels; index < generateTo; ++index) {
-    const Plan plan = PlanFor(index);
-    const std::optional<double> aim = AimedHardness(index);
-    const int previousLoad = MostItemsOfOneType(previous.ItemCount(), TypesUnlockedByProgress(index - 1, kTypeCount));
-    // The last generated level is laid out beside the first kept one.
-    const int nextLoad = index + 1 == generateTo && generateTo < levels
-                             ? MostItemsOfOneType(keptBoards[static_cast<std::size_t>(generateTo)].ItemCount(),
-                                                  TypesUnlockedByProgress(generateTo, kTypeCount))
+  std::string table;
+  for (int index = 0; index < levels; ++index) {
+    if (!isGenerated(index)) {
+      for (int line = index * kRowsPerLevel; line < (index + 1) * kRowsPerLevel; ++line) {
+        table += kept[static_cast<std::size_t>(line)] + "\n";
+      }
+      continue;
+    }
+    const int planned = PlannedTiles(index);
+    const double aim = AimedHardness(index).value();
+    const int previousLoad = LoadOf(boards[static_cast<std::size_t>(index - 1)], index - 1);
+    // A level kept after it is laid out beside it too.
+    const int nextLoad = index + 1 < levels && !isGenerated(index + 1)
+                             ? LoadOf(boards[static_cast<std::size_t>(index + 1)], index + 1)
                              : 0;
-    std::vector<std::pair<double, BoardState>> measured;
+    std::vector<Candidate> measured;
     for (int attempt = 0; attempt < candidates * 20 && static_cast<int>(measured.size()) < candidates; ++attempt) {
-      // Aimed levels try a tile more or fewer and any shape, to come near their aim.
-      const int tiles = aim ? plan.tiles + static_cast<int>(random() % 3) - 1 : plan.tiles;
-      const double branching = aim ? std::uniform_real_distribution<double>(-1.0, 4.0)(random) : plan.branching;
-      const BoardState board = Grow(tiles, branching, random);
-      const int load = MostItemsOfOneType(board.ItemCount(), TypesUnlockedByProgress(index, kTypeCount));
+      // A tile more or fewer than planned and any shape, to come near the aim.
+      const int tiles = planned + static_cast<int>(random() % 3) - 1;
+      const BoardState board = Grow(tiles, std::uniform_real_distribution<double>(-1.0, 4.0)(random), random);
+      const int load = LoadOf(board, index);
       if (previousLoad + load > kItemPoolCap || load + nextLoad > kItemPoolCap || shapes.contains(ShapeKey(board))) {
         continue;
       }
       const BoardSolver::Difficulty difficulty = solver.Measure(board);
       if (difficulty.randomWinChance <= 0.0) continue;
       const double hardness = -std::log10(difficulty.randomWinChance);
-      measured.emplace_back(aim ? AimScore(difficulty, hardness, *aim) : hardness, board);
+      measured.push_back({AimScore(difficulty, hardness, aim), std::abs(hardness - aim) <= kAimTolerance, board});
     }
     if (measured.empty()) {
       std::cerr << "levelgen: no board fits level " << index << "\n";
       return 1;
     }
-    std::sort(measured.begin(), measured.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto pick =
-        aim ? 0 : static_cast<std::size_t>(std::lround(plan.quantile * static_cast<double>(measured.size() - 1)));
-    const BoardState& chosen = measured[pick].second;
+    // Of the boards within kAimTolerance of the aim, when there are any, the best scored.
+    const bool anyNear = std::any_of(measured.begin(), measured.end(), [](const Candidate& c) { return c.near; });
+    const auto better = [anyNear](const Candidate& a, const Candidate& b) {
+      return anyNear && a.near != b.near ? a.near : a.score < b.score;
+    };
+    const BoardState& chosen = std::min_element(measured.begin(), measured.end(), better)->board;
     shapes.insert(ShapeKey(chosen));
     table += LevelText(chosen, index);
-    previous = chosen;
+    boards[static_cast<std::size_t>(index)] = chosen;
   }
-  keptText(generateTo, std::max(generateTo, keepFrom > 0 ? levels : 0));
   std::fwrite(table.data(), 1, table.size(), stdout);
   return 0;
 }
