@@ -79,7 +79,7 @@ class ReachTest : public BoardTest, public testing::WithParamInterface<Screen> {
 
 // GIVEN every shipped level at each screen size WHEN the solver's winning line from the start, and
 // then the hint's line, is played by pressing where each move's tile is touched THEN every press
-// makes its move and every level is won.
+// makes its move, every level is won, and every move of the hint's lines is a fingertip wide.
 TEST_P(ReachTest, GivenEveryLevel_WhenPlayedByPressingWhereTouchRegionSays_ThenItIsWon) {
   const std::vector<LevelGrid> levels = ReadLevelTable(LevelTableText());
   float smallest = 1e9f;
@@ -104,6 +104,8 @@ TEST_P(ReachTest, GivenEveryLevel_WhenPlayedByPressingWhereTouchRegionSays_ThenI
     if (levelSmallest < FingertipPixels(app.engine().device())) ++belowFingertip;
     ASSERT_TRUE(hinted.getGameComplete()) << "the hint's line";
   }
+  // The hint picks, move by move, a move a fingertip can press; every shipped level lets it.
+  EXPECT_EQ(belowFingertip, 0);
   RecordProperty("smallest_press_px", static_cast<int>(smallest));
   RecordProperty("smallest_hinted_press_px", static_cast<int>(smallestHinted));
   RecordProperty("hinted_levels_below_a_fingertip", belowFingertip);
