@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "host/Platform.h"
 #include "engine/media/Camera.h"
+#include "presentation/ReducedMotion.h"
 #include "screens/LoadingScene.h"
 #include "screens/UIManager.h"
 
@@ -99,6 +100,8 @@ void AddBoard(json& dump) {
   };
   dump["guide"] = hand(drawn && !board->tutorial().fromHintControl);
   dump["hint"] = hand(drawn && board->tutorial().fromHintControl);
+  // Whether the hand drawn now plays its endless swipe (with reduced motion it stands still).
+  dump["handLoop"] = drawn && board->tutorial().guideSeq.IsActive();
 }
 
 void AddCamera(json& dump) {
@@ -181,6 +184,8 @@ void AddSettings(json& dump, const SettingsRoot& settings) {
       {"vibrate", progress.getVibrateSwitch()},
       {"sfxSprite", SpriteName(settings.sfxSwitch)},
       {"vibrateSprite", SpriteName(settings.vibrateSwitch)},
+      {"reducedMotion", ReducedMotion::IsOn()},
+      {"motionSprite", SpriteName(settings.motionSwitch)},
       {"boardX", settings.board ? Tidy(settings.board->rectTransform()->anchoredPosition().x) : 0.0},
   };
 }
