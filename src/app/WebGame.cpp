@@ -1,7 +1,8 @@
 // The web build's page program: the game in the page's canvas on the web backend, its progress in
 // the browser's storage and the embedding page as its host. The content is made across the
 // loading scene's frames (the page has no threads), and the page's own loading screen stays until
-// the game's loading scene asks the host to hide it. For tests the page gets
+// the game's loading scene asks the host to hide it. The browser's `prefers-reduced-motion` is
+// what the system prefers (ReducedMotion), at start and at every change. For tests the page gets
 // `window.flipcaseDump()`, the scripted driver's dump of the running game as a JSON text.
 #include <emscripten.h>
 
@@ -19,6 +20,7 @@
 #include "engine/store/BrowserStore.h"
 #include "host/HostCallbacks.h"
 #include "host/WebHost.h"
+#include "presentation/ReducedMotion.h"
 
 namespace {
 
@@ -49,6 +51,16 @@ EM_JS(void, LeavePage, (), {
 });
 // clang-format on
 
+// The browser's preference for reduced motion, now and whenever the player changes it.
+// clang-format off
+EM_JS(void, ListenForReducedMotion, (), {
+  if (!globalThis.matchMedia) return;
+  const query = matchMedia("(prefers-reduced-motion: reduce)");
+  _flipcase_web_reduced_motion(query.matches ? 1 : 0);
+  query.addEventListener("change", (event) => _flipcase_web_reduced_motion(event.matches ? 1 : 0));
+});
+// clang-format on
+
 // For tests of the real page: the dump, and where to touch a tile or a control as the driver's
 // `locate` says it (in the canvas's backing pixels from the bottom-left; an object with `error`
 // when there is no such thing).
@@ -65,6 +77,13 @@ EM_JS(void, InstallTestHooks, (), {
 // clang-format on
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void flipcase_web_reduced_motion(int reduce) {
+  if (!page.app) return;
+  ReducedMotion::SetSystemPreference(reduce != 0);
+  // A hand drawn before the change is drawn again for it in the next frame.
+  page.app->RequestFrame();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* flipcase_web_dump() {
   static std::string text;
@@ -106,6 +125,7 @@ int main() {
   page.app->SetWakeTimer([] { return page.host->SecondsUntilNeeded(); });
   page.app->SetOnQuit(LeavePage);
   page.store = engine::BrowserStore::Open();
+  ListenForReducedMotion();
   flipcase::StartGame(page.app->engine(), page.store, page.host);
   InstallTestHooks();
   page.app->Run();
