@@ -124,6 +124,8 @@ std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into) {
       ->option_text("N")
       ->check(Positive())
       ->excludes(headless);
+  cli->add_flag("--reduced-motion", into.reducedMotion, "reduce motion for this run (still hands, cuts)")
+      ->excludes(headless);
   cli->add_option("--seed", into.seed, "seed the random generator")->option_text("N");
   return cli;
 }

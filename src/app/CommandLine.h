@@ -25,6 +25,7 @@ struct CommandLine {
   std::string screenshot;
   int frames = 0;
   std::optional<std::uint32_t> seed;
+  bool reducedMotion = false;
 };
 
 // "flipcase 0.1".

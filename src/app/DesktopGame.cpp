@@ -12,6 +12,7 @@
 #include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
 #include "host/WindowedSimHost.h"
+#include "presentation/ReducedMotion.h"
 #include "engine/app/DesktopApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -136,6 +137,7 @@ int RunDesktop(const DesktopOptions& options) {
     return 1;
   }
   app->SetIcon(icon.get());
+  if (options.reducedMotion) ReducedMotion::AskForThisRun();
   const std::filesystem::path progress = ProgressFile(options);
   const ChosenHost chosen = MakeHost(options, progress);
   if (const std::shared_ptr<QueuedHost> host = chosen.host) {

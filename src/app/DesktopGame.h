@@ -32,6 +32,7 @@ struct DesktopOptions {
   int width = 540;                // window size, at least the minimum
   int height = 960;
   std::optional<std::uint32_t> seed;
+  bool reducedMotion = false;  // for this run, whatever the player's motion switch holds
   // Render this many frames on the fixed clock and exit (0: play); the last one is written to
   // `screenshot` when that is given.
   int frames = 0;

@@ -12,6 +12,7 @@
 #include "engine/media/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/ReducedMotion.h"
 #include "screens/LoadingScene.h"
 #include "screens/UIManager.h"
 
@@ -103,6 +104,8 @@ void AddBoard(json& dump) {
   };
   dump["guide"] = hand(drawn && !board->tutorial().fromHintControl);
   dump["hint"] = hand(drawn && board->tutorial().fromHintControl);
+  // Whether the hand drawn now plays its endless swipe (with reduced motion it stands still).
+  dump["handLoop"] = drawn && board->tutorial().guideSeq.IsActive();
 }
 
 void AddCamera(json& dump) {
@@ -185,6 +188,8 @@ void AddSettings(json& dump, const SettingsRoot& settings) {
       {"vibrate", progress.getVibrateSwitch()},
       {"sfxSprite", SpriteName(settings.sfxSwitch)},
       {"vibrateSprite", SpriteName(settings.vibrateSwitch)},
+      {"reducedMotion", ReducedMotion::IsOn()},
+      {"motionSprite", SpriteName(settings.motionSwitch)},
       {"boardX", settings.board ? Tidy(settings.board->rectTransform()->anchoredPosition().x) : 0.0},
   };
 }

@@ -2,8 +2,9 @@
 // the browser's storage and the embedding page as its host. The content is made across the
 // loading scene's frames (the page has no threads), and the page's own loading screen stays until
 // the game's loading scene asks the host to hide it. What the game announces goes to the page's
-// live region for screen readers. For tests the page gets `window.flipcaseDump()`, the scripted
-// driver's dump of the running game as a JSON text.
+// live region for screen readers. The browser's `prefers-reduced-motion` is what the system
+// prefers (ReducedMotion), at start and at every change. For tests the page gets
+// `window.flipcaseDump()`, the scripted driver's dump of the running game as a JSON text.
 #include <emscripten.h>
 
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "host/HostCallbacks.h"
 #include "host/WebHost.h"
 #include "presentation/Announcer.h"
+#include "presentation/ReducedMotion.h"
 
 namespace {
 
@@ -58,6 +60,16 @@ EM_JS(void, AnnounceOnPage, (const char* text), {
 });
 // clang-format on
 
+// The browser's preference for reduced motion, now and whenever the player changes it.
+// clang-format off
+EM_JS(void, ListenForReducedMotion, (), {
+  if (!globalThis.matchMedia) return;
+  const query = matchMedia("(prefers-reduced-motion: reduce)");
+  _flipcase_web_reduced_motion(query.matches ? 1 : 0);
+  query.addEventListener("change", (event) => _flipcase_web_reduced_motion(event.matches ? 1 : 0));
+});
+// clang-format on
+
 // For tests of the real page: the dump, and where to touch a tile or a control as the driver's
 // `locate` says it (in the canvas's backing pixels from the bottom-left; an object with `error`
 // when there is no such thing).
@@ -74,6 +86,13 @@ EM_JS(void, InstallTestHooks, (), {
 // clang-format on
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void flipcase_web_reduced_motion(int reduce) {
+  if (!page.app) return;
+  ReducedMotion::SetSystemPreference(reduce != 0);
+  // A hand drawn before the change is drawn again for it in the next frame.
+  page.app->RequestFrame();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* flipcase_web_dump() {
   static std::string text;
@@ -116,6 +135,7 @@ int main() {
   page.app->SetOnQuit(LeavePage);
   page.store = engine::BrowserStore::Open();
   Announcer::Listen([](const std::string& text) { AnnounceOnPage(text.c_str()); });
+  ListenForReducedMotion();
   flipcase::StartGame(page.app->engine(), page.store, page.host);
   InstallTestHooks();
   page.app->Run();

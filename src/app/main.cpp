@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   options.width = asked.width;
   options.height = asked.height;
   options.seed = asked.seed;
+  options.reducedMotion = asked.reducedMotion;
   options.screenshot = asked.screenshot;
   options.frames = !asked.screenshot.empty() && asked.frames == 0 ? 1 : asked.frames;
   options.script = asked.script;

@@ -196,8 +196,9 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   };
 
   // The hand: the hint shown now (its root under the HUD, its loop and the five dots' appearance,
-  // empty before the first hint), the tile and swipe it shows, and whether the hint control asked
-  // for it. The tutorial's cells come from the progress schedule (GuidedMove).
+  // empty before the first hint or when drawn still), the tile and swipe it shows, whether the hint
+  // control asked for it and whether it was drawn still. The tutorial's cells come from the
+  // progress schedule (GuidedMove).
   struct TutorialGuide {
     engine::Ref<engine::GameObject> guideGroup;
     engine::Sequence guideSeq;
@@ -206,6 +207,7 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
     engine::Ref<TouchArea> guideArea;
     Direction guideDirection = Direction::Right;
     bool fromHintControl = false;
+    bool guideStill = false;  // drawn still, for reduced motion
   };
 
   // What the hint and the lost-board notice ask: the solver, and the lost boards (their non-empty
@@ -271,8 +273,11 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // A step for an animation's end that runs `step` only if the level it began in is still played:
   // a flip of the level left ends on its own tiles and changes nothing of the next level.
   std::function<void()> OnThisLevel(std::function<void(GameManager&)> step);
-  // Builds and starts the hint over `touchArea`, swiping toward `direction`.
+  // Builds and starts the hint over `touchArea`, swiping toward `direction` (still, with reduced
+  // motion).
   void Guide(TouchArea& touchArea, Direction direction);
+  // Draws the hint shown again when reduced motion has been turned on or off since it was drawn.
+  void RedrawGuideForMotion();
   void LayOutTiles(float offset);
   // Fills every tile's neighbour links from the grid.
   void LinkTiles();

@@ -1,7 +1,9 @@
 // The tutorial hand of the first five levels: after every move (and after a level's slide-in or a
 // retry) the hint is rebuilt over the move the rules' guide gives (GuidedMove: the first guided
 // tile that still carries its stack, swiping toward its suitcase neighbour). The hint lies on the
-// HUD, in its design units; the hint control shows the same drawing over the move it finds.
+// HUD, in its design units; the hint control shows the same drawing over the move it finds. With
+// reduced motion the hand does not loop: it stands still at the end of its swipe, pressing, with
+// every dot shown, and it is drawn again when reduced motion is turned on or off.
 
 #include "board/BoardInput.h"
 #include "board/GameManager.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 
@@ -70,6 +73,16 @@ void GameManager::HideGuide() {
   tutorial_.fromHintControl = false;
 }
 
+void GameManager::RedrawGuideForMotion() {
+  TouchArea* tile = tutorial_.guideArea.Get();
+  if (!tutorial_.guideGroup || tile == nullptr || tutorial_.guideStill == ReducedMotion::IsOn()) return;
+  const bool fromHintControl = tutorial_.fromHintControl;
+  const Direction direction = tutorial_.guideDirection;
+  HideGuide();
+  Guide(*tile, direction);
+  tutorial_.fromHintControl = fromHintControl;
+}
+
 void GameManager::JudgeGuide() {
   HideGuide();
   if (level_.isGameComplete) return;
@@ -111,6 +124,19 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
   tutorial_.guidePointScaleSeqs.assign(kDots, {});
   engine::Image* fingerImage = HintImage(hint->transform(), "finger", "game_hand", kHandSize, kHandStart, 1.0f);
 
+  const Vector2 swipeEnd = kHandStart + swipe * (kDotSpacing * static_cast<float>(kDots - 1));
+  tutorial_.guideStill = ReducedMotion::IsOn();
+  if (tutorial_.guideStill) {
+    for (engine::Image* dot : pointsImage) {
+      dot->SetColor(kShown);
+      dot->transform().SetLocalScale(engine::Vector3(1.0f));
+    }
+    fingerImage->SetSprite(ResourceManager::Instance().uiAtlas, "game_hand02");
+    fingerImage->SetColor(kShown);
+    fingerImage->rectTransform()->SetAnchoredPosition(swipeEnd);
+    return;
+  }
+
   namespace tween = engine::tween;
   const auto press = [this, pointsImage, fingerImage] {
     for (std::size_t i = 0; i < pointsImage.size(); ++i) {
@@ -133,7 +159,6 @@ void GameManager::Guide(TouchArea& touchArea, Direction direction) {
     fingerImage->SetSprite(ResourceManager::Instance().uiAtlas, "game_hand");
     fingerImage->SetColor(kHidden);
   };
-  const Vector2 swipeEnd = kHandStart + swipe * (kDotSpacing * static_cast<float>(kDots - 1));
   tutorial_.guideSeq = tween::NewSequence()
                           .Append(tween::GraphicColor(*fingerImage, kShown, kHandFadeTime))
                           .AppendInterval(kHandPauseTime)

@@ -1,5 +1,5 @@
 // Building a level: the scene start, the device grade, the room colour, the tiles and their
-// items, the type draw, the framing and the slide-in of a new level.
+// items, the type draw, the framing and the slide-in of a new level (a cut, with reduced motion).
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,6 +18,7 @@
 #include "presentation/AnimationValue.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ObjectManager.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/ResourceManager.h"
 #include "screens/UIManager.h"
 
@@ -299,8 +300,10 @@ void GameManager::FrameAndTransition() {
   }
   const AnimationValue& tuning = *AnimationValue::Instance();
   const float halfDistance = tuning.camera_next_level_distance / 2.0f;
-  const float t1 = isFirstIn ? 0.0f : tuning.camera_next_level_time1;
-  const float t2 = isFirstIn ? 0.0f : tuning.camera_next_level_time2;
+  // The first build, and every level with reduced motion, is a cut: the same steps in no time.
+  const bool cut = isFirstIn || ReducedMotion::IsOn();
+  const float t1 = cut ? 0.0f : tuning.camera_next_level_time1;
+  const float t2 = cut ? 0.0f : tuning.camera_next_level_time2;
   engine::Transform& view = camera->transform();
   level_.isSlidingIn = !isFirstIn;
   engine::tween::NewSequence()
@@ -320,10 +323,15 @@ void GameManager::TransitionStepA() {
   if (isFirstIn) return;
   const int color = RoomColorIndex(level_.level_num);
   if (color < 0) return;
-  if (wiring.groundMaterial)
-    engine::tween::MaterialColor(wiring.groundMaterial, *this, wiring.groundColors[static_cast<std::size_t>(color)],
-                                 1.0f);
-  engine::tween::BackgroundColor(*camera, wiring.cameraColors.at(static_cast<std::size_t>(color)), 1.0f);
+  const engine::Color ground = wiring.groundColors[static_cast<std::size_t>(color)];
+  const engine::Color background = wiring.cameraColors.at(static_cast<std::size_t>(color));
+  if (ReducedMotion::IsOn()) {
+    if (wiring.groundMaterial) wiring.groundMaterial->SetColor(ground);
+    camera->SetBackgroundColor(background);
+    return;
+  }
+  if (wiring.groundMaterial) engine::tween::MaterialColor(wiring.groundMaterial, *this, ground, 1.0f);
+  engine::tween::BackgroundColor(*camera, background, 1.0f);
 }
 
 void GameManager::TransitionStepB() {
@@ -350,8 +358,11 @@ void GameManager::TransitionStepB() {
       if (tile) tile->transform().SetPosition(tile->transform().position() + back);
     }
     if (engine::Camera* camera = engine::Camera::Main()) camera->transform().SetPosition(camera->transform().position() + back);
-    for (const engine::Ref<TouchArea>& tile : level_.touchAreaList) {
-      if (tile) tile->Swing(Direction::Left);
+    // The tiles sway as they come to rest after the glide; after a cut they are at rest already.
+    if (!ReducedMotion::IsOn()) {
+      for (const engine::Ref<TouchArea>& tile : level_.touchAreaList) {
+        if (tile) tile->Swing(Direction::Left);
+      }
     }
   }
   // The car waits out of sight beside the board, whatever the screen's shape.

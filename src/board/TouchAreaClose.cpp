@@ -1,5 +1,6 @@
 // The packed suitcase: grouped for its jump into the car, made ready for the closing taps, pressed
-// shut by three taps, and driven off, after which the level-complete screen opens.
+// shut by three taps (each with its burst and, unless motion is reduced, the camera's punch), and
+// driven off, after which the level-complete screen opens.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/media/MediaTweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/DeviceGrade.h"
+#include "presentation/ReducedMotion.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -118,9 +120,12 @@ void TouchArea::TouchToClose() {
   engine::tween::NewSequence()
       .AppendInterval(kTapEffectDelay)
       .AppendCallback([effect, effects, punch] {
-        if (engine::ParticleEffect* burst = effect.Get(); burst != nullptr && effects) burst->Play();
+        if (engine::ParticleEffect* burst = effect.Get(); burst != nullptr && effects) {
+          ReducedMotion::PlayEffect(*burst);
+        }
         touch_area_parts::Vibrate(Vibrate_Level::Vibrate_Medium);
-        if (engine::Camera* camera = engine::Camera::Main()) {
+        // The camera's punch in and out, which reduced motion leaves out.
+        if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && !ReducedMotion::IsOn()) {
           engine::tween::NewSequence()
               .Append(engine::tween::FieldOfView(*camera, punch, kPunchTime))
               .Append(engine::tween::FieldOfView(*camera, kRestingFieldOfView, kPunchTime))
@@ -148,7 +153,7 @@ void TouchArea::EndShake() {
   if (game == nullptr) return;
   if (engine::Animator* car = game->wiring.car.Get()) car->Play("Take 004");
   if (engine::ParticleEffect* start = game->wiring.startEffect.Get(); start != nullptr && DeviceGrade::PlaysEffects()) {
-    start->Play();
+    ReducedMotion::PlayEffect(*start);
   }
   touch_area_parts::PlaySound(ResourceManager::Instance().sound_depart);
   CallLater("ShowComplete", kCompleteDelay);

@@ -1,6 +1,7 @@
 // The move of the game as the player sees it: a tile's stack flips over onto its neighbour's, lands
-// with a bump and a stack effect. The completing move also brings the camera into its rig and the
-// car up, and the packed suitcase jumps into the car. The board value has changed already.
+// with a bump and a stack effect. The completing move also brings the camera into its rig (cuts
+// to the rig's shot, with reduced motion) and the car up, and the packed suitcase jumps into the
+// car. The board value has changed already.
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "presentation/AnimationValue.h"
 #include "presentation/DeviceGrade.h"
 #include "presentation/ObjectManager.h"
+#include "presentation/ReducedMotion.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ constexpr Vector3 kPackedTurn{0.0f, 150.0f, 0.0f};
 constexpr float kFirstLevelItemDrop = 0.3f;
 
 void PlayEffect(const engine::Ref<engine::ParticleEffect>& effect) {
-  if (engine::ParticleEffect* live = effect.Get()) live->Play();
+  if (engine::ParticleEffect* live = effect.Get()) ReducedMotion::PlayEffect(*live);
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ engine::Sequence TouchArea::PlayStackEffect(bool last) {
       .AppendCallback([shown] {
         engine::ParticleEffect* playing = shown.Get();
         if (playing == nullptr) return;
-        playing->Play();
+        ReducedMotion::PlayEffect(*playing);
         engine::tween::NewSequence()
             .AppendInterval(kStackEffectTime)
             .AppendCallback([shown] {
@@ -151,13 +153,20 @@ void TouchArea::PlayCompletion() {
   engine::World& world = engine::Engine::Current().world();
 
   // The camera glides into a rig above the suitcase, whose clips then play; after them it is set
-  // free again where the rig left it.
-  if (engine::Camera* camera = engine::Camera::Main()) {
+  // free again where the rig left it. With reduced motion it cuts to where the glide ends and
+  // stays there.
+  const Vector3 rigPosition = transform().localPosition();
+  const Vector3 shotOffset{0.0f, tuning.camera_offset_y, tuning.camera_offset_z};
+  const Vector3 shotEuler{tuning.camera_rotation, 0.0f, 0.0f};
+  if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && ReducedMotion::IsOn()) {
+    camera->transform().SetPosition(rigPosition + shotOffset);
+    camera->transform().SetEulerAngles(shotEuler);
+  } else if (camera != nullptr) {
     engine::GameObject* cameraParent = world.CreateObject("cameraParent");
-    cameraParent->transform().SetLocalPosition(transform().localPosition());
+    cameraParent->transform().SetLocalPosition(rigPosition);
     engine::GameObject* cameraNode = world.CreateObject("cameraParent2", &cameraParent->transform());
-    cameraNode->transform().SetLocalPosition({0.0f, tuning.camera_offset_y, tuning.camera_offset_z});
-    cameraNode->transform().SetLocalEulerAngles({tuning.camera_rotation, 0.0f, 0.0f});
+    cameraNode->transform().SetLocalPosition(shotOffset);
+    cameraNode->transform().SetLocalEulerAngles(shotEuler);
     engine::Transform& view = camera->transform();
     view.SetParent(&cameraNode->transform(), true);
     const engine::Ref<engine::Animator> rig(

@@ -82,8 +82,12 @@ void LayOutSettingsScreen(InterfaceBuilder& builder, SettingsRoot& screen) {
                                   on(&SettingsRoot::ChangeVibrate));
   screen.vibrateSwitch = vibration.shown;
   screen.vibrateSwitchChange = vibration.change;
+  const SwitchRow motion = Row(builder, panel, "motionButton", kFirstRowY - 2.0f * kRowGap, "icon_motion_on", "Motion",
+                               on(&SettingsRoot::ChangeMotion));
+  screen.motionSwitch = motion.shown;
+  screen.motionSwitchChange = motion.change;
 
-  // The suitcase low on the panel, for the room the two rows leave.
+  // The suitcase low on the panel, for the room the rows leave.
   RectTransform* logo = builder.Element("logo", panel.transform());
   logo->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   logo->SetAnchoredPosition({0.0f, 240.0f});

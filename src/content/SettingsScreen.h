@@ -1,6 +1,6 @@
-// The settings screen's rows and drag: the sound and the vibration switch, each a row with its
-// icon, its name and the switch with the overlay that fades a change in; and the panel's drag
-// bound to the screen's drag operations.
+// The settings screen's rows and drag: the sound, the vibration and the motion switch, each a row
+// with its icon, its name and the switch with the overlay that fades a change in; and the panel's
+// drag bound to the screen's drag operations.
 #pragma once
 
 #include "content/InterfaceBuilder.h"

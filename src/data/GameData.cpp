@@ -19,6 +19,7 @@ constexpr std::string_view kLastUnlockedKey = "last_unlocked_type";
 constexpr std::string_view kSecondFreshUnlockedKey = "secondfresh_unlocked_type";
 constexpr std::string_view kSfxSwitchKey = "sfx_switch";
 constexpr std::string_view kVibrateSwitchKey = "vibrate_switch";
+constexpr std::string_view kMotionSwitchKey = "motion_switch";  // absent until the player sets it
 constexpr std::string_view kCoinNumKey = "coin_num";
 constexpr std::string_view kMultipleTimesKey = "multiple_times";
 constexpr std::string_view kDrawTimesKey = "draw_times";
@@ -82,6 +83,8 @@ void GameData::Init() {
   secondFreshUnlockedType = ReadInRange(kSecondFreshUnlockedKey, -1, -1, typeCount - 1);
   sfxSwitch = ReadBool(kSfxSwitchKey, 1);
   vibrateSwitch = ReadBool(kVibrateSwitchKey, 1);
+  const int motion = ReadInRange(kMotionSwitchKey, -1, -1, 1);
+  motionSwitch = motion < 0 ? std::nullopt : std::optional<bool>(motion == 1);
   coin_num = ReadInRange(kCoinNumKey, 0, 0, kMost);
   multiple_times = ReadInRange(kMultipleTimesKey, 0, 0, kMost);
   draw_times = ReadInRange(kDrawTimesKey, 0, 0, kMost);
@@ -189,4 +192,9 @@ void GameData::changeSfxSwitch() {
 void GameData::changeVibrateSwitch() {
   vibrateSwitch = !vibrateSwitch;
   store_->SetInt(kVibrateSwitchKey, vibrateSwitch ? 1 : 0);
+}
+
+void GameData::setMotionSwitch(bool on) {
+  motionSwitch = on;
+  store_->SetInt(kMotionSwitchKey, on ? 1 : 0);
 }

@@ -1,5 +1,6 @@
 // The player's progress and the level content: the level reached, unlocked and seen item types,
-// coins, counters, the rating flag, the sound and vibration switches, and the two level tables.
+// coins, counters, the rating flag, the sound, vibration and motion switches, and the two level
+// tables.
 // Every change of progress is written through to the key-value store at once; the store is the
 // save. Reads of progress come from fields that Init() reloads from the store.
 //
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -96,6 +98,10 @@ class GameData final : public engine::EngineService {
   void changeSfxSwitch();
   bool getVibrateSwitch() const { return vibrateSwitch; }
   void changeVibrateSwitch();
+  // The player's motion switch (on: the game's full motion; off: reduced motion), empty until the
+  // player first sets it. ReducedMotion decides from it; nothing else reads it.
+  std::optional<bool> getMotionSwitch() const { return motionSwitch; }
+  void setMotionSwitch(bool on);
 
  private:
   bool ReadBool(std::string_view key, int defaultValue) const;
@@ -120,6 +126,7 @@ class GameData final : public engine::EngineService {
   std::vector<std::string> displayName;
   bool sfxSwitch = true;
   bool vibrateSwitch = true;
+  std::optional<bool> motionSwitch;
   int coin_num = 0;
   int multiple_times = 0;
   int draw_times = 0;

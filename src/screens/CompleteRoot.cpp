@@ -1,5 +1,6 @@
-// The complete screen's reward, its growing in with the stars' spin and pulse, the count-up and
-// moving on. The multiplying video and the coin flight are in CompleteReward.cpp.
+// The complete screen's reward, its growing in with the stars' spin and pulse (the stars stand
+// still once grown in, with reduced motion), the count-up and moving on. The multiplying video and
+// the coin flight are in CompleteReward.cpp.
 #include "screens/CompleteRoot.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/Announcer.h"
 #include "presentation/DeviceGrade.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/ResourceManager.h"
 #include "rules/ProgressSchedule.h"
 #include "screens/CoinFlight.h"
@@ -125,7 +127,7 @@ void CompleteRoot::Open() {
     tween::LocalMove(others->transform(), engine::Axis::Y, 0.0f, 0.7f).SetDelay(0.3f);
   }
   if (engine::ParticleEffect* effect = celebrateEffect.Get(); effect != nullptr && DeviceGrade::PlaysEffects()) {
-    effect->Play();
+    ReducedMotion::PlayEffect(*effect);
   }
   screens::PlayInterfaceSound(ResourceManager::Instance().sound_completed);
   Announcer::Say(Announcer::Spoken({GameRoot::StageCaption(LevelIndex()), screens::ShownWords(titleText),
@@ -145,6 +147,7 @@ void CompleteRoot::SpinStars(std::function<void()> done) {
 
 void CompleteRoot::StepA() {
   if (engine::PointerInputSwitch* input = raycaster.Get()) input->SetEnabled(true);
+  if (ReducedMotion::IsOn()) return;
   SpinStars([this] { StepB(); });
 }
 

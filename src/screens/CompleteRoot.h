@@ -94,7 +94,8 @@ class CompleteRoot final : public BaseRoot {
   void OnUpdate() override;
 
  private:
-  // The stars have grown in: the controls answer and the stars spin once.
+  // The stars have grown in: the controls answer and the stars spin once (with reduced motion they
+  // stay as they are, and neither spin nor pulse again).
   void StepA();
   // The stars' first spin is over: the endless pulses begin.
   void StepB();

@@ -1,6 +1,6 @@
-// The HUD's operations: laying it out per level, the tap hint and its finger loop, the skip-level
-// video, the attention loops of the undo and reset controls, the hint control's shake, the
-// lost-board notice, and the clunk.
+// The HUD's operations: laying it out per level, the tap hint and its finger loop (a still finger,
+// with reduced motion), the skip-level video, the attention loops of the undo and reset controls,
+// the hint control's shake, the lost-board notice, and the clunk.
 #include "screens/GameRoot.h"
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/Announcer.h"
 #include "presentation/AnimationValue.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
 
@@ -184,6 +185,12 @@ void GameRoot::PressEffect() {
   engine::Image* finger = fingerImage.Get();
   if (finger == nullptr) return;
   KillIfRunning(guideSeq);
+  if (ReducedMotion::IsOn()) {
+    // The finger stands pressing, with no loop and no bursts.
+    finger->SetColor(WhiteAlpha(1.0f));
+    ShowSprite(*finger, "game_hand02");
+    return;
+  }
   guideSeq = tween::NewSequence()
                  .Append(tween::GraphicColor(*finger, WhiteAlpha(1.0f), 0.2f))
                  .AppendInterval(0.3f)
@@ -191,7 +198,7 @@ void GameRoot::PressEffect() {
                    ShowSprite(*finger, "game_hand02");
                    if (engine::ParticleEffect* burst = guidePressEffect.Get()) {
                      burst->Stop();
-                     burst->Play();
+                     ReducedMotion::PlayEffect(*burst);
                    }
                  })
                  .AppendInterval(0.3f)

@@ -35,7 +35,8 @@ class GameRoot final : public engine::Component {
   void ShowLostNotice();
   void HideLostNotice();
   bool IsLostNoticeShown() const;
-  // Shows the tap prompt and, after a pause that grows once the tutorial is over, the finger loop.
+  // Shows the tap prompt and, after a pause that grows once the tutorial is over, the finger loop
+  // (with reduced motion, the finger still, pressing).
   void HintToPress();
   // One accepted closing tap: the hint goes; unless it was the last, the finger comes back 2 s on.
   void Press(bool isComplete);

@@ -1,4 +1,5 @@
-// The gift popup's flight, opening, reveal, interface and close.
+// The gift popup's flight, opening, reveal (the item turning, unless motion is reduced), interface
+// and close.
 #include "screens/GiftPopRoot.h"
 
 #include "data/GameData.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/Announcer.h"
 #include "presentation/AudioManager.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/ResourceManager.h"
 #include "screens/Widgets.h"
 
@@ -80,7 +82,8 @@ void GiftPopRoot::Reveal(int type) {
   const float boxX = giftAni ? giftAni->transform().position().x : camera->transform().position().x;
   holder->transform().SetPosition({boxX, kHolderY, kHolderZ});
   holder->transform().SetParent(&camera->transform(), true);
-  holder->AddComponent<engine::MovesEveryFrame>();
+  // Turning, it asks for every frame; standing still, for none.
+  if (!ReducedMotion::IsOn()) holder->AddComponent<engine::MovesEveryFrame>();
   cubeParent = holder;
 
   engine::GameObject* item = engine::Instantiate(resources.cubes[static_cast<std::size_t>(type)], &holder->transform());
@@ -91,7 +94,7 @@ void GiftPopRoot::Reveal(int type) {
     engine::tween::Scale(item->transform(), engine::Vector3(kItemScale), kGrowTime);
   }
   cube = item;
-  if (engine::ParticleEffect* effect = giftOpenEffect.Get()) effect->Play();
+  if (engine::ParticleEffect* effect = giftOpenEffect.Get()) ReducedMotion::PlayEffect(*effect);
 }
 
 void GiftPopRoot::ShowInterface() {
@@ -104,7 +107,7 @@ void GiftPopRoot::ShowInterface() {
 
 void GiftPopRoot::OnUpdate() {
   engine::GameObject* holder = cubeParent.Get();
-  if (holder == nullptr || !holder->activeInHierarchy()) return;
+  if (holder == nullptr || !holder->activeInHierarchy() || ReducedMotion::IsOn()) return;
   engine::Transform& turned = holder->transform();
   engine::Vector3 euler = turned.localEulerAngles();
   euler.z += kSpinSpeed * engine::Engine::Current().time().deltaTime();

@@ -61,7 +61,8 @@ class GiftPopRoot final : public BaseRoot {
   int gift_times = 0;
 
  protected:
-  // Turns the shown item about its holder's z axis at kSpinSpeed, whatever the frame rate.
+  // Turns the shown item about its holder's z axis at kSpinSpeed, whatever the frame rate; with
+  // reduced motion it stands still.
   void OnUpdate() override;
 
  private:

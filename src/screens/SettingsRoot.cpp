@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "presentation/AnimationValue.h"
 #include "presentation/AudioManager.h"
+#include "presentation/ReducedMotion.h"
 #include "presentation/ResourceManager.h"
 #include "presentation/Swipe.h"
 #include "screens/Widgets.h"
@@ -23,6 +24,7 @@ void ShowSwitch(const engine::Ref<engine::Image>& image, bool on) {
 
 bool SfxOn() { return GameData::Instance().getSfxSwitch(); }
 bool VibrateOn() { return GameData::Instance().getVibrateSwitch(); }
+bool MotionOn() { return !ReducedMotion::IsOn(); }
 
 }  // namespace
 
@@ -31,6 +33,8 @@ void SettingsRoot::OnEnable() {
   ShowSwitch(sfxSwitchChange, SfxOn());
   ShowSwitch(vibrateSwitch, VibrateOn());
   ShowSwitch(vibrateSwitchChange, VibrateOn());
+  ShowSwitch(motionSwitch, MotionOn());
+  ShowSwitch(motionSwitchChange, MotionOn());
 }
 
 void SettingsRoot::FadeInChange(const engine::Ref<engine::Image>& shown, engine::Image& change,
@@ -54,6 +58,11 @@ void SettingsRoot::ChangeVibrate() {
   if (VibrateOn()) {
     if (AudioManager* audio = AudioManager::Instance()) audio->Vibrate(Vibrate_Level::Vibrate_Light);
   }
+}
+
+void SettingsRoot::ChangeMotion() {
+  ReducedMotion::Toggle();
+  if (engine::Image* change = motionSwitchChange.Get()) FadeInChange(motionSwitch, *change, MotionOn);
 }
 
 void SettingsRoot::Drag() {

@@ -1,7 +1,9 @@
-// The settings screen: a side screen that slides in from the left with the sound and the vibration
-// switch. Each switch shows the player's stored switch with one of two sprites and, when the player
-// changes it, fades the new picture in over the old on an overlay; turning vibration on gives one
-// light vibration to feel it by. A leftward drag of the panel closes the screen.
+// The settings screen: a side screen that slides in from the left with the sound, the vibration
+// and the motion switch. Each switch shows the player's stored switch with one of two sprites and,
+// when the player changes it, fades the new picture in over the old on an overlay; turning
+// vibration on gives one light vibration to feel it by. The motion switch is on unless motion is
+// reduced (ReducedMotion, which also hears the command line and the system). A leftward drag of the
+// panel closes the screen.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,8 @@ class SettingsRoot final : public BaseCoverRoot {
   void ChangeSfx();
   // The same for vibration; turning it on asks for a light vibration.
   void ChangeVibrate();
+  // The same for motion: turns reduced motion the other way, as the player's choice.
+  void ChangeMotion();
   // A step of a drag of the panel: it follows the pointer leftward (never right of targetX) and the
   // screen closes once the pointer is sensitivity × 100 pixels left of where the drag began.
   void Drag();
@@ -37,9 +41,11 @@ class SettingsRoot final : public BaseCoverRoot {
   engine::Ref<engine::Image> vibrateSwitch;        // the vibration switch's picture
   engine::Ref<engine::Image> sfxSwitchChange;      // over the sound switch: the new picture fading in
   engine::Ref<engine::Image> vibrateSwitchChange;  // the same over the vibration switch
+  engine::Ref<engine::Image> motionSwitch;         // the motion switch's picture
+  engine::Ref<engine::Image> motionSwitchChange;   // the same over the motion switch
 
  protected:
-  // Each time the screen is shown, both switches and their overlays show the stored switches.
+  // Each time the screen is shown, the switches and their overlays show the stored switches.
   void OnEnable() override;
 
  private:

@@ -52,6 +52,8 @@ TEST(CommandLineTest, GoodOptionsSetWhatTheySay) {
       {{"--screenshot", "x.png", "--frames", "30", "--seed", "7"},
        [](const CommandLine& c) { return c.screenshot == "x.png" && c.frames == 30 && c.seed == 7u; }},
       {{"--headless", "--script", script}, [&](const CommandLine& c) { return c.headless && c.script == script; }},
+      {{}, [](const CommandLine& c) { return !c.reducedMotion; }},
+      {{"--reduced-motion"}, [](const CommandLine& c) { return c.reducedMotion; }},
   };
   for (const Case& c : cases) {
     const Parsed parsed = Parse(c.arguments);
@@ -77,6 +79,7 @@ TEST(CommandLineTest, ABadOptionOrValueIsOneLineAndStatus2) {
       {{"--script", "/no/such/file"}, "--script"},
       {{"--data-dir"}, "--data-dir"},
       {{"--headless", "--host", "sim"}, "--headless excludes --host"},
+      {{"--headless", "--reduced-motion"}, "--headless excludes --reduced-motion"},
   };
   for (const auto& [arguments, named] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));

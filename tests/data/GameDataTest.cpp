@@ -120,6 +120,7 @@ TEST_F(GameDataTest, GivenAFreshStore_WhenLoaded_ThenEveryValueHasItsDefault) {
   EXPECT_EQ(data.getSecondFreshUnlockedType(), -1);
   EXPECT_TRUE(data.getSfxSwitch());
   EXPECT_TRUE(data.getVibrateSwitch());
+  EXPECT_EQ(data.getMotionSwitch(), std::nullopt);
   EXPECT_EQ(data.getCoinNum(), 0);
   EXPECT_EQ(data.getMultipleTimes(), 0);
   EXPECT_EQ(data.getDrawTimes(), 0);
@@ -127,6 +128,27 @@ TEST_F(GameDataTest, GivenAFreshStore_WhenLoaded_ThenEveryValueHasItsDefault) {
   EXPECT_TRUE(data.isFirstEnterLevel(0));
   EXPECT_TRUE(data.isFirstEnterLevel(149));
   EXPECT_TRUE(store->Entries().empty()) << "reading writes nothing";
+}
+
+// GIVEN the motion switch stored as on, as off, out of its range or as a text WHEN loaded THEN it
+// reads as stored, or, damaged, as never set (the system's preference decides then).
+TEST_F(GameDataTest, GivenTheMotionSwitchStored_WhenLoaded_ThenItReadsAsStoredOrDamagedAsNeverSet) {
+  struct Case {
+    engine::KeyValueStore::Value stored;
+    std::optional<bool> read;
+  };
+  const Case cases[] = {
+      {1, true}, {0, false}, {5, std::nullopt}, {-2, std::nullopt}, {std::string("on"), std::nullopt}};
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(testing::PrintToString(tested.stored));
+    if (const int* number = std::get_if<int>(&tested.stored)) {
+      store->SetInt("motion_switch", *number);
+    } else {
+      store->SetString("motion_switch", std::get<std::string>(tested.stored));
+    }
+    Reload();
+    EXPECT_EQ(data.getMotionSwitch(), tested.read);
+  }
 }
 
 TEST_F(GameDataTest, GivenBooleansStoredAsOtherThan1_WhenLoaded_ThenTheyReadFalseAndAChangeStores1) {
@@ -158,6 +180,7 @@ TEST_F(GameDataTest, GivenEveryChange_WhenTheSceneStartsAgain_ThenTheStoreGivesI
   data.addDrawTimes();
   data.setHasRate();
   data.changeVibrateSwitch();
+  data.setMotionSwitch(false);
   data.setFirstEnterLevel(3);
   data.setTypeNew(9);
   data.setTypeNew(-1);  // after an unlock that found nothing: a harmless key
@@ -170,6 +193,8 @@ TEST_F(GameDataTest, GivenEveryChange_WhenTheSceneStartsAgain_ThenTheStoreGivesI
   EXPECT_TRUE(data.getHasRate());
   EXPECT_TRUE(data.getSfxSwitch());
   EXPECT_FALSE(data.getVibrateSwitch());
+  EXPECT_EQ(data.getMotionSwitch(), std::optional<bool>(false));
+  EXPECT_EQ(store->GetInt("motion_switch", -1), 0);
   EXPECT_FALSE(data.isFirstEnterLevel(3));
   EXPECT_TRUE(data.isFirstEnterLevel(4));
   EXPECT_FALSE(data.getTypeNew(9));

@@ -1,6 +1,6 @@
 # Plays a play script in the desktop program under Xvfb (its "# progress: KEY VALUE" lines stored in
 # a fresh data folder first, by the headless driver; "# host: NAME" chooses the host, default none,
-# and "# host: default" leaves it to the program)
+# and "# host: default" leaves it to the program; "# options: …" adds options to the program's)
 # and fails unless the script passes.
 # Use: cmake -DFLIPCASE=… -DXVFB_RUN=… -DSCRIPT=file.play -DWORK=dir -P RealClockTest.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -27,9 +27,15 @@ if(hostLine)
     set(hostOption --host ${host})
   endif()
 endif()
+set(moreOptions)
+file(STRINGS ${SCRIPT} optionsLine REGEX "^# options: ")
+if(optionsLine)
+  string(REGEX REPLACE "^# options: *" "" moreOptions "${optionsLine}")
+  separate_arguments(moreOptions UNIX_COMMAND "${moreOptions}")
+endif()
 execute_process(
   COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
-          ${FLIPCASE} --size 540x960 --data-dir ${WORK}/data ${hostOption} --seed 7 --script ${SCRIPT}
+          ${FLIPCASE} --size 540x960 --data-dir ${WORK}/data ${hostOption} ${moreOptions} --seed 7 --script ${SCRIPT}
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed in the window (status ${status}):\n${errors}")

@@ -1,5 +1,6 @@
-// The settings screen in the running game scene: its two switches, stored and shown with their
-// pictures, the light vibration of turning vibration on, and the panel's drag that closes it.
+// The settings screen in the running game scene: its three switches, stored and shown with their
+// pictures, the light vibration of turning vibration on, the motion switch that reduces motion, and
+// the panel's drag that closes it.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "board/BoardFixture.h"
 #include "engine/input/Input.h"
 #include "presentation/AnimationValue.h"
+#include "presentation/ReducedMotion.h"
 #include "screens/SettingsRoot.h"
 #include "screens/UIManager.h"
 
@@ -52,15 +54,21 @@ TEST_F(SettingsTest, GivenASwitch_WhenTappedOnceOrTwiceQuickly_ThenItIsStoredAtO
       {"sfxButton", "sfx_switch", 2, 1, "set_bg03"},
       {"vibrateButton", "vibrate_switch", 1, 0, "set_bg04"},
       {"vibrateButton", "vibrate_switch", 2, 1, "set_bg03"},
+      {"motionButton", "motion_switch", 1, 0, "set_bg04"},
+      {"motionButton", "motion_switch", 2, 1, "set_bg03"},
   };
   for (const Case& tested : cases) {
     SCOPED_TRACE(std::string(tested.control) + " tapped " + std::to_string(tested.taps));
     store = std::make_shared<engine::MemoryStore>();
     GameData::Instance().SetStore(store);
     SettingsRoot& settings = OpenSettings();
-    const bool sound = std::string(tested.control) == "sfxButton";
-    const engine::Ref<engine::Image>& shown = sound ? settings.sfxSwitch : settings.vibrateSwitch;
-    const engine::Ref<engine::Image>& change = sound ? settings.sfxSwitchChange : settings.vibrateSwitchChange;
+    const std::string control = tested.control;
+    const engine::Ref<engine::Image>& shown = control == "sfxButton"       ? settings.sfxSwitch
+                                              : control == "vibrateButton" ? settings.vibrateSwitch
+                                                                           : settings.motionSwitch;
+    const engine::Ref<engine::Image>& change = control == "sfxButton"       ? settings.sfxSwitchChange
+                                               : control == "vibrateButton" ? settings.vibrateSwitchChange
+                                                                            : settings.motionSwitchChange;
     EXPECT_EQ(SpriteOf(shown), "set_bg03");
     EXPECT_EQ(SpriteOf(change), "set_bg03");
     for (int tap = 0; tap < tested.taps; ++tap) Click(app, tested.control);
@@ -87,6 +95,34 @@ TEST_F(SettingsTest, GivenVibration_WhenTurnedOffAndOn_ThenOnlyTurningItOnVibrat
   EXPECT_EQ(Vibrations(), std::vector<std::string>{"20"});
   Click(app, "vibrateButton");
   EXPECT_EQ(Vibrations(), std::vector<std::string>{"20"});
+}
+
+// GIVEN a fresh player whose system prefers reduced motion, or who asked for it for this run WHEN
+// the settings screen opens THEN the motion switch shows off; WHEN it is tapped THEN motion is full,
+// the switch stores on and shows it; and after a reload of the game scene, which still hears the
+// system, the player's choice stands.
+TEST_F(SettingsTest, GivenReducedMotionAskedFor_WhenTheMotionSwitchIsTapped_ThenMotionIsFullAndAReloadKeepsIt) {
+  for (const bool fromTheRun : {false, true}) {
+    SCOPED_TRACE(fromTheRun ? "asked for by the run" : "preferred by the system");
+    store = std::make_shared<engine::MemoryStore>();
+    GameData::Instance().SetStore(store);
+    ReducedMotion::SetSystemPreference(!fromTheRun);
+    if (fromTheRun) ReducedMotion::AskForThisRun();
+    SettingsRoot& settings = OpenSettings();
+    EXPECT_TRUE(ReducedMotion::IsOn());
+    EXPECT_EQ(SpriteOf(settings.motionSwitch), "set_bg04");
+    Click(app, "motionButton");
+    app.RunSeconds(SettingsRoot::kChangeTime + 0.02);
+    EXPECT_FALSE(ReducedMotion::IsOn());
+    EXPECT_EQ(store->GetInt("motion_switch", -1), 1);
+    EXPECT_EQ(SpriteOf(settings.motionSwitch), "set_bg03");
+
+    Rebuild();
+    UIManager::Instance()->ShowSettingsRoot();
+    Settle();
+    EXPECT_FALSE(ReducedMotion::IsOn());
+    EXPECT_EQ(SpriteOf(UIManager::Instance()->settingsRoot->motionSwitch), "set_bg03");
+  }
 }
 
 // GIVEN the settings screen with sensitivity 0.5 WHEN its panel is dragged (the drag taken once the

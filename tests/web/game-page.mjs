@@ -42,10 +42,11 @@ export function launch() {
   });
 }
 
-// A phone: 390 × 844 CSS pixels at a device pixel ratio of 3, touch only.
-export function phone(browser) {
+// A phone: 390 × 844 CSS pixels at a device pixel ratio of 3, touch only; `settings` adds to the
+// browser context's (such as its `reducedMotion`).
+export function phone(browser, settings = {}) {
   return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
-                              isMobile: true });
+                              isMobile: true, ...settings });
 }
 
 // Opens the page and waits until the game scene has built its level and the loading screen is gone;

@@ -1,9 +1,10 @@
 // The page in Chromium as a phone's browser shows it: it starts and draws the game, level 1 is
 // played to the complete screen by touch while the live region reads out the stage and the win,
 // progress survives a reload, a phone held sideways is asked to turn upright, the back gesture
-// opens the exit popup, the embedding page's host hears the game and answers a video, and a
-// browser without storage still plays. FLIPCASE_PAGE_DIR is the built page (build/web/page); with
-// FLIPCASE_WEB_SHOTS set, the phone's screens are written there as web-*.png.
+// opens the exit popup, the embedding page's host hears the game and answers a video, a browser
+// that prefers reduced motion gets it, and a browser without storage still plays.
+// FLIPCASE_PAGE_DIR is the built page (build/web/page); with FLIPCASE_WEB_SHOTS set, the phone's
+// screens are written there as web-*.png.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -194,6 +195,29 @@ test("one finger owns a gesture: a second finger's swipe while the first is down
   // The same swipe with one finger is a move.
   await swipe(page, 0, 2, "left");
   await waitFor(page, (after) => after.record.length === 1, "the move");
+  await context.close();
+});
+
+test("a browser that prefers reduced motion gets it: the hand stands still and the page rests, until it no longer does", async () => {
+  const context = await phone(browser, { reducedMotion: "reduce" });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const shown = await waitFor(page, (state) => state.guide.shown, "the tutorial's hand");
+  assert.equal(shown.settings.reducedMotion, true);
+  assert.equal(shown.handLoop, false);
+  // Once the tip has faded in nothing moves: the page draws no frames and the game's clock stands.
+  await page.waitForTimeout(1500);
+  const resting = await dump(page);
+  await page.waitForTimeout(1000);
+  const later = await dump(page);
+  assert.equal(later.time, resting.time);
+  assert.equal(later.handLoop, false);
+  assert.deepEqual(later.guide, resting.guide);
+  // The browser's preference changes: the hand loops again, and the clock moves with it.
+  await page.emulateMedia({ reducedMotion: "no-preference" });
+  const looping = await waitFor(page, (state) => !state.settings.reducedMotion && state.handLoop, "the hand to loop");
+  await page.waitForTimeout(500);
+  assert.ok((await dump(page)).time > looping.time);
+  assert.deepEqual(looping.guide, resting.guide);
   await context.close();
 });
 

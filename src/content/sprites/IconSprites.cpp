@@ -49,6 +49,12 @@ Many<Capsule> Shaking() {
 
 Capsule Slash() { return {{15.0f, 13.0f}, {49.0f, 51.0f}, 3.0f}; }
 
+// A ball flying right, three speed lines trailing behind it.
+auto Moving() {
+  return Union(Circle{{42.0f, 32.0f}, 11.0f}, Capsule{{11.0f, 22.0f}, {25.0f, 22.0f}, 2.5f},
+               Capsule{{6.0f, 32.0f}, {24.0f, 32.0f}, 2.5f}, Capsule{{11.0f, 42.0f}, {25.0f, 42.0f}, 2.5f});
+}
+
 auto Cross(Vector2 centre, float reach, float thickness) {
   return Union(Capsule{centre - Vector2(reach), centre + Vector2(reach), thickness},
                Capsule{centre + Vector2(-reach, reach), centre + Vector2(reach, -reach), thickness});
@@ -103,6 +109,8 @@ std::vector<SpriteRecipe> IconSprites() {
   icons.push_back(Icon("icon_sound_off", Union(Speaker(), Cross({47.0f, 32.0f}, 7.0f, 3.0f))));
   icons.push_back(Icon("icon_vibrate_on", Union(Phone(), Shaking())));
   icons.push_back(Icon("icon_vibrate_off", Union(Minus(Union(Phone(), Shaking()), Grow(Slash(), 3.5f)), Slash())));
+  icons.push_back(Icon("icon_motion_on", Moving()));
+  icons.push_back(Icon("icon_motion_off", Union(Minus(Moving(), Grow(Slash(), 3.5f)), Slash())));
   icons.push_back(Icon("icon_video", Union(RoundedBox{{25.0f, 32.0f}, {15.0f, 12.0f}, 4.0f},
                                            Grow(Polygon({{41.0f, 32.0f}, {53.0f, 23.0f}, {53.0f, 41.0f}}), 2.0f))));
   icons.push_back(Icon("icon_close", Cross(kMiddle, 13.0f, 5.0f)));

@@ -196,6 +196,11 @@ void WebApp::Wake() {
   emscripten_resume_main_loop();
 }
 
+void WebApp::RequestFrame() {
+  redrawPending_ = true;
+  Wake();
+}
+
 double WebApp::SecondsUntilNeeded() {
   double wait = SecondsUntilNextFrame(*engine_);
   if (wakeTimer_) wait = std::min(wait, wakeTimer_());

@@ -51,6 +51,9 @@ class WebApp {
   void SetWakeTimer(std::function<double()> timer) { wakeTimer_ = std::move(timer); }
   // Something outside the engine (a host callback) wants a frame soon.
   void Wake();
+  // Something outside the engine changed what the game shows (a preference of the browser): the
+  // next animation frame runs a frame of the game, even when nothing moves.
+  void RequestFrame();
   // Runs once when the game asks to quit, after the loop has stopped (a page cannot close itself).
   void SetOnQuit(std::function<void()> quit) { onQuit_ = std::move(quit); }
 

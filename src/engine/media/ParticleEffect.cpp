@@ -44,9 +44,11 @@ Vector3 DirectionInCone(float spreadDegrees) {
 
 }  // namespace
 
-void ParticleEffect::Play() {
-  ForEachEffect(transform(), [](ParticleEffect& effect) {
-    if (effect.isActiveAndEnabled()) effect.EmitBurst();
+void ParticleEffect::Play(float share) {
+  const float kept = glm::clamp(share, 0.0f, 1.0f);
+  ForEachEffect(transform(), [kept](ParticleEffect& effect) {
+    const int count = static_cast<int>(std::ceil(static_cast<float>(effect.emitter_.burstCount) * kept));
+    if (effect.isActiveAndEnabled()) effect.EmitBurst(count);
   });
 }
 
@@ -61,14 +63,14 @@ bool ParticleEffect::isPlaying() const {
   return playing;
 }
 
-void ParticleEffect::EmitBurst() {
+void ParticleEffect::EmitBurst(int count) {
   const double now = Now();
   std::erase_if(emitted_, [&](const Emitted& particle) {
     return Age(particle, now) >= emitter_.lifetime - DelayedCalls::kTolerance;
   });
   const Vector3 origin = transform().position();
   const Quaternion rotation = transform().rotation();
-  for (int i = 0; i < emitter_.burstCount; ++i) {
+  for (int i = 0; i < count; ++i) {
     const float speed = EffectDraw(emitter_.minSpeed, emitter_.maxSpeed);
     emitted_.push_back({origin, rotation * DirectionInCone(emitter_.spreadAngle) * speed, now});
   }

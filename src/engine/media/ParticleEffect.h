@@ -46,8 +46,10 @@ class ParticleEffect final : public Renderer {
   void SetEmitter(const ParticleEmitter& emitter) { emitter_ = emitter; }
 
   // Emits a burst now from this effect and every live effect below it; particles of earlier bursts
-  // live on. An effect that is not live (disabled or inactive) emits nothing.
-  void Play();
+  // live on. An effect that is not live (disabled or inactive) emits nothing. Each burst holds
+  // `share` (0 … 1) of its emitter's burstCount, rounded up, so that a burst of any particles
+  // keeps at least one.
+  void Play(float share = 1.0f);
   // Ends this effect and those below it at once: every particle is gone.
   void Stop();
   // Whether a particle of this effect or of one below it is still alive.
@@ -68,7 +70,7 @@ class ParticleEffect final : public Renderer {
     double birth;  // scaled game time, seconds
   };
 
-  void EmitBurst();
+  void EmitBurst(int count);
   bool HasLiveParticles(double now) const;
   double Age(const Emitted& particle, double now) const { return now - particle.birth; }
 

@@ -79,6 +79,7 @@ TEST_F(AtlasTest, GivenTheInterfaceAtlas_WhenBuilt_ThenEverySpriteTheScreensName
       {"icon_vibrate_on", 0, 0},   {"icon_vibrate_off", 0, 0},   {"icon_video", 0, 0},       {"icon_close", 0, 0},
       {"icon_back", 0, 0},         {"icon_check", 0, 0},         {"icon_lock", 0, 0},        {"icon_star", 0, 0},
       {"icon_mail", 0, 0},         {"icon_heart", 0, 0},         {"icon_quit", 0, 0},        {"icon_plus", 0, 0},
+      {"icon_motion_on", 0, 0},    {"icon_motion_off", 0, 0},
       {"ad_loading_0", 0, 0},      {"ad_loading_7", 0, 0},       {"load_logo", 0, 0},
   };
   EXPECT_EQ(interface->name(), "ui_atlas");

@@ -75,6 +75,28 @@ TEST_F(ParticleEffectTest, PlayStopAndIsPlayingTakeInTheEffectsBelow) {
   EXPECT_TRUE(child->particles().empty());
 }
 
+// GIVEN the effect of 5 particles and a child of 3 WHEN it plays a share of its bursts THEN each
+// burst holds that share of its particles, rounded up, so a burst of any particles keeps one; a
+// share outside 0 … 1 is held to it.
+TEST_F(ParticleEffectTest, GivenAShareOfTheBursts_WhenPlayed_ThenEachBurstHoldsThatShareRoundedUp) {
+  ParticleEmitter three;
+  three.burstCount = 3;
+  auto* child = world.CreateObject("child", &effect->transform())->AddComponent<ParticleEffect>(three);
+  struct Case {
+    float share;
+    std::size_t own;
+    std::size_t child;
+  };
+  const Case cases[] = {{1.0f, 5, 3}, {0.5f, 3, 2}, {0.1f, 1, 1}, {0.0f, 0, 0}, {2.0f, 5, 3}, {-1.0f, 0, 0}};
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.share);
+    effect->Stop();
+    effect->Play(tested.share);
+    EXPECT_EQ(effect->particles().size(), tested.own);
+    EXPECT_EQ(child->particles().size(), tested.child);
+  }
+}
+
 // GIVEN a spread burst played in one engine WHEN a new engine plays the same burst THEN its sparks
 // fly exactly as the first engine's did: each engine starts the effects' draws afresh.
 TEST(ParticleDrawsTest, GivenABurstInOneEngine_WhenANewEngineBurstsTheSame_ThenItsSparksFlyTheSame) {
