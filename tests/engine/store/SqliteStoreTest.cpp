@@ -1,8 +1,10 @@
 // The SQLite store's own promises: its file, durability when the program is killed, write groups
 // that reach the file whole, writes kept in memory while the file cannot take them, the places
-// where no file can be made, and where the file lives by default. Damaged files are in
-// DamagedSaveTest.cpp, two sessions on one file in SessionLockTest.cpp.
+// where no file can be made, a store that closes as the program ends, and where the file lives by
+// default. Damaged files are in DamagedSaveTest.cpp, two sessions on one file in
+// SessionLockTest.cpp.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -289,6 +291,28 @@ TEST_F(SqliteStoreTest, GivenWritesWaitForALock_WhenTheStoreCloses_ThenItSavesTh
     EXPECT_EQ(IntegersInTheFile(), Rows{lockGone ? "coin_num|2" : "coin_num|1"});
     EXPECT_EQ(Log::Contains("they are lost: \"coin_num\""), !lockGone) << testing::PrintToString(Log::Lines());
   }
+}
+
+// GIVEN a program whose store, held by a process-wide object made before the log's first line,
+// still holds a write the file refuses WHEN the program ends THEN the store closes after the
+// program's other statics and says what it loses in the log, which is still there to take it (the
+// sanitizers' build finds any use of the log's state after it was gone).
+TEST_F(SqliteStoreTest, GivenAStoreHeldByAProcessWideObject_WhenTheProgramEnds_ThenItsLastLineIsLogged) {
+  const fs::path errors = folder.path() / "errors.txt";
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const int output = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output < 0 || dup2(output, STDERR_FILENO) < 0) _exit(126);
+    execl(FLIPCASE_STORE_AT_EXIT_PROBE, FLIPCASE_STORE_AT_EXIT_PROBE, file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string said = ReadBytes(errors);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << said;
+  EXPECT_NE(said.find("they are lost: \"coin_num\""), std::string::npos) << said;
 }
 
 // GIVEN another program holds the file exclusively WHEN the store opens THEN the file, which may
