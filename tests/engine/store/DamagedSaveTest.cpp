@@ -168,6 +168,29 @@ const DamagedSave kDamagedSaves[] = {
      .kept = kProgressKeys,
      .aside = Aside::TheFile,
      .said = {"its table is kv(key TEXT PRIMARY KEY, int_value TEXT, text_value BLOB)", "kept the 4 values"}},
+    {.name = "TableWithoutRowids",
+     .damage =
+         [](const fs::path& file) {
+           return MakeTable(file,
+                            "PRAGMA journal_mode=WAL;"
+                            "CREATE TABLE kv(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                            "INSERT INTO kv VALUES ('coin_num', 120, NULL), ('level_num', 7, NULL),"
+                            " ('name', NULL, 'Flip'), ('type_new_3', 1, NULL)",
+                            kProgress);
+         },
+     .kept = kProgressKeys},
+    {.name = "ColumnsOfOtherTypesWithoutRowids",
+     .damage =
+         [](const fs::path& file) {
+           return MakeTable(file,
+                            "CREATE TABLE kv(key TEXT PRIMARY KEY, int_value TEXT, text_value TEXT) WITHOUT ROWID;"
+                            "INSERT INTO kv VALUES ('coin_num', 120, NULL), ('level_num', 7, NULL),"
+                            " ('name', NULL, 'Flip'), ('type_new_3', 1, NULL)",
+                            kProgress);
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheFile,
+     .said = {"its table is kv(key TEXT PRIMARY KEY, int_value TEXT, text_value TEXT)", "kept the 4 values"}},
     {.name = "AnotherProgramsDatabase",
      .damage =
          [](const fs::path& file) {
