@@ -25,11 +25,12 @@ struct Reading {
   SavedValues saved;
 };
 
-// The "file:" URI of `file`, every byte but the plainest escaped.
+// The "file:" URI of `file`, every byte but the plainest escaped. An absolute path goes after an
+// empty authority ("file:///…"), so that a path beginning with "//" is not read as a host's name.
 std::string FileUri(const fs::path& file) {
   constexpr std::string_view kPlain = "/-._~";
   constexpr char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file:";
+  std::string uri = file.string().starts_with('/') ? "file://" : "file:";
   for (const char character : file.string()) {
     const auto byte = static_cast<unsigned char>(character);
     if (std::isalnum(byte) != 0 || kPlain.find(character) != std::string_view::npos) {
@@ -41,13 +42,19 @@ std::string FileUri(const fs::path& file) {
   return uri;
 }
 
+// Opens `file` with `flags` under a URI of the store's own making, with `parameters` after it
+// ("?immutable=1"). SQLite built to read URIs (Debian's is) takes any name beginning with "file:"
+// for one, so the relative path "file:x.db" given as it is would open "x.db", and
+// "file:x.db?mode=memory" no file at all; escaped, every path names exactly its file.
+int OpenDatabase(const fs::path& file, int flags, std::string_view parameters, sqlite3** database) {
+  return sqlite3_open_v2((FileUri(file) + std::string(parameters)).c_str(), database, flags | SQLITE_OPEN_URI, nullptr);
+}
+
 // Reads `file` without writing anything: with its write-ahead log, or as an immutable file (the
 // file alone: no lock taken, no journal made beside it).
 Reading ReadWithoutWriting(const fs::path& file, bool withLog) {
   sqlite3* raw = nullptr;
-  const int opened = withLog ? sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
-                             : sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &raw,
-                                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int opened = OpenDatabase(file, SQLITE_OPEN_READONLY, withLog ? "" : "?immutable=1", &raw);
   const sqlite::Database database(raw);
   if (opened != SQLITE_OK) {
     return {sqlite::Failure(opened, "be opened", raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)), {}};
@@ -124,7 +131,7 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connect(const fs::path& fi
     connection->found = sqlite::Failure(code, doing, message);
   };
   sqlite3* database = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "", &database);
   connection->database.reset(database);
   if (opened != SQLITE_OK) {
     failed(opened, "be opened", database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(opened));

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -205,6 +206,50 @@ TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderThe
   std::vector<std::string> expected{first, second};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(contents, expected);
+}
+
+// The working folder for the life of the object, and the one before it again after.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~WorkingFolder() {
+    std::error_code error;
+    fs::current_path(before_, error);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  fs::path before_;
+};
+
+// GIVEN paths an SQLite built to read URIs would take for one (relative paths beginning with
+// "file:", one with a query, one with an escape) or read wrongly as one (an absolute path
+// beginning with "//") WHEN the game saves there, and a second session reads the file while the
+// first holds it THEN each path is exactly the file of that name, which alone holds the value.
+TEST_F(SqliteStoreTest, GivenPathsThatLookLikeUris_ThenEachIsTheFileOfThatName) {
+  const WorkingFolder here(folder.path());
+  const std::string relative[] = {"file:progress.db", "file:progress.db?mode=memory", "file:progress%41.db"};
+  std::vector<std::pair<fs::path, fs::path>> paths;  // as given to the store, and the file it names
+  for (const std::string& name : relative) paths.emplace_back(name, folder.path() / name);
+  paths.emplace_back("/" + (folder.path() / "slashes.db").string(), folder.path() / "slashes.db");
+  for (const auto& [given, named] : paths) {
+    SCOPED_TRACE(given);
+    {
+      const auto store = OpenFile(given);
+      store->SetInt("coin_num", 7);
+      const std::unique_ptr<KeyValueStore> second = SqliteStore::Open(given);
+      EXPECT_EQ(second->GetInt("coin_num", 0), 7) << "the second session read another file";
+    }
+    EXPECT_EQ(RawDatabase(named).Rows("SELECT key, int_value FROM kv"), Rows{"coin_num|7"});
+  }
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    if (!entry.path().string().ends_with(".lock")) files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"file:progress%41.db", "file:progress.db", "file:progress.db?mode=memory",
+                                             "slashes.db"}));
 }
 
 TEST_F(SqliteStoreTest, GivenMissingFolders_WhenOpened_ThenTheyAreMadeForTheUserAlone) {
