@@ -68,16 +68,25 @@ Reading ReadWithoutWriting(const fs::path& file, bool withLog) {
   return reading;
 }
 
+// Whether `file`, `found` damaged or not the store's with its write-ahead log, is sound without it:
+// the log is then not the file's (SQLite replays any log whose header and frames are sound,
+// another database's included), and holds nothing the file can use.
+bool SoundWithoutItsLog(const fs::path& file, const Inspection& found) {
+  return (found.state == FileState::Damaged || found.state == FileState::Foreign) &&
+         store_files::HasWriteAheadLog(file) && ReadWithoutWriting(file, false).found.state == FileState::Sound;
+}
+
 // Reads what `file` holds, for a session that will not write it. A write-ahead log beside it holds
 // the last writes of a session that was killed, so it is read with the file when it can be; when
 // there is none the file is read alone, so that the read makes no journal files beside a file that
 // cannot be written (they would be read-only, and stop the next session that can write it).
+// A log that is not the file's (SoundWithoutItsLog) is left out.
 Reading ReadOnce(const fs::path& file) {
   std::error_code error;
   if (!fs::exists(file, error)) return {};
-  if (fs::is_regular_file(WithSuffix(file, "-wal"), error)) {
+  if (store_files::HasWriteAheadLog(file) && !store_files::WhyNotItsWriteAheadLog(file)) {
     Reading reading = ReadWithoutWriting(file, true);
-    if (reading.found.state != FileState::Unreadable) return reading;
+    if (reading.found.state != FileState::Unreadable && !SoundWithoutItsLog(file, reading.found)) return reading;
   }
   return ReadWithoutWriting(file, false);
 }
@@ -108,19 +117,19 @@ std::unique_ptr<KeyValueStore> InMemoryFrom(const fs::path& file, const std::str
   return InMemory(WithFinding(why, file, reading), std::move(reading.saved.values));
 }
 
-// A write-ahead log SQLite cannot read holds nothing it could replay, and SQLite would write over
-// it: it is moved aside, and the file it lies beside is kept.
-void MoveForeignLogAside(const fs::path& file) {
+// A write-ahead log that is not the file's holds nothing the file can use: SQLite would write over
+// it, or replay it into the file. It is moved aside, and the file it lies beside is kept; `why` it
+// is not the file's goes in the log line.
+void MoveForeignLogAside(const fs::path& file, const std::string& why) {
   const fs::path wal = WithSuffix(file, "-wal");
   const std::string aside = store_files::AsideName(wal);
   if (const std::error_code error = store_files::MoveAside(wal, aside, false)) {
-    Log::Warning("progress store: " + wal.string() +
-                 " is not a write-ahead log SQLite can read, and cannot be moved aside to " + aside + " (" +
-                 error.message() + "); SQLite will write over it");
-  } else {
-    Log::Warning("progress store: " + wal.string() + " is not a write-ahead log SQLite can read; moved it aside to " +
-                 aside + " and kept " + file.string());
+    Log::Warning("progress store: " + wal.string() + " " + why + ", and cannot be moved aside to " + aside + " (" +
+                 error.message() + ")");
+    return;
   }
+  Log::Warning("progress store: " + wal.string() + " " + why + "; moved it aside to " + aside + " and kept " +
+               file.string());
 }
 
 }  // namespace
@@ -220,8 +229,18 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
       Log::Warning("progress store: " + lock.failure() +
                    "; saving all the same, but a second copy of the game would not know that this one is running");
     }
-    if (store_files::HasForeignWriteAheadLog(file)) MoveForeignLogAside(file);
+    if (const std::optional<std::string> why = store_files::WhyNotItsWriteAheadLog(file)) {
+      MoveForeignLogAside(file, *why);
+    }
     std::unique_ptr<Connection> connection = Connect(file, sync);
+    if (SoundWithoutItsLog(file, connection->found)) {
+      const std::string why = "is another database's write-ahead log: with it " + file.string() + " " +
+                              connection->found.why + ", without it the file is sound";
+      connection.reset();
+      // When the log cannot be moved, the file is found as before, and replaced.
+      MoveForeignLogAside(file, why);
+      connection = Connect(file, sync);
+    }
     const Inspection found = connection->found;
     switch (found.state) {
       case FileState::Sound:
