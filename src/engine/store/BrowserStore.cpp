@@ -3,7 +3,6 @@
 // that cannot be read.
 #include "engine/store/BrowserStore.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -74,12 +73,11 @@ Journal ReadJournal(const std::string& text) {
   // kept is the new side alone.
   if (!journal.contains("new") || !journal["new"].is_object()) return {ReadChanges(journal, false), std::nullopt};
   Journal read{ReadChanges(journal["new"], false), ReadChanges(journal.value("old", json()), true)};
-  // Rolling back must cover every key the group wrote.
-  const bool coversTheGroup =
-      read.before && read.before->size() == journal["new"].size() &&
-      std::all_of(journal["new"].items().begin(), journal["new"].items().end(),
-                  [&read](const auto& write) { return read.before->contains(write.key()); });
-  if (!coversTheGroup) read.before.reset();
+  // Rolling back must cover the keys the group wrote, and those alone.
+  if (read.before && read.before->size() != journal["new"].size()) read.before.reset();
+  for (const auto& write : journal["new"].items()) {
+    if (read.before && !read.before->contains(write.key())) read.before.reset();
+  }
   return read;
 }
 
