@@ -19,6 +19,7 @@
 #include "engine/app/WebApp.h"
 #include "engine/core/Log.h"
 #include "engine/store/BrowserStore.h"
+#include "engine/store/LocalStorage.h"
 #include "host/HostCallbacks.h"
 #include "host/WebHost.h"
 #include "presentation/Announcer.h"
@@ -133,7 +134,7 @@ int main() {
   page.app->SetBetweenFrames([] { page.host->BetweenFrames(DeliverHostCallback); });
   page.app->SetWakeTimer([] { return page.host->SecondsUntilNeeded(); });
   page.app->SetOnQuit(LeavePage);
-  page.store = engine::BrowserStore::Open();
+  page.store = engine::BrowserStore::Open(engine::OpenLocalStorage());
   Announcer::Listen([](const std::string& text) { AnnounceOnPage(text.c_str()); });
   ListenForReducedMotion();
   flipcase::StartGame(page.app->engine(), page.store, page.host);

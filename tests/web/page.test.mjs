@@ -330,6 +330,67 @@ test("a stored value that cannot be read is moved aside, and a group of writes c
   await context.close();
 });
 
+// A handbook draw cut short after its journal was written and its coins paid: the journal holds
+// the texts the draw writes and those its keys held before it.
+function seedDrawCutShort(drawTimes) {
+  localStorage.setItem("flipcase.coin_num", "300");
+  localStorage.setItem("flipcase-journal", JSON.stringify({
+    new: { coin_num: "300", draw_times: drawTimes, type_unlocked_12: "1" },
+    old: { coin_num: "500", draw_times: null, type_unlocked_12: null },
+  }));
+}
+
+test("a group cut short whose writes cannot be read is rolled back to what it held before", async () => {
+  const context = await phone(browser);
+  await context.addInitScript(`(() => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    (${seedDrawCutShort})(1);
+  })()`);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const state = await dump(page);
+  assert.equal(state.store.coin_num, 500);
+  assert.equal(state.store.draw_times, undefined);
+  assert.equal(state.store.type_unlocked_12, undefined);
+  const items = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+  assert.equal(items["flipcase.coin_num"], "500");
+  assert.equal(items["flipcase-journal"], undefined);
+  assert.ok(page.consoleLines.some((line) => line.includes("rolled back a group of 3 values")), page.consoleLines.join("\n"));
+  await context.close();
+});
+
+test("a full storage: a group cut short is played whole, and a value that cannot be read stays where it is", async () => {
+  const context = await phone(browser);
+  await context.addInitScript(`(() => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    localStorage.setItem("flipcase.level_num", "not a number");
+    (${seedDrawCutShort})("1");
+    // Filled to the last character the browser allows.
+    for (let size = 1 << 22, filler = 0; size > 0;) {
+      try {
+        localStorage.setItem("filler" + filler, "x".repeat(size));
+        ++filler;
+      } catch {
+        size >>= 1;
+      }
+    }
+  })()`);
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const state = await dump(page);
+  assert.equal(state.store.coin_num, 300);
+  assert.equal(state.store.draw_times, 1);
+  assert.equal(state.store.type_unlocked_12, 1);
+  const items = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+  assert.equal(items["flipcase.level_num"], "not a number");
+  assert.equal(items["flipcase-corrupt.level_num"], undefined);
+  assert.ok(items["flipcase-journal"], "the journal is kept to finish the group at the next start");
+  const said = page.consoleLines.join("\n");
+  assert.ok(said.includes("finished saving a group of 3 values cut short for this session only"), said);
+  assert.ok(said.includes('"level_num" cannot be read; it is left as it is'), said);
+  await context.close();
+});
+
 test("a browser whose storage throws still plays, and says so once", async () => {
   const context = await phone(browser);
   await context.addInitScript(() => {

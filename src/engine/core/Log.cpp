@@ -1,3 +1,4 @@
+// The platform log's lines, kept for the whole life of the process.
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -15,9 +16,12 @@ struct LogState {
   bool echo = false;
 };
 
+// Made at the first line and never destroyed: objects that outlive main (a store held by a
+// process-wide object, closing as the program ends) may still write lines, whatever the order in
+// which the statics are destroyed. The memory goes with the process.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* const state = new LogState();
+  return *state;
 }
 
 const char* Prefix(LogLevel level) {

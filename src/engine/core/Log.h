@@ -1,5 +1,7 @@
 // The platform log: one process-wide list of lines, kept in memory (the most recent kMaxLines) so
-// tests can read them, and echoed to standard error when a program asks for it.
+// tests can read them, and echoed to standard error when a program asks for it. The log outlives
+// every other object of the process, so lines may be written from any destructor, a static's at
+// the program's end included.
 #pragma once
 
 #include <cstddef>

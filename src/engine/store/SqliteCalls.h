@@ -40,9 +40,12 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-// Every row of the table, oldest first, as (key, int_value, text_value): the order in which a
-// table without a unique key received its rows, so that the last write of a key comes last.
-inline constexpr const char* kSelectEveryRow = "SELECT key, int_value, text_value FROM kv ORDER BY rowid";
+// Every row of the store's table as (key, int_value, text_value), in no order: its keys are unique.
+inline constexpr const char* kSelectEveryRow = "SELECT key, int_value, text_value FROM kv";
+// The same oldest first, the order in which a table without a unique key received its rows, so
+// that the last write of a key comes last. A table made WITHOUT ROWID has no such order (nor a
+// rowid to order by); it has a primary key, and is read by kSelectEveryRow.
+inline constexpr const char* kSelectEveryRowOldestFirst = "SELECT key, int_value, text_value FROM kv ORDER BY rowid";
 
 // Binds the bytes of `text` exactly, embedded NUL bytes included.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text);

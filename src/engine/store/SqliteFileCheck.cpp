@@ -109,7 +109,9 @@ SavedValues ReadRows(sqlite3_stmt* selectEveryRow) {
 
 SavedValues ReadSavedValues(sqlite3* database) {
   int code = SQLITE_OK;
-  const Statement select = Prepare(database, kSelectEveryRow, &code);
+  Statement select = Prepare(database, kSelectEveryRowOldestFirst, &code);
+  // A table made WITHOUT ROWID cannot be ordered by one.
+  if (code != SQLITE_OK) select = Prepare(database, kSelectEveryRow, &code);
   if (code != SQLITE_OK) return {{}, {}, sqlite3_errmsg(database)};
   return ReadRows(select.get());
 }

@@ -40,10 +40,11 @@ struct SavedValues {
   std::string failure;  // SQLite's message when the reading stopped before the last row
 };
 
-// Reads the rows of `selectEveryRow` (kSelectEveryRow, prepared) up to the first error; a later
-// row of a key replaces an earlier one.
+// Reads the rows of `selectEveryRow` (kSelectEveryRow or kSelectEveryRowOldestFirst, prepared) up
+// to the first error; a later row of a key replaces an earlier one.
 SavedValues ReadRows(sqlite3_stmt* selectEveryRow);
-// The same on a statement of its own, for a file about to be moved aside or read once.
+// The same on a statement of its own, oldest first when the table has rowids, for a file that may
+// not be the store's: one about to be moved aside, or read once.
 SavedValues ReadSavedValues(sqlite3* database);
 
 }  // namespace engine::sqlite

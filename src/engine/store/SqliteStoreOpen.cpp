@@ -25,11 +25,12 @@ struct Reading {
   SavedValues saved;
 };
 
-// The "file:" URI of `file`, every byte but the plainest escaped.
+// The "file:" URI of `file`, every byte but the plainest escaped. An absolute path goes after an
+// empty authority ("file:///…"), so that a path beginning with "//" is not read as a host's name.
 std::string FileUri(const fs::path& file) {
   constexpr std::string_view kPlain = "/-._~";
   constexpr char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file:";
+  std::string uri = file.string().starts_with('/') ? "file://" : "file:";
   for (const char character : file.string()) {
     const auto byte = static_cast<unsigned char>(character);
     if (std::isalnum(byte) != 0 || kPlain.find(character) != std::string_view::npos) {
@@ -41,13 +42,19 @@ std::string FileUri(const fs::path& file) {
   return uri;
 }
 
+// Opens `file` with `flags` under a URI of the store's own making, with `parameters` after it
+// ("?immutable=1"). SQLite built to read URIs (Debian's is) takes any name beginning with "file:"
+// for one, so the relative path "file:x.db" given as it is would open "x.db", and
+// "file:x.db?mode=memory" no file at all; escaped, every path names exactly its file.
+int OpenDatabase(const fs::path& file, int flags, std::string_view parameters, sqlite3** database) {
+  return sqlite3_open_v2((FileUri(file) + std::string(parameters)).c_str(), database, flags | SQLITE_OPEN_URI, nullptr);
+}
+
 // Reads `file` without writing anything: with its write-ahead log, or as an immutable file (the
 // file alone: no lock taken, no journal made beside it).
 Reading ReadWithoutWriting(const fs::path& file, bool withLog) {
   sqlite3* raw = nullptr;
-  const int opened = withLog ? sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
-                             : sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &raw,
-                                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int opened = OpenDatabase(file, SQLITE_OPEN_READONLY, withLog ? "" : "?immutable=1", &raw);
   const sqlite::Database database(raw);
   if (opened != SQLITE_OK) {
     return {sqlite::Failure(opened, "be opened", raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)), {}};
@@ -61,16 +68,25 @@ Reading ReadWithoutWriting(const fs::path& file, bool withLog) {
   return reading;
 }
 
+// Whether `file`, `found` damaged or not the store's with its write-ahead log, is sound without it:
+// the log is then not the file's (SQLite replays any log whose header and frames are sound,
+// another database's included), and holds nothing the file can use.
+bool SoundWithoutItsLog(const fs::path& file, const Inspection& found) {
+  return (found.state == FileState::Damaged || found.state == FileState::Foreign) &&
+         store_files::HasWriteAheadLog(file) && ReadWithoutWriting(file, false).found.state == FileState::Sound;
+}
+
 // Reads what `file` holds, for a session that will not write it. A write-ahead log beside it holds
 // the last writes of a session that was killed, so it is read with the file when it can be; when
 // there is none the file is read alone, so that the read makes no journal files beside a file that
 // cannot be written (they would be read-only, and stop the next session that can write it).
+// A log that is not the file's (SoundWithoutItsLog) is left out.
 Reading ReadOnce(const fs::path& file) {
   std::error_code error;
   if (!fs::exists(file, error)) return {};
-  if (fs::is_regular_file(WithSuffix(file, "-wal"), error)) {
+  if (store_files::HasWriteAheadLog(file) && !store_files::WhyNotItsWriteAheadLog(file)) {
     Reading reading = ReadWithoutWriting(file, true);
-    if (reading.found.state != FileState::Unreadable) return reading;
+    if (reading.found.state != FileState::Unreadable && !SoundWithoutItsLog(file, reading.found)) return reading;
   }
   return ReadWithoutWriting(file, false);
 }
@@ -101,19 +117,19 @@ std::unique_ptr<KeyValueStore> InMemoryFrom(const fs::path& file, const std::str
   return InMemory(WithFinding(why, file, reading), std::move(reading.saved.values));
 }
 
-// A write-ahead log SQLite cannot read holds nothing it could replay, and SQLite would write over
-// it: it is moved aside, and the file it lies beside is kept.
-void MoveForeignLogAside(const fs::path& file) {
+// A write-ahead log that is not the file's holds nothing the file can use: SQLite would write over
+// it, or replay it into the file. It is moved aside, and the file it lies beside is kept; `why` it
+// is not the file's goes in the log line.
+void MoveForeignLogAside(const fs::path& file, const std::string& why) {
   const fs::path wal = WithSuffix(file, "-wal");
   const std::string aside = store_files::AsideName(wal);
   if (const std::error_code error = store_files::MoveAside(wal, aside, false)) {
-    Log::Warning("progress store: " + wal.string() +
-                 " is not a write-ahead log SQLite can read, and cannot be moved aside to " + aside + " (" +
-                 error.message() + "); SQLite will write over it");
-  } else {
-    Log::Warning("progress store: " + wal.string() + " is not a write-ahead log SQLite can read; moved it aside to " +
-                 aside + " and kept " + file.string());
+    Log::Warning("progress store: " + wal.string() + " " + why + ", and cannot be moved aside to " + aside + " (" +
+                 error.message() + ")");
+    return;
   }
+  Log::Warning("progress store: " + wal.string() + " " + why + "; moved it aside to " + aside + " and kept " +
+               file.string());
 }
 
 }  // namespace
@@ -124,7 +140,7 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connect(const fs::path& fi
     connection->found = sqlite::Failure(code, doing, message);
   };
   sqlite3* database = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "", &database);
   connection->database.reset(database);
   if (opened != SQLITE_OK) {
     failed(opened, "be opened", database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(opened));
@@ -213,8 +229,18 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& file, Sync sync
       Log::Warning("progress store: " + lock.failure() +
                    "; saving all the same, but a second copy of the game would not know that this one is running");
     }
-    if (store_files::HasForeignWriteAheadLog(file)) MoveForeignLogAside(file);
+    if (const std::optional<std::string> why = store_files::WhyNotItsWriteAheadLog(file)) {
+      MoveForeignLogAside(file, *why);
+    }
     std::unique_ptr<Connection> connection = Connect(file, sync);
+    if (SoundWithoutItsLog(file, connection->found)) {
+      const std::string why = "is another database's write-ahead log: with it " + file.string() + " " +
+                              connection->found.why + ", without it the file is sound";
+      connection.reset();
+      // When the log cannot be moved, the file is found as before, and replaced.
+      MoveForeignLogAside(file, why);
+      connection = Connect(file, sync);
+    }
     const Inspection found = connection->found;
     switch (found.state) {
       case FileState::Sound:

@@ -5,8 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 
@@ -22,6 +23,24 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 bool Exists(const fs::path& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
+}
+
+// The first `count` bytes of `path` (fewer when it is shorter, none when it cannot be read).
+std::string ReadStart(const fs::path& path, std::size_t count) {
+  std::string bytes(count, '\0');
+  std::ifstream in(path, std::ios::binary);
+  in.read(bytes.data(), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
+}
+
+// The unsigned big-endian number of `size` bytes at `offset` of `bytes`.
+std::uint32_t BigEndian(const std::string& bytes, std::size_t offset, std::size_t size) {
+  std::uint32_t number = 0;
+  for (std::size_t index = offset; index < offset + size; ++index) {
+    number = (number << 8) | static_cast<unsigned char>(bytes[index]);
+  }
+  return number;
 }
 
 // Whether the effective user may write `path` (read-only file systems included).
@@ -68,17 +87,32 @@ std::optional<Unwritable> WhyUnwritable(const fs::path& file) {
   return std::nullopt;
 }
 
-bool HasForeignWriteAheadLog(const fs::path& file) {
-  // A write-ahead log opens with a magic number (one for each byte order of its checksums) and the
-  // format's version.
-  constexpr std::array<unsigned char, 8> kLittleEndian{0x37, 0x7f, 0x06, 0x82, 0x00, 0x2d, 0xe2, 0x18};
-  constexpr std::array<unsigned char, 8> kBigEndian{0x37, 0x7f, 0x06, 0x83, 0x00, 0x2d, 0xe2, 0x18};
+bool HasWriteAheadLog(const fs::path& file) {
   const fs::path wal = WithSuffix(file, "-wal");
   std::error_code error;
-  if (!fs::is_regular_file(wal, error) || fs::file_size(wal, error) == 0 || error) return false;
-  std::array<unsigned char, 8> header{};
-  std::ifstream(wal, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-  return header != kLittleEndian && header != kBigEndian;
+  return fs::is_regular_file(wal, error) && fs::file_size(wal, error) > 0 && !error;
+}
+
+std::optional<std::string> WhyNotItsWriteAheadLog(const fs::path& file) {
+  if (!HasWriteAheadLog(file)) return std::nullopt;
+  // A write-ahead log opens with a magic number (one for each byte order of its checksums), the
+  // format's version and its database's page size (big-endian, at byte 8).
+  constexpr std::string_view kLittleEndian("\x37\x7f\x06\x82\x00\x2d\xe2\x18", 8);
+  constexpr std::string_view kBigEndian("\x37\x7f\x06\x83\x00\x2d\xe2\x18", 8);
+  const std::string log = ReadStart(WithSuffix(file, "-wal"), 32);
+  if (log.size() < 32 || (!log.starts_with(kLittleEndian) && !log.starts_with(kBigEndian))) {
+    return "is not a write-ahead log SQLite can read";
+  }
+  // A database opens with its header string, then its page size (big-endian, at byte 16; 1 stands
+  // for 65536).
+  constexpr std::string_view kDatabaseHeader("SQLite format 3\0", 16);
+  const std::string database = ReadStart(file, 18);
+  if (database.size() < 18 || !database.starts_with(kDatabaseHeader)) return std::nullopt;
+  const std::uint32_t logPageSize = BigEndian(log, 8, 4);
+  const std::uint32_t pageSize = BigEndian(database, 16, 2) == 1 ? 65536 : BigEndian(database, 16, 2);
+  if (logPageSize == pageSize) return std::nullopt;
+  return "holds pages of " + std::to_string(logPageSize) + " bytes where the file's are " + std::to_string(pageSize) +
+         ": it is another database's write-ahead log";
 }
 
 std::string AsideName(const fs::path& file) {

@@ -24,9 +24,15 @@ struct Unwritable {
 };
 std::optional<Unwritable> WhyUnwritable(const std::filesystem::path& file);
 
-// Whether `file`'s write-ahead log is there and holds bytes that are not one: SQLite would ignore
-// them and then write over them.
-bool HasForeignWriteAheadLog(const std::filesystem::path& file);
+// Whether `file`'s write-ahead log is there, with bytes in it.
+bool HasWriteAheadLog(const std::filesystem::path& file);
+
+// Why the write-ahead log beside `file` is not `file`'s own, when its header says so: bytes that
+// are not a write-ahead log (SQLite would ignore them and write over them), or the log of a
+// database whose pages have another size (a database cannot change its page size while it keeps
+// such a log; SQLite would replay the log into the file all the same). Nothing when there is no
+// log, or when `file` is not a database SQLite can judge by its header.
+std::optional<std::string> WhyNotItsWriteAheadLog(const std::filesystem::path& file);
 
 // "<file>.corrupt-<UTC time>", with "-1", "-2", ... added until no file of that name (or of its
 // journal's) exists.

@@ -86,6 +86,22 @@ ValueMap ChangeValues(const fs::path& file, const char* sql) {
   return kProgress;
 }
 
+// Puts beside the progress file the write-ahead log (and its index) that another database, of
+// pages of `pageSize` bytes, was left with when the program running `sql` on it was killed.
+ValueMap WithAnotherDatabasesLog(const fs::path& file, int pageSize, const std::string& sql) {
+  ValueMap saved = SaveProgress(file);
+  const TempFolder elsewhere;
+  const fs::path other = elsewhere.path() / "other.db";
+  testing_support::RunAndKill([&] {
+    RawDatabase database(other);
+    database.Execute(("PRAGMA page_size=" + std::to_string(pageSize) + "; PRAGMA journal_mode=WAL; " + sql).c_str());
+    raise(SIGKILL);
+  });
+  fs::copy_file(Beside(other, "-wal"), Beside(file, "-wal"));
+  fs::copy_file(Beside(other, "-shm"), Beside(file, "-shm"));
+  return saved;
+}
+
 void MakeReadOnly(const fs::path& path, bool folder) {
   fs::permissions(path, folder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read);
 }
@@ -168,6 +184,29 @@ const DamagedSave kDamagedSaves[] = {
      .kept = kProgressKeys,
      .aside = Aside::TheFile,
      .said = {"its table is kv(key TEXT PRIMARY KEY, int_value TEXT, text_value BLOB)", "kept the 4 values"}},
+    {.name = "TableWithoutRowids",
+     .damage =
+         [](const fs::path& file) {
+           return MakeTable(file,
+                            "PRAGMA journal_mode=WAL;"
+                            "CREATE TABLE kv(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                            "INSERT INTO kv VALUES ('coin_num', 120, NULL), ('level_num', 7, NULL),"
+                            " ('name', NULL, 'Flip'), ('type_new_3', 1, NULL)",
+                            kProgress);
+         },
+     .kept = kProgressKeys},
+    {.name = "ColumnsOfOtherTypesWithoutRowids",
+     .damage =
+         [](const fs::path& file) {
+           return MakeTable(file,
+                            "CREATE TABLE kv(key TEXT PRIMARY KEY, int_value TEXT, text_value TEXT) WITHOUT ROWID;"
+                            "INSERT INTO kv VALUES ('coin_num', 120, NULL), ('level_num', 7, NULL),"
+                            " ('name', NULL, 'Flip'), ('type_new_3', 1, NULL)",
+                            kProgress);
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheFile,
+     .said = {"its table is kv(key TEXT PRIMARY KEY, int_value TEXT, text_value TEXT)", "kept the 4 values"}},
     {.name = "AnotherProgramsDatabase",
      .damage =
          [](const fs::path& file) {
@@ -212,6 +251,18 @@ const DamagedSave kDamagedSaves[] = {
      .damage =
          [](const fs::path& file) {
            ValueMap saved = SaveAndKill(file, {{"coin_num", 150}});
+           MakeReadOnly(file, false);
+           return saved;
+         },
+     .opens = Opens::InMemory,
+     .kept = kProgressKeys,
+     .said = {"is read-only", "playing on in memory from the 4 values"},
+     .asPlayer = true},
+    {.name = "ReadOnlyFileBesideAnotherProgramsLog",
+     .damage =
+         [](const fs::path& file) {
+           ValueMap saved = WithAnotherDatabasesLog(
+               file, 4096, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES ('x')");
            MakeReadOnly(file, false);
            return saved;
          },
@@ -287,6 +338,27 @@ const DamagedSave kDamagedSaves[] = {
      .kept = kProgressKeys,
      .aside = Aside::TheLog,
      .said = {"-wal is not a write-ahead log SQLite can read", "moved it aside"}},
+    {.name = "WriteAheadLogOfADatabaseWithPagesOfAnotherSize",
+     .damage =
+         [](const fs::path& file) {
+           // Another progress file's: replayed, it would read as sound, with that file's values.
+           return WithAnotherDatabasesLog(file, 1024,
+                                          "CREATE TABLE kv(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT);"
+                                          "INSERT INTO kv VALUES ('coin_num', 5, NULL), ('won_level', 3, NULL)");
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheLog,
+     .said = {"-wal holds pages of 1024 bytes where the file's are 4096", "moved it aside"}},
+    {.name = "WriteAheadLogOfAnotherProgramsDatabase",
+     .damage =
+         [](const fs::path& file) {
+           return WithAnotherDatabasesLog(
+               file, 4096, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES ('x')");
+         },
+     .kept = kProgressKeys,
+     .aside = Aside::TheLog,
+     .said = {"-wal is another database's write-ahead log", "is a database without the store's table",
+              "without it the file is sound; moved it aside"}},
 };
 
 void PrintTo(const DamagedSave& save, std::ostream* out) { *out << save.name; }

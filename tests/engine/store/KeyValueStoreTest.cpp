@@ -1,9 +1,12 @@
-// What every key-value store promises, checked on the memory store and the SQLite store alike.
+// What every key-value store promises, checked on the memory store, the SQLite store and the
+// browser store alike.
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "FakePageStorage.h"
 #include "TempFolder.h"
+#include "engine/store/BrowserStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
@@ -39,6 +42,21 @@ class SqliteBackend {
   std::unique_ptr<KeyValueStore> store_;
 };
 
+// A browser store on a page's storage of its own; opening it again reads that storage afresh.
+class BrowserBackend {
+ public:
+  BrowserBackend() { Reopen(); }
+  KeyValueStore& store() { return *store_; }
+  void Reopen() {
+    store_.reset();
+    store_ = BrowserStore::Open(std::make_unique<testing_support::FakePageStorage>(browser_));
+  }
+
+ private:
+  testing_support::Browser browser_;
+  std::unique_ptr<KeyValueStore> store_;
+};
+
 template <typename Backend>
 class KeyValueStoreTest : public testing::Test {
  protected:
@@ -46,7 +64,7 @@ class KeyValueStoreTest : public testing::Test {
   Backend backend;
 };
 
-using Backends = testing::Types<MemoryBackend, SqliteBackend>;
+using Backends = testing::Types<MemoryBackend, SqliteBackend, BrowserBackend>;
 TYPED_TEST_SUITE(KeyValueStoreTest, Backends);
 
 constexpr int kIntDefault = 987;

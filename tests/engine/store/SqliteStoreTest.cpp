@@ -1,8 +1,10 @@
 // The SQLite store's own promises: its file, durability when the program is killed, write groups
 // that reach the file whole, writes kept in memory while the file cannot take them, the places
-// where no file can be made, and where the file lives by default. Damaged files are in
-// DamagedSaveTest.cpp, two sessions on one file in SessionLockTest.cpp.
+// where no file can be made, a store that closes as the program ends, and where the file lives by
+// default. Damaged files are in DamagedSaveTest.cpp, two sessions on one file in
+// SessionLockTest.cpp.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -10,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -205,6 +208,50 @@ TEST_F(SqliteStoreTest, GivenTheFileGoesBadTwice_ThenBothBadFilesAreKeptUnderThe
   EXPECT_EQ(contents, expected);
 }
 
+// The working folder for the life of the object, and the one before it again after.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~WorkingFolder() {
+    std::error_code error;
+    fs::current_path(before_, error);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  fs::path before_;
+};
+
+// GIVEN paths an SQLite built to read URIs would take for one (relative paths beginning with
+// "file:", one with a query, one with an escape) or read wrongly as one (an absolute path
+// beginning with "//") WHEN the game saves there, and a second session reads the file while the
+// first holds it THEN each path is exactly the file of that name, which alone holds the value.
+TEST_F(SqliteStoreTest, GivenPathsThatLookLikeUris_ThenEachIsTheFileOfThatName) {
+  const WorkingFolder here(folder.path());
+  const std::string relative[] = {"file:progress.db", "file:progress.db?mode=memory", "file:progress%41.db"};
+  std::vector<std::pair<fs::path, fs::path>> paths;  // as given to the store, and the file it names
+  for (const std::string& name : relative) paths.emplace_back(name, folder.path() / name);
+  paths.emplace_back("/" + (folder.path() / "slashes.db").string(), folder.path() / "slashes.db");
+  for (const auto& [given, named] : paths) {
+    SCOPED_TRACE(given);
+    {
+      const auto store = OpenFile(given);
+      store->SetInt("coin_num", 7);
+      const std::unique_ptr<KeyValueStore> second = SqliteStore::Open(given);
+      EXPECT_EQ(second->GetInt("coin_num", 0), 7) << "the second session read another file";
+    }
+    EXPECT_EQ(RawDatabase(named).Rows("SELECT key, int_value FROM kv"), Rows{"coin_num|7"});
+  }
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    if (!entry.path().string().ends_with(".lock")) files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"file:progress%41.db", "file:progress.db", "file:progress.db?mode=memory",
+                                             "slashes.db"}));
+}
+
 TEST_F(SqliteStoreTest, GivenMissingFolders_WhenOpened_ThenTheyAreMadeForTheUserAlone) {
   const fs::path data = folder.path() / "data";
   const auto store = OpenFile(data / "flipcase" / "progress.db");
@@ -289,6 +336,28 @@ TEST_F(SqliteStoreTest, GivenWritesWaitForALock_WhenTheStoreCloses_ThenItSavesTh
     EXPECT_EQ(IntegersInTheFile(), Rows{lockGone ? "coin_num|2" : "coin_num|1"});
     EXPECT_EQ(Log::Contains("they are lost: \"coin_num\""), !lockGone) << testing::PrintToString(Log::Lines());
   }
+}
+
+// GIVEN a program whose store, held by a process-wide object made before the log's first line,
+// still holds a write the file refuses WHEN the program ends THEN the store closes after the
+// program's other statics and says what it loses in the log, which is still there to take it (the
+// sanitizers' build finds any use of the log's state after it was gone).
+TEST_F(SqliteStoreTest, GivenAStoreHeldByAProcessWideObject_WhenTheProgramEnds_ThenItsLastLineIsLogged) {
+  const fs::path errors = folder.path() / "errors.txt";
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const int output = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output < 0 || dup2(output, STDERR_FILENO) < 0) _exit(126);
+    execl(FLIPCASE_STORE_AT_EXIT_PROBE, FLIPCASE_STORE_AT_EXIT_PROBE, file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string said = ReadBytes(errors);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << said;
+  EXPECT_NE(said.find("they are lost: \"coin_num\""), std::string::npos) << said;
 }
 
 // GIVEN another program holds the file exclusively WHEN the store opens THEN the file, which may
