@@ -106,6 +106,7 @@ void HandbookRoot::OnEnable() {
 }
 
 void HandbookRoot::ShowBalance(int coins) {
+  shown_num = coins;
   if (gemNumText) gemNumText->SetText(std::to_string(coins));
 }
 

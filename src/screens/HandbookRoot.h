@@ -66,7 +66,7 @@ class HandbookRoot final : public BaseCoverRoot {
   // The video button: the handbook's video (VideoPurpose::HandbookCoins), or the not-ready popup.
   void Video();
   // The handbook's video was watched: 300 coins, flying in while the balance counts up from the
-  // number shown.
+  // number shown (`shown_num`).
   void VideoReward();
   // The refusal shake of the draw button.
   void DrawButtonWrong();
@@ -107,6 +107,7 @@ class HandbookRoot final : public BaseCoverRoot {
   // Set by the screen.
   std::vector<engine::Ref<engine::Image>> sprite_bgs;  // the cards' backgrounds, by slot
   std::vector<engine::Ref<engine::Image>> sprites;     // the cards' pictures, by slot
+  int shown_num = 0;         // the balance on screen
   int origin_num = 0;        // the balance shown when the count-up starts
   int target_num = 0;        // the balance shown when it ends
   float time = screens::kNoCountUp;  // seconds into the count-up
