@@ -45,4 +45,9 @@ void HandbookRoot::StartCountUp() {
 void HandbookRoot::StopCountUp() {
   countUp.Kill();
   time = screens::kNoCountUp;
+  // A flight still on its way starts its count when its first coin arrives: from the balance
+  // held now to the same, so the number on screen stays the one the player holds.
+  origin_num = GameData::Instance().getCoinNum();
+  target_num = origin_num;
+  ShowBalance(origin_num);
 }

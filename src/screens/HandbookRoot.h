@@ -124,8 +124,10 @@ class HandbookRoot final : public BaseCoverRoot {
   void OnEnable() override;
  private:
   // The count-up from `origin_num` to `target_num` over kCountUpTime, which the first coin's
-  // arrival starts; a draw stops it.
+  // arrival starts.
   void StartCountUp();
+  // A draw: the count-up stops, a flight still on its way counts nothing, and the balance shows
+  // what the player holds.
   void StopCountUp();
   void BuildCards();
   void ShowBalance(int coins);

@@ -286,6 +286,25 @@ TEST_F(HandbookTest, GivenAHugeBalance_WhenTheVideosCoinsCountUp_ThenTheNumberSh
   }
 }
 
+// GIVEN the handbook showing 300 coins and its video paid (600 held) WHEN the player draws (200)
+// while the coins still fly, or while the number counts up THEN the count stops: the number shown
+// is the 400 the player holds, at once and after the last coin has arrived.
+TEST_F(HandbookTest, GivenTheVideosCoinsOnTheirWay_WhenThePlayerDraws_ThenTheBalanceShownIsTheOneHeld) {
+  for (const double drawAt : {0.5, 1.2}) {
+    SCOPED_TRACE(testing::Message() << "a draw " << drawAt << " s after the video");
+    HandbookRoot& handbook = OpenWith(300);
+    handbook.VideoReward();
+    app.RunSeconds(drawAt);
+    handbook.Draw();
+    EXPECT_EQ(store->GetInt("coin_num", 0), 400);
+    EXPECT_EQ(handbook.gemNumText->text(), "400");
+    app.RunSeconds(2.0);
+    EXPECT_EQ(handbook.gemNumText->text(), "400");
+    EXPECT_FALSE(handbook.countingUp());
+    UIManager::Instance()->giftPopRoot->Close();
+  }
+}
+
 // GIVEN sound switched off WHEN the video's coins arrive THEN none of them plays a sound.
 TEST_F(HandbookTest, GivenSoundOff_ThenTheCoinFlightIsSilent) {
   store->SetInt("sfx_switch", 0);
