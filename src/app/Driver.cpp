@@ -343,7 +343,9 @@ void Driver::QueueCallback(const std::vector<std::string>& words) {
 void Driver::RequestVideo(const std::vector<std::string>& words) {
   const std::optional<VideoPurpose> purpose = VideoPurposeOfNumber(ParseInt("video", "PURPOSE", words[1]));
   if (!purpose) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
-  screens::RequestVideo(*purpose);
+  engine::Component* screen = screens::VideoScreen(*purpose);
+  if (screen == nullptr) throw ScriptError("video: the game scene has no screen manager");
+  screens::RequestVideo(*purpose, *screen);
 }
 
 void Driver::PresentGift(const std::vector<std::string>& words) {

@@ -8,7 +8,12 @@
 #include "screens/HandbookRoot.h"
 #include "screens/Widgets.h"
 
-void HandbookRoot::Video() { screens::RequestVideo(VideoPurpose::HandbookCoins); }
+void HandbookRoot::Video() { screens::RequestVideo(VideoPurpose::HandbookCoins, *this); }
+
+bool HandbookRoot::OffersVideo() const {
+  const engine::Button* button = videoButton.Get();
+  return button != nullptr && button->gameObject().activeInHierarchy();
+}
 
 void HandbookRoot::VideoReward() {
   GameData& progress = GameData::Instance();

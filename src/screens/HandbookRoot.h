@@ -65,6 +65,8 @@ class HandbookRoot final : public BaseCoverRoot {
   void GetDraw();
   // The video button: the handbook's video (VideoPurpose::HandbookCoins), or the not-ready popup.
   void Video();
+  // Whether the handbook offers its video: it is shown with its video button.
+  bool OffersVideo() const;
   // The handbook's video was watched: 300 coins, flying in while the balance counts up from the
   // number shown (`shown_num`).
   void VideoReward();

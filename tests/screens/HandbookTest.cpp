@@ -335,15 +335,17 @@ TEST_F(HandbookTest, GivenTheVideoButton_ThenAReadyVideoPaysThroughTheHandbookEl
   }
 }
 
-// GIVEN the gift popup's video (ExtraUnlock) watched with the handbook open THEN one more type is
-// unlocked and presented, no coin is spent, no draw is counted and the gift counts as the second
-// since the draw, so its video is offered no more.
+// GIVEN the gift popup's video (ExtraUnlock) asked for from the first gift since a draw and watched
+// with the handbook open THEN one more type is unlocked and presented, no coin is spent, no draw is
+// counted and the gift counts as the second since the draw, so its video is offered no more.
 TEST_F(HandbookTest, GivenTheGiftVideoWatched_ThenATypeIsUnlockedFreeAndNotCountedAsADraw) {
+  host->videoReady = true;
   HandbookRoot& handbook = OpenWith(500, 2);
   GiftPopRoot& gift = *UIManager::Instance()->giftPopRoot;
-  gift.gift_times = 1;
+  UIManager::Instance()->Gift(5);
+  app.RunSeconds(GiftPopRoot::kRevealTime + GiftPopRoot::kInterfaceDelay + 0.6);
   const int unlockedBefore = Unlocked();
-  Platform::VideoAdsType = VideoPurpose::ExtraUnlock;
+  gift.Video();
   EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
   app.RunFrames(1);
   EXPECT_EQ(Unlocked(), unlockedBefore + 1);
