@@ -2,7 +2,8 @@
 # exit with status 2 and one line "flipcase: <reason>; see --help" on standard error (nothing on
 # standard output), and every line of the help that names an option must hold that one option.
 # Use: cmake -DFLIPCASE=… -P CommandLineTest.cmake
-foreach(arguments "--no-such-option" "--host;web" "--size;10x10")
+foreach(arguments "--no-such-option" "--host;web" "--size;10x10" "--size;99999x99999" "--size;2147483647x2147483647"
+                  "--seed;0x10")
   execute_process(COMMAND ${FLIPCASE} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 2)
     message(FATAL_ERROR "flipcase ${arguments} exited with ${status}, not 2")

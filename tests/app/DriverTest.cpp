@@ -104,6 +104,8 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
        "error: line 2: wait: seconds must be at most 3600 (an hour of game time), not \"36000000\"\n"},
       {"seed 4294967296\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"4294967296\"\n"},
       {"seed -1\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"-1\"\n"},
+      {"seed 0x10\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"0x10\"\n"},
+      {"seed +5\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"+5\"\n"},
       {"start\nexpect /tiles/99999999999999999999 1\n",
        "error: line 2: expect: the dump can have no /tiles/99999999999999999999 (/tiles is an array, indexed 0, 1, 2 …)\n"},
       {"start\nexpect /screens/completRoot true\n",
