@@ -90,8 +90,9 @@ int Driver::Run(std::istream& script, std::ostream& errors, const std::filesyste
 
 void Driver::RunLines(std::istream& script, ScriptPlace place) {
   reading_.push_back(std::move(place));
-  for (std::string line; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line);) {
+  for (std::string line; !quit_ && !(window_ != nullptr && window_->finished());) {
     ++reading_.back().line;
+    if (!ReadScriptLine(script, line)) break;
     const std::vector<std::string> words = SplitScriptLine(line);
     if (!words.empty()) Execute(words);
   }
