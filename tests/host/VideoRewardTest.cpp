@@ -201,15 +201,13 @@ TEST_F(VideoRewardTest, GivenTheHandbookPurposes_ThenEachPaysItsRewardAndNoPurpo
 TEST_F(VideoRewardTest, GivenASkippedVideosScreenMovedOn_WhenALateCallbackComes_ThenNothingIsPaid) {
   struct Case {
     const char* name;
-    std::function<void()> askAndMoveOn;
+    std::function<void()> ask;
+    std::function<void()> moveOn;
   };
   const Case cases[] = {
-      {"the multiplying video, then continue to the next level",
+      {"the multiplying video, then continue to the next level", [this] { OpenComplete(9).CliamVideo(); },
        [this] {
-         CompleteRoot& complete = OpenComplete(9);
-         complete.CliamVideo();
-         Deliver("VideoAdsSkippedCallBack", "rv");
-         complete.Continue();
+         Screens().completeRoot->Continue();
          app.RunSeconds(2.0);
        }},
       {"the skip video, then the level won and its complete screen shown",
@@ -217,40 +215,34 @@ TEST_F(VideoRewardTest, GivenASkippedVideosScreenMovedOn_WhenALateCallbackComes_
          SetProgress(42);
          Rebuild();
          Screens().gameRoot->SkipVideo();
-         Deliver("VideoAdsSkippedCallBack", "rv");
+       },
+       [this] {
          GameManager::Instance()->Complete(nullptr);
          Screens().Complete();
          app.RunSeconds(1.0);
        }},
-      {"the handbook's video, then the handbook closed",
+      {"the handbook's video, then the handbook closed", [this] { OpenHandbook().Video(); },
        [this] {
-         Rebuild();
-         OpenHandbook().Video();
-         Deliver("VideoAdsSkippedCallBack", "rv");
          Screens().handbookRoot->Close();
          app.RunSeconds(1.0);
        }},
-      {"the gift's video, then the gift closed",
+      {"the gift's video, then the gift closed", [this] { OpenGift().Video(); },
        [this] {
-         Rebuild();
-         OpenGift().Video();
-         Deliver("VideoAdsSkippedCallBack", "rv");
          Screens().giftPopRoot->Close();
          app.RunFrames(1);
        }},
-      {"the multiplying video, then the game scene loaded again",
-       [this] {
-         OpenComplete(12).CliamVideo();
-         Deliver("VideoAdsSkippedCallBack", "rv");
-         Rebuild();
-       }},
+      {"the multiplying video, then the game scene loaded again", [this] { OpenComplete(12).CliamVideo(); },
+       [this] { Rebuild(); }},
   };
   for (const Case& tested : cases) {
     SCOPED_TRACE(tested.name);
     store = std::make_shared<engine::MemoryStore>();
     store->SetInt("has_rate", 1);
     GameData::Instance().SetStore(store);
-    tested.askAndMoveOn();
+    Rebuild();
+    tested.ask();
+    Deliver("VideoAdsSkippedCallBack", "rv");
+    tested.moveOn();
     ASSERT_NE(Platform::VideoAdsType, VideoPurpose::None) << "the skipped request is kept";
     const engine::KeyValueStore::ValueMap before = store->Entries();
     const int level = GameManager::Instance()->level().level_num;
