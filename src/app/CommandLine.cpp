@@ -1,8 +1,13 @@
 #include "CommandLine.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "DesktopGame.h"
 
@@ -19,42 +24,57 @@ class OneLineFormatter final : public CLI::Formatter {
   }
 };
 
-// "WxH" in pixels, at least the smallest window.
+// The largest window side the command line takes, pixels: what the largest GL renderbuffers and
+// viewports of common drivers hold, and well inside an X window's 16-bit size. The window's opening
+// checks the machine's own limits and the screen's size.
+constexpr int kLargestWindowSide = 16384;
+
+// The number `text` spells in plain decimal digits (no sign, blank or prefix such as 0x), if it
+// fits 64 bits.
+std::optional<std::uint64_t> PlainDecimal(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A whole number of `least` … `most` in plain decimal. The text is rewritten in its shortest
+// decimal form, since CLI11 reads numbers as strtoull does with base 0 (a leading 0 is octal).
+CLI::Validator DecimalInRange(std::uint64_t least, std::uint64_t most, std::string name) {
+  return CLI::Validator(
+      [least, most](std::string& text) -> std::string {
+        const std::optional<std::uint64_t> value = PlainDecimal(text);
+        if (!value || *value < least || *value > most) {
+          return "expected a whole number of " + std::to_string(least) + " … " + std::to_string(most) +
+                 " in decimal digits, not \"" + text + "\"";
+        }
+        text = std::to_string(*value);
+        return {};
+      },
+      std::move(name));
+}
+
+// "WxH" in pixels, each side of the smallest window's to kLargestWindowSide.
 CLI::Validator WindowSize() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
         const std::string expected = "expected WxH in pixels, at least " + std::to_string(kMinimumWindowWidth) + "x" +
-                                     std::to_string(kMinimumWindowHeight) + ", like 540x960, not \"" + text + "\"";
+                                     std::to_string(kMinimumWindowHeight) + " and at most " +
+                                     std::to_string(kLargestWindowSide) + "x" + std::to_string(kLargestWindowSide) +
+                                     ", like 540x960, not \"" + text + "\"";
         const std::size_t cross = text.find('x');
         if (cross == std::string::npos) return expected;
-        try {
-          std::size_t usedWidth = 0;
-          std::size_t usedHeight = 0;
-          const int width = std::stoi(text.substr(0, cross), &usedWidth);
-          const int height = std::stoi(text.substr(cross + 1), &usedHeight);
-          if (usedWidth != cross || usedHeight != text.size() - cross - 1 || width < kMinimumWindowWidth ||
-              height < kMinimumWindowHeight) {
-            return expected;
-          }
-        } catch (const std::exception&) {
-          return expected;
-        }
+        const std::optional<std::uint64_t> width = PlainDecimal(std::string_view(text).substr(0, cross));
+        const std::optional<std::uint64_t> height = PlainDecimal(std::string_view(text).substr(cross + 1));
+        const auto within = [](const std::optional<std::uint64_t>& side, int least) {
+          return side && *side >= static_cast<std::uint64_t>(least) && *side <= static_cast<std::uint64_t>(kLargestWindowSide);
+        };
+        if (!within(width, kMinimumWindowWidth) || !within(height, kMinimumWindowHeight)) return expected;
+        text = std::to_string(*width) + "x" + std::to_string(*height);
         return {};
       },
       "WxH");
-}
-
-CLI::Validator Positive() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        try {
-          std::size_t used = 0;
-          if (std::stoi(text, &used) > 0 && used == text.size()) return {};
-        } catch (const std::exception&) {
-        }
-        return "expected a whole number above 0, not \"" + text + "\"";
-      },
-      "N");
 }
 
 // CLI11's reason, on one line that reads on after "flipcase: ".
@@ -115,18 +135,20 @@ std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into) {
          },
          "the window's size in pixels (default 540x960)")
       ->option_text("WxH")
-      ->check(WindowSize())
+      ->transform(WindowSize())
       ->excludes(headless);
   cli->add_option("--screenshot", into.screenshot, "write the last frame to FILE as a PNG and exit")
       ->option_text("FILE")
       ->excludes(headless);
   cli->add_option("--frames", into.frames, "render N frames on a fixed clock of 1/60 s, then exit")
       ->option_text("N")
-      ->check(Positive())
+      ->transform(DecimalInRange(1, std::numeric_limits<int>::max(), "N"))
       ->excludes(headless);
   cli->add_flag("--reduced-motion", into.reducedMotion, "reduce motion for this run (still hands, cuts)")
       ->excludes(headless);
-  cli->add_option("--seed", into.seed, "seed the random generator")->option_text("N");
+  cli->add_option("--seed", into.seed, "seed the random generator")
+      ->option_text("N")
+      ->transform(DecimalInRange(0, std::numeric_limits<std::uint32_t>::max(), "N"));
   return cli;
 }
 

@@ -90,8 +90,9 @@ int Driver::Run(std::istream& script, std::ostream& errors, const std::filesyste
 
 void Driver::RunLines(std::istream& script, ScriptPlace place) {
   reading_.push_back(std::move(place));
-  for (std::string line; !quit_ && !(window_ != nullptr && window_->finished()) && std::getline(script, line);) {
+  for (std::string line; !quit_ && !(window_ != nullptr && window_->finished());) {
     ++reading_.back().line;
+    if (!ReadScriptLine(script, line)) break;
     const std::vector<std::string> words = SplitScriptLine(line);
     if (!words.empty()) Execute(words);
   }
@@ -343,7 +344,9 @@ void Driver::QueueCallback(const std::vector<std::string>& words) {
 void Driver::RequestVideo(const std::vector<std::string>& words) {
   const std::optional<VideoPurpose> purpose = VideoPurposeOfNumber(ParseInt("video", "PURPOSE", words[1]));
   if (!purpose) throw ScriptError("video: PURPOSE is 0 (skip), 1 (multiply), 2 (coins) or 3 (unlock)");
-  screens::RequestVideo(*purpose);
+  engine::Component* screen = screens::VideoScreen(*purpose);
+  if (screen == nullptr) throw ScriptError("video: the game scene has no screen manager");
+  screens::RequestVideo(*purpose, *screen);
 }
 
 void Driver::PresentGift(const std::vector<std::string>& words) {

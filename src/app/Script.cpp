@@ -6,8 +6,24 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace flipcase {
+
+bool ReadScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* text = in.rdbuf();
+  if (text == nullptr || !in.good()) return false;
+  for (int next = text->sbumpc(); next != std::char_traits<char>::eof(); next = text->sbumpc()) {
+    if (next == '\n') return true;
+    if (line.size() == kLongestLineBytes) {
+      throw ScriptError("the line is longer than " + std::to_string(kLongestLineBytes) + " bytes");
+    }
+    line.push_back(static_cast<char>(next));
+  }
+  in.setstate(std::ios::eofbit);
+  return !line.empty();
+}
 
 std::vector<std::string> SplitScriptLine(std::string_view line) {
   std::vector<std::string> words;

@@ -2,7 +2,9 @@
 // `#` starting a comment; the commands' usages and their arguments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,10 @@ class ScriptError : public std::runtime_error {
 // The longest time one command may wait: an hour of game time (216 000 frames, seconds to run).
 inline constexpr double kLongestWaitSeconds = 3'600.0;
 
+// The longest script line the driver reads, bytes without its newline: a longer one (a file that is
+// no script, such as /dev/zero, which is one endless line) is refused rather than read whole.
+inline constexpr std::size_t kLongestLineBytes = 64 * 1024;
+
 // When a command may run: a setting before `start`, once the game runs, or at any time.
 enum class CommandTime { BeforeStart, AfterStart, Always };
 
@@ -40,6 +46,10 @@ bool FitsUsage(const CommandUsage& usage, std::size_t count);
 // What a command given the wrong arguments says: `expected "store memory" or "store file PATH"`,
 // after its name.
 std::string UsageError(const CommandUsage& usage);
+
+// Reads the next line of `in` into `line`, without its newline; false at the end of the input with
+// nothing read. A line longer than kLongestLineBytes is a ScriptError.
+bool ReadScriptLine(std::istream& in, std::string& line);
 
 // The words of one script line, without its comment; empty for a blank or comment-only line.
 std::vector<std::string> SplitScriptLine(std::string_view line);

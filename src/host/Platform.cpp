@@ -2,17 +2,13 @@
 #include "host/Platform.h"
 
 #include <string>
+#include <utility>
 
 #include "host/FlurryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-Platform::PendingPurpose::operator VideoPurpose() const { return state().videoAdsType; }
-
-Platform::PendingPurpose& Platform::PendingPurpose::operator=(VideoPurpose purpose) {
-  state().videoAdsType = purpose;
-  return *this;
-}
+Platform::PendingPurpose::operator VideoPurpose() const { return state().pendingVideo.purpose; }
 
 Platform* Platform::Instance() {
   if (!engine::Engine::IsRunning()) return nullptr;
@@ -58,10 +54,14 @@ bool Platform::hasInterstitialAdsReady() {
   return host != nullptr && host->Ask("hasInterstitialAdsReady");
 }
 
-void Platform::ShowVideoAds() {
+std::uint64_t Platform::ShowVideoAds(VideoRequest request) {
+  State& kept = state();
+  request.id = ++kept.lastVideoId;
+  kept.pendingVideo = std::move(request);
   engine::Log::Info("Platform ShowVideoAds >_<");
   if (Host* host = currentActivity()) host->Call("internalShowVideoAds", {});
   FlurryManager::Instance().Log(FlurryManager::ADS_SHOW, "Ads_show_awardvideo", "Ads_show_awardvideo");
+  return kept.lastVideoId;
 }
 
 bool Platform::IsVideoAdsReady() {
@@ -96,17 +96,18 @@ void Platform::VideoAdsReadyCallBack(std::string_view adsType) {
 
 void Platform::VideoAdsClosedCallBack(std::string_view adsType) {
   State& kept = state();
+  // Cleared before it is paid: a second callback for the same video finds nothing to pay.
+  const VideoRequest answered = std::exchange(kept.pendingVideo, {});
   engine::Log::Info("video ads callback : " + std::string(adsType) + "  " +
-                    std::to_string(VideoPurposeNumber(kept.videoAdsType)));
-  if (kept.answers.videoWatched) kept.answers.videoWatched(kept.videoAdsType);
-  kept.videoAdsType = VideoPurpose::None;
+                    std::to_string(VideoPurposeNumber(answered.purpose)));
+  if (kept.answers.videoWatched) kept.answers.videoWatched(answered);
   FlurryManager::Instance().Log(FlurryManager::ADS_SHOW_SUCCESS, "Ads_show_success_awardvideo",
                                 "Ads_show_success_awardvideo");
 }
 
 void Platform::VideoAdsSkippedCallBack(std::string_view adsType) {
   engine::Log::Info("Platform VideoAdsSkippedCallBack " + std::string(adsType) + "  " +
-                    std::to_string(VideoPurposeNumber(state().videoAdsType)));
+                    std::to_string(VideoPurposeNumber(state().pendingVideo.purpose)));
 }
 
 void Platform::InterstitialClosedCallBack(std::string_view) {

@@ -1,14 +1,16 @@
 // The host bridge: the one place where the game talks to the host application. Requests are static
 // operations that call named host methods; the host's answers are callbacks by name, delivered on
 // the main loop between frames to the bridge component, which lives on a persistent object named
-// "Platform". The rewarded-video protocol: a caller sets `VideoAdsType` to the video's purpose and
-// calls ShowVideoAds(); VideoAdsClosedCallBack pays the reward of that purpose and clears it.
+// "Platform". The rewarded-video protocol: a screen asks with ShowVideoAds(request), which makes its
+// request (purpose, the asking screen, the level index, an id) the pending one; VideoAdsClosedCallBack
+// hands the pending request to the game's answer, which pays it only while that screen still waits
+// for it, and clears it, so a request is answered once.
 //
 // What the game does with the host's answers (a video's reward, the interstitial's pacing) is the
 // game's own: the game scene installs it with SetAnswers (src/content/PlatformCallbacks.cpp), so
 // that the bridge, which every game layer asks, knows none of them.
 //
-// What the bridge keeps (the host, the answers, the bridge component, the pending purpose) belongs
+// What the bridge keeps (the host, the answers, the bridge component, the pending request) belongs
 // to the running engine and ends with it: every static operation but Instance() needs one.
 #pragma once
 
@@ -23,6 +25,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
+// A rewarded video asked for: what it pays for, the screen that asked (the game's answer pays it
+// only while that screen still waits for it) and the level index it was asked on, and its number
+// in the running engine (1, 2, …; 0 for no request).
+struct VideoRequest {
+  std::uint64_t id = 0;
+  VideoPurpose purpose = VideoPurpose::None;
+  engine::Ref<engine::Component> screen;
+  int level = -1;
+};
+
 class Platform final : public engine::Component {
  public:
   // The host activity the requests go to; the program installs it once its engine is made.
@@ -33,7 +45,9 @@ class Platform final : public engine::Component {
   // What the game does when the host answers. An empty one does nothing; the callbacks' log lines
   // and analytics events come either way.
   struct Answers {
-    std::function<void(VideoPurpose purpose)> videoWatched;  // pays the reward of a watched video's purpose
+    // A video was watched: pays `request`, the one it answers (id 0 when none was pending), if the
+    // game still owes it.
+    std::function<void(const VideoRequest& request)> videoWatched;
     std::function<void()> interstitialClosed;
     std::function<void()> interstitialLoaded;
   };
@@ -51,7 +65,9 @@ class Platform final : public engine::Component {
   static void ShowAdsBanner();
   static void ShowAdsInterstitial();
   static bool hasInterstitialAdsReady();
-  static void ShowVideoAds();
+  // Makes `request` the pending one under a new id (its own is ignored), in place of any earlier
+  // one, then asks the host to show a video ("internalShowVideoAds", no arguments). Returns the id.
+  static std::uint64_t ShowVideoAds(VideoRequest request);
   static bool IsVideoAdsReady();
   static void Rating();
   // A vibration of `vibrate_time` milliseconds.
@@ -63,21 +79,25 @@ class Platform final : public engine::Component {
 
   // Callbacks from the host, each with the host's one text, which the game only logs.
   void VideoAdsReadyCallBack(std::string_view adsType);
-  // The video was watched: pays the reward of the pending purpose, then clears the purpose.
+  // The video was watched: the pending request is cleared and handed to the answer, which pays it
+  // or logs why not.
   void VideoAdsClosedCallBack(std::string_view adsType);
-  // The video was closed unwatched: no reward, and the purpose stays for the next request.
+  // The video was closed unwatched: no reward, and the request stays pending, so that a later
+  // closing callback pays it if its screen still waits for it.
   void VideoAdsSkippedCallBack(std::string_view adsType);
   void InterstitialClosedCallBack(std::string_view s);
   void InterstitialLoadedCallBack(std::string_view s);
 
-  // The purpose of the pending rewarded video; kept in the running engine, like the rest of the
-  // bridge's state, and read and assigned as a purpose.
+  // The pending request; id 0 and no purpose when none is pending.
+  static const VideoRequest& PendingVideo() { return state().pendingVideo; }
+
+  // The purpose of the pending rewarded video (VideoPurpose::None for none); kept in the running
+  // engine, like the rest of the bridge's state, and read as a purpose.
   class PendingPurpose {
    public:
     operator VideoPurpose() const;  // NOLINT(google-explicit-constructor): reads as the purpose
-    PendingPurpose& operator=(VideoPurpose purpose);
   };
-  static inline PendingPurpose VideoAdsType;
+  static inline const PendingPurpose VideoAdsType;
 
  protected:
   // The first bridge to wake becomes the bridge and is kept across scenes; a later one logs a
@@ -89,7 +109,8 @@ class Platform final : public engine::Component {
     engine::Ref<Platform> instance;
     std::shared_ptr<Host> currentActivity;
     Answers answers;
-    VideoPurpose videoAdsType = VideoPurpose::None;
+    VideoRequest pendingVideo;
+    std::uint64_t lastVideoId = 0;
   };
   // The running engine's; throws std::logic_error when none runs.
   static State& state() { return engine::Engine::Current().Service<State>(); }

@@ -2,6 +2,7 @@
 #include "screens/CoinFlight.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -81,9 +82,12 @@ void FlyCoins(engine::Component& owner, const engine::Transform& from, const eng
 }
 
 int CountUpValue(int origin, int target, float time, float duration) {
-  const float progress = std::min(1.0f, time / duration);
-  const float eased = engine::EaseValue(engine::Ease::OutQuad, progress);
-  return static_cast<int>(static_cast<float>(origin) + static_cast<float>(target - origin) * eased);
+  if (time >= duration) return target;
+  const float eased = engine::EaseValue(engine::Ease::OutQuad, std::max(0.0f, time / duration));
+  // The span of two ints may pass an int's range, and a float holds whole numbers exactly only
+  // up to 2^24: the count is kept in 64-bit integers, and only the share of the way is a fraction.
+  const std::int64_t span = std::int64_t{target} - origin;
+  return static_cast<int>(origin + static_cast<std::int64_t>(static_cast<double>(span) * eased));
 }
 
 }  // namespace screens

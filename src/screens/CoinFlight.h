@@ -29,7 +29,8 @@ void FlyCoins(engine::Component& owner, const engine::Transform& from, const eng
 inline constexpr float kNoCountUp = 100.0f;
 
 // The count-up's number `time` seconds into a count of `duration` seconds from `origin` to
-// `target`: eased out-quad in single precision and truncated toward zero; `target` from the end on.
+// `target`: eased out-quad and truncated toward `origin`, exact for every pair of ints; `target`
+// from the end on.
 int CountUpValue(int origin, int target, float time, float duration);
 
 }  // namespace screens

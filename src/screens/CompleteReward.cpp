@@ -9,7 +9,13 @@
 #include "screens/CoinFlight.h"
 #include "screens/Widgets.h"
 
-void CompleteRoot::CliamVideo() { screens::RequestVideo(VideoPurpose::MultiplyReward); }
+void CompleteRoot::CliamVideo() { screens::RequestVideo(VideoPurpose::MultiplyReward, *this); }
+
+bool CompleteRoot::OffersClaim() const {
+  const GameData& progress = GameData::Instance();
+  const engine::Button* claim = cliamButton.Get();
+  return claim != nullptr && claim->gameObject().activeInHierarchy() && progress.getWonLevel() == progress.getLevelNum();
+}
 
 void CompleteRoot::CliamReward() {
   FlurryManager::Instance().Log(FlurryManager::VIEWS, "Ads_gem_times", std::to_string(MultiplierSlot() + 1));

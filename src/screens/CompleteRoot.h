@@ -48,6 +48,9 @@ class CompleteRoot final : public BaseRoot {
   void Close() override;
   // The claim control: the multiplying video (VideoPurpose::MultiplyReward), or the not-ready popup.
   void CliamVideo();
+  // Whether the screen offers the multiplying video: it is shown on the won level with its claim
+  // control, which the paid reward replaces.
+  bool OffersClaim() const;
   // The multiplying video was watched: the claimed control replaces the claim control, the target
   // becomes base × multiplier and is announced, and the coins fly.
   void CliamReward();

@@ -220,7 +220,13 @@ void GameRoot::Press(bool isComplete) {
   guideWaitSeq = tween::NewSequence().AppendInterval(2.0f).AppendCallback([this] { PressEffect(); }).SetTarget(*this);
 }
 
-void GameRoot::SkipVideo() { screens::RequestVideo(VideoPurpose::SkipLevel); }
+void GameRoot::SkipVideo() { screens::RequestVideo(VideoPurpose::SkipLevel, *this); }
+
+bool GameRoot::OffersSkip() const {
+  const GameData& progress = GameData::Instance();
+  const engine::GameObject* group = bottomGroup.Get();
+  return group != nullptr && group->activeInHierarchy() && progress.getWonLevel() != progress.getLevelNum();
+}
 
 void GameRoot::UpdateUndoButton(bool interactable, bool animation) {
   if (engine::Button* control = undoButton.Get()) control->SetInteractable(interactable);

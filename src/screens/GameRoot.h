@@ -42,6 +42,8 @@ class GameRoot final : public engine::Component {
   void Press(bool isComplete);
   // The skip-level control: the skipping video (VideoPurpose::SkipLevel), or the not-ready popup.
   void SkipVideo();
+  // Whether the HUD offers the skip: its bottom group is shown and the level is not won yet.
+  bool OffersSkip() const;
   void UpdateUndoButton(bool interactable, bool animation);
   void UpdateResetButton(bool animation);
   // The clunk graphic of a closing tap, at a random place, angle and size.

@@ -46,7 +46,9 @@ void GiftPopRoot::Unlock(int type) {
   if (engine::AlphaGroup* shown = group.Get()) {
     engine::tween::KillTweensOf(*shown);
     shown->SetAlpha(0.0f);
+    shown->SetInteractable(false);
   }
+  screens::SetShown(videoGroup, false);
   if (engine::Text* name = nameText.Get()) name->SetText(GameData::Instance().getDisplayName(type));
   if (engine::Animator* box = giftAni.Get()) box->Play(kOpenClip);
 
@@ -97,12 +99,24 @@ void GiftPopRoot::Reveal(int type) {
   if (engine::ParticleEffect* effect = giftOpenEffect.Get()) ReducedMotion::PlayEffect(*effect);
 }
 
+bool GiftPopRoot::MoreToUnlock() {
+  return GameData::Instance().getUnlockedTypesList().size() < ResourceManager::Instance().cubes.size();
+}
+
 void GiftPopRoot::ShowInterface() {
-  GameData& progress = GameData::Instance();
-  const bool moreToUnlock = progress.getUnlockedTypesList().size() < ResourceManager::Instance().cubes.size();
-  screens::SetShown(videoGroup, moreToUnlock && gift_times < 2);
-  if (engine::AlphaGroup* shown = group.Get()) engine::tween::Fade(*shown, 1.0f, kFadeInTime);
+  screens::SetShown(videoGroup, MoreToUnlock() && gift_times < 2);
+  if (engine::AlphaGroup* shown = group.Get()) {
+    shown->SetInteractable(true);
+    engine::tween::Fade(*shown, 1.0f, kFadeInTime);
+  }
   Announcer::Say(Announcer::Spoken({screens::ShownWords(titleText), screens::ShownWords(nameText)}));
+}
+
+bool GiftPopRoot::OffersVideo() const {
+  const engine::AlphaGroup* shown = group.Get();
+  const engine::GameObject* offer = videoGroup.Get();
+  return shown != nullptr && shown->interactable() && offer != nullptr && offer->activeInHierarchy() && gift_times < 2 &&
+         MoreToUnlock();
 }
 
 void GiftPopRoot::OnUpdate() {
@@ -123,7 +137,7 @@ void GiftPopRoot::Close() {
   gameObject().SetActive(false);
 }
 
-void GiftPopRoot::Video() { screens::RequestVideo(VideoPurpose::ExtraUnlock); }
+void GiftPopRoot::Video() { screens::RequestVideo(VideoPurpose::ExtraUnlock, *this); }
 
 void GiftPopRoot::DestroyShownItem() {
   engine::Camera* camera = giftCamera.Get();

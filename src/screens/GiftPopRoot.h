@@ -38,11 +38,16 @@ class GiftPopRoot final : public BaseRoot {
 
   // Presents item type `type`: the box opens at once, the item appears at 1.2 s and the interface
   // (with the video offer, when one more unlock is possible and this is the first gift since the
-  // paid draw) fades in from 1.7 s.
+  // paid draw) fades in from 1.7 s. Until then its controls take no press and the offer is hidden,
+  // so an offer spent by the gift before does not answer while the new one opens.
   void Unlock(int type);
   void ResetGiftTimes() { gift_times = 0; }
-  // Asks for the rewarded video of one more unlock (VideoPurpose::ExtraUnlock), or shows that none is ready.
+  // Asks for the rewarded video of one more unlock (VideoPurpose::ExtraUnlock), or shows that none
+  // is ready; nothing while the offer is not live (OffersVideo).
   void Video();
+  // Whether the popup offers the video of one more unlock: it is shown with its interface live and
+  // the offer on it, the first gift since the paid draw, with a type still locked.
+  bool OffersVideo() const;
 
   engine::Ref<engine::Camera> giftCamera;               // draws layer "Gift"; the shown item hangs under it
   engine::Ref<engine::Animator> giftAni;                // the gift box and its two clips
@@ -71,6 +76,8 @@ class GiftPopRoot final : public BaseRoot {
   // At 1.7 s: the video offer is decided, the interface fades in and its title and the name are
   // announced.
   void ShowInterface();
+  // Whether a type is still locked.
+  static bool MoreToUnlock();
   // Destroys the holder and the item of an earlier gift, if any.
   void DestroyShownItem();
   // Plays the put-away clip on the box and hides it, if it is shown.

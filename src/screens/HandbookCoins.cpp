@@ -1,6 +1,5 @@
 // The handbook's video: asking for it, its 300 coins flying from the draw button to the coin icon,
 // and the balance counting up as they arrive.
-#include <charconv>
 #include <string>
 
 #include "data/GameData.h"
@@ -9,20 +8,18 @@
 #include "screens/HandbookRoot.h"
 #include "screens/Widgets.h"
 
-void HandbookRoot::Video() { screens::RequestVideo(VideoPurpose::HandbookCoins); }
+void HandbookRoot::Video() { screens::RequestVideo(VideoPurpose::HandbookCoins, *this); }
+
+bool HandbookRoot::OffersVideo() const {
+  const engine::Button* button = videoButton.Get();
+  return button != nullptr && button->gameObject().activeInHierarchy();
+}
 
 void HandbookRoot::VideoReward() {
   GameData& progress = GameData::Instance();
-  const int before = progress.getCoinNum();
-  progress.addCoinNum(Additional_Num);
   // The count-up goes on from the number on screen, which a running count-up has reached so far.
-  origin_num = before;
-  if (gemNumText) {
-    const std::string& shown = gemNumText->text();
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), parsed);
-    if (error == std::errc() && end == shown.data() + shown.size()) origin_num = parsed;
-  }
+  origin_num = shown_num;
+  progress.addCoinNum(Additional_Num);
   target_num = progress.getCoinNum();
   // The new balance may now pay for a draw: the button says so at once.
   updateSpriteState();
@@ -53,4 +50,9 @@ void HandbookRoot::StartCountUp() {
 void HandbookRoot::StopCountUp() {
   countUp.Kill();
   time = screens::kNoCountUp;
+  // A flight still on its way starts its count when its first coin arrives: from the balance
+  // held now to the same, so the number on screen stays the one the player holds.
+  origin_num = GameData::Instance().getCoinNum();
+  target_num = origin_num;
+  ShowBalance(origin_num);
 }

@@ -106,6 +106,7 @@ void HandbookRoot::OnEnable() {
 }
 
 void HandbookRoot::ShowBalance(int coins) {
+  shown_num = coins;
   if (gemNumText) gemNumText->SetText(std::to_string(coins));
 }
 
@@ -153,7 +154,6 @@ void HandbookRoot::Draw() {
   const engine::KeyValueStore::WriteGroup writes(progress.store());
   if (!progress.costCoinNum(draw_cost)) return;
   StopCountUp();
-  ShowBalance(progress.getCoinNum());
   progress.addDrawTimes();
   if (UIManager* screens = UIManager::Instance()) {
     if (GiftPopRoot* gift = screens->giftPopRoot.Get()) gift->gift_times = 0;

@@ -65,8 +65,10 @@ class HandbookRoot final : public BaseCoverRoot {
   void GetDraw();
   // The video button: the handbook's video (VideoPurpose::HandbookCoins), or the not-ready popup.
   void Video();
+  // Whether the handbook offers its video: it is shown with its video button.
+  bool OffersVideo() const;
   // The handbook's video was watched: 300 coins, flying in while the balance counts up from the
-  // number shown.
+  // number shown (`shown_num`).
   void VideoReward();
   // The refusal shake of the draw button.
   void DrawButtonWrong();
@@ -107,6 +109,7 @@ class HandbookRoot final : public BaseCoverRoot {
   // Set by the screen.
   std::vector<engine::Ref<engine::Image>> sprite_bgs;  // the cards' backgrounds, by slot
   std::vector<engine::Ref<engine::Image>> sprites;     // the cards' pictures, by slot
+  int shown_num = 0;         // the balance on screen
   int origin_num = 0;        // the balance shown when the count-up starts
   int target_num = 0;        // the balance shown when it ends
   float time = screens::kNoCountUp;  // seconds into the count-up
@@ -123,8 +126,10 @@ class HandbookRoot final : public BaseCoverRoot {
   void OnEnable() override;
  private:
   // The count-up from `origin_num` to `target_num` over kCountUpTime, which the first coin's
-  // arrival starts; a draw stops it.
+  // arrival starts.
   void StartCountUp();
+  // A draw: the count-up stops, a flight still on its way counts nothing, and the balance shows
+  // what the player holds.
   void StopCountUp();
   void BuildCards();
   void ShowBalance(int coins);

@@ -1,6 +1,7 @@
 // Small helpers the screens share for their widgets: white at an alpha, showing and hiding a
 // widget's object, completing what runs on a widget, the words a text shows, the sounds of the
-// interface, and asking for a rewarded video.
+// interface, and asking for a rewarded video on behalf of a screen (and whether the screen still
+// waits for it).
 #pragma once
 
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "host/VideoPurpose.h"
 #include "presentation/AudioManager.h"
+
+struct VideoRequest;
 
 namespace screens {
 
@@ -50,8 +53,21 @@ inline void PlayInterfaceSound(const std::shared_ptr<const engine::AudioClip>& s
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
 
-// What every video control does: the not-ready popup when the host has no rewarded video ready,
-// else the video of `purpose` (it becomes the bridge's VideoAdsType).
-void RequestVideo(VideoPurpose purpose);
+// What every video control does, `screen` being the screen it lies on: nothing while that screen
+// does not offer the video of `purpose` (WaitsForVideo), else the not-ready popup when the host has
+// no rewarded video ready, else the video, asked for on behalf of `screen` at the current level
+// index (it becomes the bridge's pending request).
+void RequestVideo(VideoPurpose purpose, engine::Component& screen);
+
+// The screen whose control asks for the video of `purpose`: the HUD (skip), the complete screen
+// (multiplied reward), the handbook (coins) or the gift popup (one more unlock); nullptr without a
+// screen manager, and for no purpose.
+engine::Component* VideoScreen(VideoPurpose purpose);
+
+// Whether the game still owes `request` the reward of a watched video: the screen that asked is
+// the one of its purpose (VideoScreen), the level index is still the one it asked on, and the
+// screen still offers that video (the HUD's skip before the level is won, the claim before it is
+// paid, the handbook's video while it is shown, the gift's offer before it is spent).
+bool WaitsForVideo(const VideoRequest& request);
 
 }  // namespace screens

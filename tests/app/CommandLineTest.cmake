@@ -1,8 +1,10 @@
-# Runs the flipcase program itself with a bad option, a bad value and --help: the bad ones must
-# exit with status 2 and one line "flipcase: <reason>; see --help" on standard error (nothing on
-# standard output), and every line of the help that names an option must hold that one option.
+# Runs the flipcase program itself with a bad option, bad values, an endless script line and --help:
+# the bad ones must exit with status 2 and one line "flipcase: <reason>; see --help" on standard
+# error (nothing on standard output), the script line one "error: line 1: …", and every line of
+# the help that names an option must hold that one option.
 # Use: cmake -DFLIPCASE=… -P CommandLineTest.cmake
-foreach(arguments "--no-such-option" "--host;web" "--size;10x10")
+foreach(arguments "--no-such-option" "--host;web" "--size;10x10" "--size;99999x99999" "--size;2147483647x2147483647"
+                  "--seed;0x10")
   execute_process(COMMAND ${FLIPCASE} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 2)
     message(FATAL_ERROR "flipcase ${arguments} exited with ${status}, not 2")
@@ -11,6 +13,13 @@ foreach(arguments "--no-such-option" "--host;web" "--size;10x10")
     message(FATAL_ERROR "flipcase ${arguments} said:\n${output}${errors}")
   endif()
 endforeach()
+
+# A script that is one endless line is refused at its first line, not read whole.
+execute_process(COMMAND ${FLIPCASE} --headless --script /dev/zero RESULT_VARIABLE status OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors)
+if(NOT status EQUAL 2 OR NOT errors STREQUAL "error: line 1: the line is longer than 65536 bytes\n" OR NOT output STREQUAL "")
+  message(FATAL_ERROR "flipcase --headless --script /dev/zero exited with ${status} and said:\n${output}${errors}")
+endif()
 
 execute_process(COMMAND ${FLIPCASE} --help RESULT_VARIABLE status OUTPUT_VARIABLE help)
 if(NOT status EQUAL 0)

@@ -1,6 +1,7 @@
 // The scripted driver: its settings, its dump and its refusal of bad lines.
 #include "Driver.h"
 #include "Dump.h"
+#include "Script.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,8 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
        "error: line 2: wait: seconds must be at most 3600 (an hour of game time), not \"36000000\"\n"},
       {"seed 4294967296\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"4294967296\"\n"},
       {"seed -1\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"-1\"\n"},
+      {"seed 0x10\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"0x10\"\n"},
+      {"seed +5\n", "error: line 1: seed: N must be an integer of 0 … 4294967295, not \"+5\"\n"},
       {"start\nexpect /tiles/99999999999999999999 1\n",
        "error: line 2: expect: the dump can have no /tiles/99999999999999999999 (/tiles is an array, indexed 0, 1, 2 …)\n"},
       {"start\nexpect /screens/completRoot true\n",
@@ -140,6 +143,32 @@ TEST(DriverTest, GivenABadLine_ThenItIsNamedWithItsNumberAndTheRunStopsWithStatu
     const Outcome outcome = RunScript(tested.script);
     EXPECT_EQ(outcome.status, 2) << tested.script;
     EXPECT_EQ(outcome.errors, tested.error) << tested.script;
+  }
+}
+
+// GIVEN script lines up to 64 KiB long, or one byte longer, with or without a newline at the end
+// WHEN the driver reads them THEN it carries out those that fit and stops at the longer one with
+// its number and status 2, having read no more of it than the bound.
+TEST(DriverTest, GivenALineLongerThanTheBound_ThenItIsRefusedWithItsNumber) {
+  const std::string longest = "# " + std::string(kLongestLineBytes - 2, 'x');
+  struct Case {
+    std::string script;
+    int status;
+    std::string errors;
+  };
+  const std::string tooLong = "error: line 2: the line is longer than 65536 bytes\n";
+  const Case cases[] = {
+      {"seed 1\n" + longest + "\ndump\n", 0, ""},
+      {"seed 1\n" + longest, 0, ""},
+      {"seed 1\n" + longest + "x\ndump\n", 2, tooLong},
+      {"seed 1\n" + longest + "x", 2, tooLong},
+      {"seed 1\n" + std::string(10 * kLongestLineBytes, '\0'), 2, tooLong},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(tested.script.size());
+    const Outcome outcome = RunScript(tested.script);
+    EXPECT_EQ(outcome.status, tested.status);
+    EXPECT_EQ(outcome.errors, tested.errors);
   }
 }
 

@@ -1,8 +1,9 @@
 // Random kills: the first dozen levels played by the driver on the SQLite file store in a child
-// process, killed (SIGKILL) at a random moment, then started again on the same file. The file must
-// never be damaged, and the progress found must be exactly what play had confirmed: the coins
-// that go with the level reached (no reward lost, none paid twice) and one unlock per level entry
-// that unlocks (none twice). FLIPCASE_SOAK=N kills N times as often.
+// process (with late video callbacks between, which must pay nothing), killed (SIGKILL) at a
+// random moment, then started again on the same file. The file must never be damaged, and the
+// progress found must be exactly what play had confirmed: the coins that go with the level reached
+// (no reward lost, none paid twice) and one unlock per level entry that unlocks (none twice).
+// FLIPCASE_SOAK=N kills N times as often.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -99,7 +100,7 @@ void PlayInChild(const std::string& script, const std::filesystem::path& file, c
 // and started again THEN the file opens as it is, and the level reached comes with exactly the
 // coins and unlocks that play had confirmed for it.
 TEST(RandomKillTest, GivenPlayKilledAtRandomMoments_ThenTheNextStartFindsExactlyWhatWasConfirmed) {
-  const std::string play = WinningPlay(kLevels, false);
+  const std::string play = WinningPlay(kLevels, false, true);
   // The coins a player holds on entering each level, from a run that is never killed.
   std::map<int, int> coinsAt;
   for (const nlohmann::json& dump : Dumps("store memory\n" + play)) {

@@ -26,12 +26,18 @@ inline const char* DirectionWord(Direction direction) {
 
 // Commands (after the store setting, which the caller writes) that play level indices 0 … levels − 1,
 // with the multiplying video watched from level index 9 on when `videos`; "dump" lines come after
-// `start` and after each continue.
-inline std::string WinningPlay(int levels, bool videos) {
+// `start` and after each continue. With `lateCallbacks`, video callbacks come that must pay
+// nothing: on every fourth level the skip video is asked for and skipped before the play, and a
+// closing callback comes once the complete screen shows; where the multiplying video is offered
+// and not watched, it is asked for and skipped, and a closing callback comes after continue.
+inline std::string WinningPlay(int levels, bool videos, bool lateCallbacks = false) {
   const std::vector<LevelGrid> table = ReadLevelTable(LevelTableText());
   std::string script = "seed 5\nset has_rate 1\nvideo-ready 1\nstart\ndump\n";
   BoardSolver solver;
   for (int level = 0; level < levels; ++level) {
+    const bool staleSkip = lateCallbacks && level % 4 == 3;
+    const bool skippedClaim = lateCallbacks && !videos && OffersMultipliedReward(level);
+    if (staleSkip) script += "video 0\ncallback VideoAdsSkippedCallBack rv\nframes 1\n";
     const BoardState start = BoardState::FromLevel(LevelForIndex(table, level), level < kTutorialLevels);
     std::vector<BoardMove> line = solver.FindWin(start).value();
     // The last move shuts one half onto the other, either way: the front half is turned back onto
@@ -44,8 +50,12 @@ inline std::string WinningPlay(int levels, bool videos) {
                 std::to_string(move.cell % BoardState::kColumns) + " " + DirectionWord(move.direction) + "\nwait 0.6\n";
     }
     script += "wait 1.5\ntap\ntap\ntap\nwait 3.2\n";
+    if (staleSkip) script += "callback VideoAdsClosedCallBack late\nframes 1\n";
     if (videos && OffersMultipliedReward(level)) script += "video 1\ncallback VideoAdsClosedCallBack rv\nwait 1\n";
-    script += "click continueButton\ndump\nwait 2\n";
+    if (skippedClaim) script += "video 1\ncallback VideoAdsSkippedCallBack rv\nwait 1\n";
+    script += "click continueButton\n";
+    if (skippedClaim) script += "callback VideoAdsClosedCallBack late\nframes 1\n";
+    script += "dump\nwait 2\n";
   }
   return script;
 }

@@ -47,6 +47,23 @@ testing::AssertionResult RecordIsOfTheLevel(const GameManager& board) {
   return testing::AssertionSuccess();
 }
 
+// The progress agrees with the board: it stores the board's level index, and keeps that level won
+// exactly while the board shows it won (a late video callback must not mark the level won, nor
+// clear it unpaid). A won level of another index is one the game ignores.
+testing::AssertionResult ProgressAgrees(const GameManager& board) {
+  const GameData& progress = GameData::Instance();
+  if (progress.getLevelNum() != board.level().level_num) {
+    return testing::AssertionFailure() << "the progress is at level index " << progress.getLevelNum() << ", the board at "
+                                       << board.level().level_num;
+  }
+  const bool won = progress.getWonLevel() == board.level().level_num;
+  if (won != board.getGameComplete()) {
+    return testing::AssertionFailure() << "the progress keeps level index " << progress.getWonLevel() << " won, the board "
+                                       << (board.getGameComplete() ? "is won" : "is not won");
+  }
+  return testing::AssertionSuccess();
+}
+
 // The active buttons of the interface, in no order.
 std::vector<const engine::Button*> ActiveButtons(engine::World& world) {
   std::vector<const engine::Button*> buttons;
@@ -123,9 +140,10 @@ class MonkeyTest : public BoardTest {
 // GIVEN seeded random swipes (quick, slow, short, long, diagonal, beside the stack), taps, undos,
 // retries, winning moves, presses on every control, the back key and the host's callbacks at any
 // moment on levels 0 … 30 with several seeds, and the next level once a suitcase is packed THEN
-// the tile invariants hold, the scene agrees with the board and the move record holds only tiles
-// of the level after every frame, through level changes too, and a level left unfinished is given
-// back whole by undoing everything.
+// the tile invariants hold, the scene agrees with the board, the move record holds only tiles of
+// the level and the progress keeps the board's level, won only while the board is, after every
+// frame, through level changes too, and a level left unfinished is given back whole by undoing
+// everything.
 TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistentEveryFrame) {
   const char* soak = std::getenv("FLIPCASE_SOAK");
   const int runsPerSeed = 14 * std::max(1, soak != nullptr ? std::atoi(soak) : 1);
@@ -210,6 +228,7 @@ TEST_F(MonkeyTest, GivenRandomPlayOnTheShippedLevels_ThenTheBoardStaysConsistent
         ASSERT_TRUE(TileInvariantsHold(board)) << "frame " << frame;
         ASSERT_TRUE(SceneAgrees(board)) << "frame " << frame;
         ASSERT_TRUE(RecordIsOfTheLevel(board)) << "frame " << frame;
+        ASSERT_TRUE(ProgressAgrees(board)) << "frame " << frame;
         ASSERT_FALSE(app.engine().quitRequested()) << "frame " << frame;
       }
       for (; !samples.empty(); ++frame) {

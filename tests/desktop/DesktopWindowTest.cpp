@@ -1,6 +1,9 @@
-// The desktop backend's window on a display (run under Xvfb): full screen on the window's monitor
-// and back to the size and place it had, with the game's screen size following.
+// The desktop backend's window on a display (run under Xvfb, 1080 × 1920): full screen on the
+// window's monitor and back to the size and place it had, with the game's screen size following;
+// a window larger than the screen is refused.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/app/DesktopApp.h"
 
@@ -42,6 +45,38 @@ TEST_F(DesktopWindowTest, FullScreenFillsTheMonitorAndGivesTheWindowBack) {
   app->ToggleFullScreen();
   EXPECT_FALSE(app->isFullScreen());
   EXPECT_EQ(ScreenSizeAfterFrames({540, 960}), std::pair(540, 960));
+}
+
+// GIVEN the 1080 × 1920 screen WHEN a window one pixel wider or taller than it is asked for THEN
+// none opens, and the reason names both sizes; WHEN one of the screen's size THEN it opens at that
+// size.
+TEST(DesktopWindowSizeTest, AWindowLargerThanTheScreenIsRefused) {
+  struct Case {
+    int width;
+    int height;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {1081, 960, "the window's size 1081x960 is larger than the screen's 1080x1920"},
+      {540, 1921, "the window's size 540x1921 is larger than the screen's 1080x1920"},
+      {1080, 1920, ""},
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(testing::Message() << tested.width << "x" << tested.height);
+    DesktopApp::Settings settings;
+    settings.width = tested.width;
+    settings.height = tested.height;
+    settings.fontFile = FLIPCASE_FONT_FILE;
+    settings.sound = false;
+    std::string problem;
+    const std::unique_ptr<DesktopApp> app = DesktopApp::Open(settings, problem);
+    EXPECT_EQ(problem, tested.problem);
+    ASSERT_EQ(app != nullptr, tested.problem.empty());
+    if (app) {
+      EXPECT_EQ(app->engine().device().screenWidth, tested.width);
+      EXPECT_EQ(app->engine().device().screenHeight, tested.height);
+    }
+  }
 }
 
 }  // namespace

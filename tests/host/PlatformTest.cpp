@@ -57,7 +57,7 @@ TEST_F(PlatformTest, GivenEachRequest_ThenItWritesItsLineCallsItsMethodAndLogsIt
       {"ShowAdsInterstitial", act(Platform::ShowAdsInterstitial), "Platform ShowInterstitial >_<", "Platform ShowInterstitial >_<",
        {"internalShowAdsInterstitial", {}}, Event{"Ads_Show", "Ads_show_interstitial", "Ads_show_interstitial"}},
       {"hasInterstitialAdsReady", answer(Platform::hasInterstitialAdsReady), {}, {}, {"hasInterstitialAdsReady", {}}, {}},
-      {"ShowVideoAds", act(Platform::ShowVideoAds), "Platform ShowVideoAds >_<", "Platform ShowVideoAds >_<",
+      {"ShowVideoAds", act([] { Platform::ShowVideoAds({.purpose = VideoPurpose::HandbookCoins, .screen = {}, .level = 0}); }), "Platform ShowVideoAds >_<", "Platform ShowVideoAds >_<",
        {"internalShowVideoAds", {}}, Event{"Ads_Show", "Ads_show_awardvideo", "Ads_show_awardvideo"}},
       {"IsVideoAdsReady", answer(Platform::IsVideoAdsReady), "Platform IsVideoAdsReady >_<", "Platform IsVideoAdsReady >_<",
        {"internalIsVideoAdsReady", {}}, {}},
@@ -162,12 +162,14 @@ TEST_F(PlatformTest, GivenTheGamesAnswersOrNone_WhenTheHostCallsBack_ThenEachCal
       Platform::SetAnswers({});
       if (answered) {
         Platform::SetAnswers({
-            .videoWatched = [hear](VideoPurpose purpose) { hear("video " + std::to_string(VideoPurposeNumber(purpose))); },
+            .videoWatched = [hear](const VideoRequest& request) {
+              hear("video " + std::to_string(VideoPurposeNumber(request.purpose)));
+            },
             .interstitialClosed = [hear] { hear("closed"); },
             .interstitialLoaded = [hear] { hear("loaded"); },
         });
       }
-      Platform::VideoAdsType = VideoPurpose::HandbookCoins;
+      Platform::ShowVideoAds({.purpose = VideoPurpose::HandbookCoins, .screen = {}, .level = 0});
       recorder.events.clear();
       (bridge.*tested.callback)("text");
       std::vector<Event> expected;
@@ -179,7 +181,41 @@ TEST_F(PlatformTest, GivenTheGamesAnswersOrNone_WhenTheHostCallsBack_ThenEachCal
     }
   }
   Platform::SetAnswers({});
-  Platform::VideoAdsType = VideoPurpose::None;
+}
+
+// GIVEN two video requests, the second replacing the first WHEN the host reports a video watched,
+// skipped and watched again THEN each request got the next id, the skip keeps the pending request,
+// the first closing callback hands the answer the second request (its purpose, screen and level)
+// and clears it, and the second closing callback hands it none (id 0, no purpose).
+TEST_F(PlatformTest, GivenVideoRequests_WhenTheHostAnswers_ThenTheAnswerGetsThePendingRequestOnce) {
+  app.engine().scenes().Register({"Empty", 0, [] {}});
+  app.Start(0);
+  Platform& bridge = *Platform::Instance();
+  std::vector<VideoRequest> heard;
+  Platform::SetAnswers({.videoWatched = [&heard](const VideoRequest& request) { heard.push_back(request); },
+                        .interstitialClosed = {},
+                        .interstitialLoaded = {}});
+  const std::uint64_t first = Platform::ShowVideoAds({.id = 77, .purpose = VideoPurpose::SkipLevel, .screen = &bridge, .level = 4});
+  const std::uint64_t second =
+      Platform::ShowVideoAds({.purpose = VideoPurpose::MultiplyReward, .screen = &bridge, .level = 9});
+  EXPECT_EQ(second, first + 1);
+  EXPECT_EQ(Platform::PendingVideo().id, second);
+  bridge.VideoAdsSkippedCallBack("rv");
+  EXPECT_TRUE(engine::Log::Contains("Platform VideoAdsSkippedCallBack rv  1"));
+  EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::MultiplyReward);
+  bridge.VideoAdsClosedCallBack("rv");
+  bridge.VideoAdsClosedCallBack("rv");
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].id, second);
+  EXPECT_EQ(heard[0].purpose, VideoPurpose::MultiplyReward);
+  EXPECT_EQ(heard[0].screen.Get(), &bridge);
+  EXPECT_EQ(heard[0].level, 9);
+  EXPECT_EQ(heard[1].id, 0u);
+  EXPECT_EQ(heard[1].purpose, VideoPurpose::None);
+  EXPECT_TRUE(engine::Log::Contains("video ads callback : rv  1"));
+  EXPECT_TRUE(engine::Log::Contains("video ads callback : rv  -1"));
+  EXPECT_EQ(Platform::PendingVideo().id, 0u);
+  Platform::SetAnswers({});
 }
 
 // GIVEN an engine whose bridge has a host, the game's answers, a pending purpose and an analytics
@@ -192,16 +228,16 @@ TEST(BridgeStateTest, GivenABridgeSetUp_WhenANewEngineStarts_ThenItsBridgeStarts
   int heard = 0;
   {
     const engine::HeadlessApp first;
+    Platform::ShowVideoAds({.purpose = VideoPurpose::HandbookCoins, .screen = {}, .level = 0});
     Platform::SetHost(host);
     Platform::SetAnswers(
-        {.videoWatched = [&paid](VideoPurpose) { ++paid; }, .interstitialClosed = {}, .interstitialLoaded = {}});
-    Platform::VideoAdsType = VideoPurpose::HandbookCoins;
+        {.videoWatched = [&paid](const VideoRequest&) { ++paid; }, .interstitialClosed = {}, .interstitialLoaded = {}});
     FlurryManager::Instance().SetListener([&heard](std::string_view, std::string_view, std::string_view) { ++heard; });
   }
   const engine::HeadlessApp second;
   EXPECT_EQ(Platform::VideoAdsType, VideoPurpose::None);
-  Platform::ShowVideoAds();
   Platform::Instance()->VideoAdsClosedCallBack("text");
+  Platform::ShowVideoAds({.purpose = VideoPurpose::HandbookCoins, .screen = {}, .level = 0});
   EXPECT_TRUE(host->calls().empty());
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(heard, 0);

@@ -139,7 +139,7 @@ TEST_F(GiftTest, GivenTheGiftsSinceTheDraw_WhenTheInterfaceShows_ThenTheVideoIsO
 // GIVEN the gift's video control WHEN pressed with a video ready, or none THEN it asks the host for
 // the video of one more unlock (VideoPurpose::ExtraUnlock), or opens the not-ready popup and asks for nothing.
 TEST_F(GiftTest, GivenTheVideoOffer_WhenPressed_ThenTheUnlockVideoIsAskedForOrNotReadyShows) {
-  for (const bool ready : {true, false}) {
+  for (const bool ready : {false, true}) {
     SCOPED_TRACE(ready ? "ready" : "not ready");
     host->videoReady = ready;
     Rebuild();
@@ -150,7 +150,6 @@ TEST_F(GiftTest, GivenTheVideoOffer_WhenPressed_ThenTheUnlockVideoIsAskedForOrNo
     EXPECT_EQ(CallsOf("internalShowVideoAds") - shownBefore, ready ? 1 : 0);
     EXPECT_EQ(Platform::VideoAdsType, ready ? VideoPurpose::ExtraUnlock : VideoPurpose::None);
     EXPECT_EQ(UIManager::Instance()->notReadyPopRoot->gameObject().activeSelf(), !ready);
-    Platform::VideoAdsType = VideoPurpose::None;
   }
 }
 

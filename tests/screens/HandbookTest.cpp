@@ -3,6 +3,7 @@
 // up as they arrive, the video offer, the extra unlock of the gift popup's video, and the drags
 // that pull the panel out or scroll the cards.
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -230,6 +231,80 @@ TEST_F(HandbookTest, GivenTheVideoWatched_ThenTheBalanceCountsUpAsTheCoinsArrive
   EXPECT_EQ(handbook.gemNumText->text(), "1050");
 }
 
+// GIVEN a count-up from one int to another, the largest and smallest among them WHEN read at its
+// start, a quarter, half way and its end THEN it reads the eased share of the way from the origin
+// exactly, truncated toward the origin, and the target at the end and after, with no overflow and
+// no rounding of whole numbers past 2^24.
+TEST(CountUpTest, GivenAnyInts_ThenTheCountUpReadsTheEasedShareOfTheWayExactly) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  struct Case {
+    int origin;
+    int target;
+    float time;  // of a count of 0.8 s
+    int value;
+  };
+  const Case cases[] = {
+      {150, 450, 0.0f, 150},
+      {150, 450, 0.4f, 375},  // half the time, three quarters of the way
+      {150, 450, 0.8f, 450},
+      {150, 450, 5.0f, 450},
+      {16'777'217, 16'777'517, 0.0f, 16'777'217},
+      {16'777'217, 16'777'517, 0.8f, 16'777'517},
+      {kMost - 300, kMost, 0.0f, kMost - 300},
+      {kMost - 300, kMost, 0.4f, kMost - 75},
+      {kMost, kMost, 0.4f, kMost},
+      {kMost, kMost, 0.8f, kMost},
+      {kLeast, kMost, 0.4f, kLeast + 3'221'225'471},  // three quarters of 2^32 − 1, truncated
+      {kLeast, kMost, 0.8f, kMost},
+      {500, 200, 0.4f, 275},  // counting down
+  };
+  for (const Case& tested : cases) {
+    SCOPED_TRACE(testing::Message() << tested.origin << " to " << tested.target << " at " << tested.time << " s");
+    EXPECT_EQ(screens::CountUpValue(tested.origin, tested.target, tested.time, 0.8f), tested.value);
+  }
+}
+
+// GIVEN the handbook at a balance of 2^24 + 1, or near or at the largest balance WHEN its video
+// pays out and the count-up runs THEN the balance on screen never leaves the span from the
+// number shown to the balance held, and ends on the balance held.
+TEST_F(HandbookTest, GivenAHugeBalance_WhenTheVideosCoinsCountUp_ThenTheNumberShownIsExact) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const int coins : {16'777'217, kMost - 300, kMost - 100, kMost}) {
+    SCOPED_TRACE(coins);
+    HandbookRoot& handbook = OpenWith(coins);
+    handbook.VideoReward();
+    const long long held = std::min<long long>(static_cast<long long>(coins) + HandbookRoot::Additional_Num, kMost);
+    EXPECT_EQ(store->GetInt("coin_num", 0), held);
+    for (int frame = 0; frame < 150; ++frame) {
+      app.RunFrames(1);
+      const long long shown = std::stoll(handbook.gemNumText->text());
+      ASSERT_GE(shown, coins) << "frame " << frame;
+      ASSERT_LE(shown, held) << "frame " << frame;
+    }
+    EXPECT_EQ(handbook.gemNumText->text(), std::to_string(held));
+  }
+}
+
+// GIVEN the handbook showing 300 coins and its video paid (600 held) WHEN the player draws (200)
+// while the coins still fly, or while the number counts up THEN the count stops: the number shown
+// is the 400 the player holds, at once and after the last coin has arrived.
+TEST_F(HandbookTest, GivenTheVideosCoinsOnTheirWay_WhenThePlayerDraws_ThenTheBalanceShownIsTheOneHeld) {
+  for (const double drawAt : {0.5, 1.2}) {
+    SCOPED_TRACE(testing::Message() << "a draw " << drawAt << " s after the video");
+    HandbookRoot& handbook = OpenWith(300);
+    handbook.VideoReward();
+    app.RunSeconds(drawAt);
+    handbook.Draw();
+    EXPECT_EQ(store->GetInt("coin_num", 0), 400);
+    EXPECT_EQ(handbook.gemNumText->text(), "400");
+    app.RunSeconds(2.0);
+    EXPECT_EQ(handbook.gemNumText->text(), "400");
+    EXPECT_FALSE(handbook.countingUp());
+    UIManager::Instance()->giftPopRoot->Close();
+  }
+}
+
 // GIVEN sound switched off WHEN the video's coins arrive THEN none of them plays a sound.
 TEST_F(HandbookTest, GivenSoundOff_ThenTheCoinFlightIsSilent) {
   store->SetInt("sfx_switch", 0);
@@ -260,15 +335,17 @@ TEST_F(HandbookTest, GivenTheVideoButton_ThenAReadyVideoPaysThroughTheHandbookEl
   }
 }
 
-// GIVEN the gift popup's video (ExtraUnlock) watched with the handbook open THEN one more type is
-// unlocked and presented, no coin is spent, no draw is counted and the gift counts as the second
-// since the draw, so its video is offered no more.
+// GIVEN the gift popup's video (ExtraUnlock) asked for from the first gift since a draw and watched
+// with the handbook open THEN one more type is unlocked and presented, no coin is spent, no draw is
+// counted and the gift counts as the second since the draw, so its video is offered no more.
 TEST_F(HandbookTest, GivenTheGiftVideoWatched_ThenATypeIsUnlockedFreeAndNotCountedAsADraw) {
+  host->videoReady = true;
   HandbookRoot& handbook = OpenWith(500, 2);
   GiftPopRoot& gift = *UIManager::Instance()->giftPopRoot;
-  gift.gift_times = 1;
+  UIManager::Instance()->Gift(5);
+  app.RunSeconds(GiftPopRoot::kRevealTime + GiftPopRoot::kInterfaceDelay + 0.6);
   const int unlockedBefore = Unlocked();
-  Platform::VideoAdsType = VideoPurpose::ExtraUnlock;
+  gift.Video();
   EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
   app.RunFrames(1);
   EXPECT_EQ(Unlocked(), unlockedBefore + 1);

@@ -1,5 +1,5 @@
-// Kill at every write: the first dozen levels are won (the multiplying video watched from level
-// index 9 on) on a store that records each write and what each transaction made durable; then,
+// Kill at every write: the first dozen levels are won (the multiplying video watched or skipped
+// from level index 9 on, late video callbacks between) on a store that records each write and what each transaction made durable; then,
 // for every k, the game starts again from what a kill just before the k-th write would have left,
 // and must find everything confirmed before it, nothing paid twice and no type unlocked twice.
 // A handbook draw is killed before each of its writes in the same way.
@@ -75,12 +75,27 @@ int UnlockedIn(const engine::KeyValueStore::ValueMap& values) {
 
 class KillAtEveryWriteTest : public BoardTest {
  protected:
+  // The host delivers `name` between frames.
+  void Deliver(const char* name) {
+    EXPECT_TRUE(DeliverHostCallback(name, "rv"));
+    app.RunFrames(1);
+  }
+
   // Wins the current level as a player does and continues from the complete screen: the winning
   // line, three closing taps, the multiplying video from level index 9 on, continue. Returns the
-  // coins the video added to the reward (0 without one).
+  // coins the video added to the reward (0 without one). Late callbacks come in between: on every
+  // fourth level the skip video is asked for and skipped before the play, and a closing callback
+  // comes once the complete screen shows; on odd levels from index 9 the multiplying video is
+  // skipped, and a closing callback comes after continue. Neither may pay anything.
   int WinAndContinue() {
     GameManager& board = *GameManager::Instance();
+    UIManager& screens = *UIManager::Instance();
     const int level = board.level().level_num;
+    const bool staleSkip = level % 4 == 3;
+    if (staleSkip) {
+      screens.gameRoot->SkipVideo();
+      Deliver("VideoAdsSkippedCallBack");
+    }
     const BoardState start = BoardState::FromLevel(GameData::Instance().getLevelInfo(level), level < kTutorialLevels);
     BoardSolver solver;
     const std::vector<BoardMove> line = solver.FindWin(start).value();
@@ -92,22 +107,26 @@ class KillAtEveryWriteTest : public BoardTest {
     app.RunSeconds(1.5);
     for (int tap = 0; tap < 3; ++tap) Tap();
     app.RunSeconds(3.2);
-    CompleteRoot& screen = *UIManager::Instance()->completeRoot;
+    CompleteRoot& screen = *screens.completeRoot;
     EXPECT_TRUE(screen.gameObject().activeSelf());
+    if (staleSkip) Deliver("VideoAdsClosedCallBack");
     int extra = 0;
+    const bool watched = level % 2 == 0;
     if (OffersMultipliedReward(level)) {
-      Platform::VideoAdsType = VideoPurpose::MultiplyReward;
-      EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
+      screen.CliamVideo();
+      Deliver(watched ? "VideoAdsClosedCallBack" : "VideoAdsSkippedCallBack");
       app.RunSeconds(1.0);
       extra = screen.target_num - screen.additional_gem_num;
     }
     screen.Continue();
+    if (OffersMultipliedReward(level) && !watched) Deliver("VideoAdsClosedCallBack");
     app.RunSeconds(2.0);
     return extra;
   }
 };
 
-// GIVEN the first dozen levels won and continued from, every write recorded WHEN the game starts
+// GIVEN the first dozen levels won and continued from, with late video callbacks between (which
+// pay nothing), every write recorded WHEN the game starts
 // again from what a kill before each write would have left THEN it finds the level, coins and
 // unlocks confirmed before that write, moves a won level on with its reward once, and holds the
 // coins that go with the level it reaches (less a video's coins when it was killed before the
@@ -116,6 +135,7 @@ TEST_F(KillAtEveryWriteTest, GivenAKillBeforeAnyWrite_ThenTheNextStartLosesNothi
   const auto recording = std::make_shared<RecordingStore>();
   recording->SetInt("has_rate", 1);
   GameData::Instance().SetStore(recording);
+  host->videoReady = true;
   Start();
   // The coins a player holds on entering each level, as the uncut play confirms them, and what
   // the video before it added (a kill before the video was watched does not have that).
@@ -123,6 +143,7 @@ TEST_F(KillAtEveryWriteTest, GivenAKillBeforeAnyWrite_ThenTheNextStartLosesNothi
   std::map<int, int> videoAt{{0, 0}};
   for (int level = 0; level < kLevels; ++level) {
     const int extra = WinAndContinue();
+    ASSERT_EQ(recording->GetInt("level_num", 0), level + 1) << "a level was passed unplayed";
     coinsAt[recording->GetInt("level_num", 0)] = recording->GetInt("coin_num", 0);
     videoAt[recording->GetInt("level_num", 0)] = extra;
   }

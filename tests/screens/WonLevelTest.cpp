@@ -131,13 +131,14 @@ TEST_F(WonLevelTest, GivenAWonLevelThatIsNotTheCurrentOne_WhenStarted_ThenItIsIg
 // GIVEN the multiplying video watched on the complete screen of level index 9 WHEN the game is
 // killed before continue THEN the next start pays the multiplied reward the player watched for.
 TEST_F(WonLevelTest, GivenTheMultiplyingVideoWatched_WhenKilledBeforeContinue_ThenTheMultipliedRewardIsPaid) {
+  host->videoReady = true;
   WinLevel(9);
   app.RunSeconds(2.0);
   for (int tap = 0; tap < 3; ++tap) Tap();
   app.RunSeconds(4.0);
   ASSERT_TRUE(CompleteScreenShown());
   CompleteRoot& screen = *UIManager::Instance()->completeRoot;
-  Platform::VideoAdsType = VideoPurpose::MultiplyReward;
+  screen.CliamVideo();
   EXPECT_TRUE(DeliverHostCallback("VideoAdsClosedCallBack", "rv"));
   app.RunFrames(1);
   const int multiplied = screen.additional_gem_num * screen.multiple_num;

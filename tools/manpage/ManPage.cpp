@@ -71,7 +71,8 @@ void WritePage(std::ostream& out) {
       << "is moved aside as \\fIFILE.1\\fR.\n"
       << ".SH EXIT STATUS\n"
       << ".TP\n.B 0\nThe window was closed, or the screenshot, the frames or the script are done.\n"
-      << ".TP\n.B 1\nNo window can be opened (no display), a script cannot be read, or a screenshot cannot be\nwritten.\n"
+      << ".TP\n.B 1\nNo window can be opened (no display, or the window would be larger than the screen or than\n"
+      << "the graphics draw), a script cannot be read, or a screenshot cannot be written.\n"
       << ".TP\n.B 2\nA bad option or value (one line on standard error says which), or a bad line of a script.\n";
 }
 

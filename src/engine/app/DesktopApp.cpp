@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "engine/app/FrameActivity.h"
 #include "engine/app/OpenAlOutput.h"
@@ -40,6 +41,9 @@ std::string LastGlfwError() {
   glfwGetError(&description);
   return description != nullptr ? description : "no reason given";
 }
+
+// "WxH".
+std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 // glXCopySubBufferMESA and what it needs, looked up at run time so that no GLX header is needed.
 using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
@@ -99,6 +103,16 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::stri
     problem = "no display to open a window on (" + LastGlfwError() + "); set DISPLAY, or run under xvfb-run";
     return nullptr;
   }
+  // A window larger than the screen could not be shown whole, and its pixels off the screen are
+  // never drawn: such a size is refused before the window and its buffers are made.
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* screen = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+  if (screen != nullptr && (settings.width > screen->width || settings.height > screen->height)) {
+    problem = "the window's size " + SizeText(settings.width, settings.height) + " is larger than the screen's " +
+              SizeText(screen->width, screen->height);
+    glfwTerminate();
+    return nullptr;
+  }
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
@@ -122,6 +136,24 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(const Settings& settings, std::stri
   }
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
+  // The frames are drawn into buffers and viewports of the window's size in pixels, which the
+  // graphics bound.
+  GLint largestBuffer = 0;
+  GLint largestViewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largestBuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largestViewport);
+  const int widest = std::min(largestBuffer, largestViewport[0]);
+  const int tallest = std::min(largestBuffer, largestViewport[1]);
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  glfwGetFramebufferSize(window, &pixelsWide, &pixelsHigh);
+  if (pixelsWide > widest || pixelsHigh > tallest) {
+    problem = "the window's " + SizeText(pixelsWide, pixelsHigh) + " pixels are more than the graphics draw (at most " +
+              SizeText(widest, tallest) + ")";
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return nullptr;
+  }
   if (settings.cover) {
     int width = 0;
     int height = 0;

@@ -51,7 +51,8 @@ class DesktopApp {
   };
 
   // Opens the window, its context, the renderer and the engine; nullptr, with the reason in
-  // `problem` (one line), when there is no display or no OpenGL ES 3 context.
+  // `problem` (one line), when there is no display, the window would be larger than the screen or
+  // than the graphics draw, or there is no OpenGL ES 3 context.
   static std::unique_ptr<DesktopApp> Open(const Settings& settings, std::string& problem);
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
