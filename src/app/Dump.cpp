@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "board/BoardCursor.h"
 #include "board/GameManager.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
@@ -75,6 +76,20 @@ json ArgumentJson(const HostArgument& argument) {
   return std::visit([](const auto& value) { return json(value); }, argument);
 }
 
+// The keyboard's cursor: off, or on a tile with or without a picked stack.
+void AddPlayWithoutSwipes(json& dump, const GameManager& board) {
+  const engine::GameObject& root = board.gameObject();
+  if (const auto* cursor = root.GetComponent<BoardCursor>()) {
+    const int cell = cursor->cell();
+    dump["cursor"] = {
+        {"shown", cursor->shown()},
+        {"row", cursor->shown() ? BoardState::RowOf(cell) : -1},
+        {"col", cursor->shown() ? BoardState::ColumnOf(cell) : -1},
+        {"picked", cursor->picked()},
+    };
+  }
+}
+
 void AddBoard(json& dump) {
   GameManager* board = GameManager::Instance();
   if (board == nullptr) return;
@@ -99,6 +114,7 @@ void AddBoard(json& dump) {
   };
   dump["guide"] = hand(drawn && !board->tutorial().fromHintControl);
   dump["hint"] = hand(drawn && board->tutorial().fromHintControl);
+  AddPlayWithoutSwipes(dump, *board);
 }
 
 void AddCamera(json& dump) {
@@ -233,6 +249,8 @@ void AddScreens(json& dump) {
   if (const GiftPopRoot* gift = screens->giftPopRoot.Get()) AddGift(dump, *gift);
   if (const SettingsRoot* settings = screens->settingsRoot.Get()) AddSettings(dump, *settings);
   if (const HandbookRoot* handbook = screens->handbookRoot.Get()) AddHandbook(dump, *handbook);
+  const engine::Button* focused = screens->focus().focused();
+  dump["focus"] = focused != nullptr ? json(focused->gameObject().name()) : json(nullptr);
   dump["screens"] = {
       {"gameRoot", Shown(screens->gameRoot)},
       {"completeRoot", Shown(screens->completeRoot)},

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "board/BoardCursor.h"
 #include "board/BoardInput.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
@@ -223,10 +224,12 @@ void BuildGameScene() {
 
   BuildInterface(world, values);
 
-  // The board's root: the tiles hang under it, and its input hears a press on any of them.
+  // The board's root: the tiles hang under it, and its input hears a press on any of them; the
+  // keyboard's cursor is beside it.
   engine::GameObject* boardRoot = MakeObject(world, "GameManager");
   auto* board = boardRoot->AddComponent<GameManager>();
   boardRoot->AddComponent<BoardInput>()->SetBoard(*board);
+  boardRoot->AddComponent<BoardCursor>()->SetBoard(*board);
   engine::Animator* car = MakeCar(world, *board);
   const engine::Resources& resources = engine.resources();
   board->wiring.text_level = resources.Load<engine::TextAsset>(kLevelTablePath);
