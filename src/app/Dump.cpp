@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "board/BoardCursor.h"
+#include "board/BoardTaps.h"
 #include "board/GameManager.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
@@ -76,7 +77,7 @@ json ArgumentJson(const HostArgument& argument) {
   return std::visit([](const auto& value) { return json(value); }, argument);
 }
 
-// The keyboard's cursor: off, or on a tile with or without a picked stack.
+// The keyboard's cursor (off, or on a tile with or without a picked stack) and the tile a tap picked.
 void AddPlayWithoutSwipes(json& dump, const GameManager& board) {
   const engine::GameObject& root = board.gameObject();
   if (const auto* cursor = root.GetComponent<BoardCursor>()) {
@@ -87,6 +88,10 @@ void AddPlayWithoutSwipes(json& dump, const GameManager& board) {
         {"col", cursor->shown() ? BoardState::ColumnOf(cell) : -1},
         {"picked", cursor->picked()},
     };
+  }
+  if (const auto* taps = root.GetComponent<BoardTaps>()) {
+    const int cell = taps->picked();
+    dump["selected"] = cell < 0 ? json(nullptr) : json{{"row", BoardState::RowOf(cell)}, {"col", BoardState::ColumnOf(cell)}};
   }
 }
 

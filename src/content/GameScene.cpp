@@ -6,6 +6,7 @@
 
 #include "board/BoardCursor.h"
 #include "board/BoardInput.h"
+#include "board/BoardTaps.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/Effects.h"
@@ -224,11 +225,12 @@ void BuildGameScene() {
 
   BuildInterface(world, values);
 
-  // The board's root: the tiles hang under it, and its input hears a press on any of them; the
-  // keyboard's cursor is beside it.
+  // The board's root: the tiles hang under it, and its inputs hear a press on any of them: the
+  // swipes, the taps, and the keyboard's cursor beside them.
   engine::GameObject* boardRoot = MakeObject(world, "GameManager");
   auto* board = boardRoot->AddComponent<GameManager>();
   boardRoot->AddComponent<BoardInput>()->SetBoard(*board);
+  boardRoot->AddComponent<BoardTaps>()->SetBoard(*board);
   boardRoot->AddComponent<BoardCursor>()->SetBoard(*board);
   engine::Animator* car = MakeCar(world, *board);
   const engine::Resources& resources = engine.resources();
