@@ -110,7 +110,6 @@ bool FocusRing::TakeKey(engine::Transform& root, const engine::KeyPress& press) 
       return true;
     }
     case engine::Key::Enter:
-    case engine::Key::Space:
       if (press.modifiers != none || focused() == nullptr) return false;
       screens::ClickAsAPressWould(focused());
       return true;

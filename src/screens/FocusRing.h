@@ -2,8 +2,9 @@
 // Tab moves it through the controls a press would reach now (shown, interactable, not covered: the
 // HUD's, the complete screen's, a popup's or a side screen's), in reading order, top to bottom and
 // left to right; past the last it goes back to the board (no control focused), and Shift+Tab goes
-// the other way. Enter or Space clicks the focused control as a press would; an arrow gives the
-// focus back to the board. The screen manager owns one and hands it the keys first.
+// the other way. Enter clicks the focused control as a press would; an arrow gives the focus back
+// to the board, and Space stays the board's (it picks a stack), so a control pressed with Enter
+// does not take the next pick. The screen manager owns one and hands it the keys first.
 //
 // The ring hangs under the focused control, so it moves, scales and fades with it and goes with it
 // when it is hidden; it is dropped as soon as the control can no longer be pressed.
@@ -29,8 +30,8 @@ class FocusRing {
   // The controls under `root` a press would reach now, in the order Tab visits them.
   static std::vector<engine::Button*> Order(engine::Transform& root);
 
-  // Takes Tab and Shift+Tab, and Enter or Space while a control has the focus; an arrow drops the
-  // focus and is left for the board. Whether it took the key.
+  // Takes Tab and Shift+Tab, and Enter while a control has the focus; an arrow drops the focus and
+  // is left for the board. Whether it took the key.
   bool TakeKey(engine::Transform& root, const engine::KeyPress& press);
   // Drops the focus of a control that can no longer be pressed (hidden, covered, not interactable).
   void Refresh();

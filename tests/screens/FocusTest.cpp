@@ -1,7 +1,7 @@
 // The keyboard's focus among the interface's controls in the running game scene: the order Tab
-// visits the controls a press would reach in, Shift+Tab the other way, Enter and Space pressing
-// the focused control, an arrow and a screen over the control taking the focus away, and the ring
-// drawn round it.
+// visits the controls a press would reach in, Shift+Tab the other way, Enter pressing the focused
+// control, an arrow and a screen over the control taking the focus away, and the ring drawn round
+// it.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -99,18 +99,19 @@ struct PressCase {
   engine::KeyPress press;
   bool settingsShown;  // the settings control was pressed
   const char* focusAfter;
+  bool cursorShown;  // the key went on to the board
 };
 
-// GIVEN the focus on the settings control WHEN a key goes down THEN Enter and Space press it (the
-// screen it opens covers it, so the focus goes); an arrow gives the focus back to the board, whose
-// cursor shows; Escape leaves the focus and is the back key; Ctrl+Tab is no Tab.
-TEST_F(FocusTest, GivenAFocusedControl_WhenAKeyGoesDown_ThenEnterAndSpacePressItAndAnArrowGoesBackToTheBoard) {
+// GIVEN the focus on the settings control WHEN a key goes down THEN Enter presses it (the screen it
+// opens covers it, so the focus goes); an arrow gives the focus back to the board, whose cursor
+// shows; Space is the board's and leaves the focus; Ctrl+Tab is no Tab, Shift+Enter no Enter.
+TEST_F(FocusTest, GivenAFocusedControl_WhenAKeyGoesDown_ThenEnterPressesItAndAnArrowGoesBackToTheBoard) {
   const PressCase cases[] = {
-      {"Enter", {engine::Key::Enter}, true, ""},
-      {"Space", {engine::Key::Space}, true, ""},
-      {"an arrow", {engine::Key::Down}, false, ""},
-      {"Ctrl+Tab", {engine::Key::Tab, {.control = true}}, false, "settingsButton"},
-      {"Shift+Enter", {engine::Key::Enter, {.shift = true}}, false, "settingsButton"},
+      {"Enter", {engine::Key::Enter}, true, "", false},
+      {"an arrow", {engine::Key::Down}, false, "", true},
+      {"Space", {engine::Key::Space}, false, "settingsButton", true},
+      {"Ctrl+Tab", {engine::Key::Tab, {.control = true}}, false, "settingsButton", false},
+      {"Shift+Enter", {engine::Key::Enter, {.shift = true}}, false, "settingsButton", false},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.given);
@@ -125,7 +126,7 @@ TEST_F(FocusTest, GivenAFocusedControl_WhenAKeyGoesDown_ThenEnterAndSpacePressIt
     EXPECT_EQ(Focused(), c.focusAfter);
     EXPECT_EQ(RingsShown().size(), std::string(c.focusAfter).empty() ? 0u : 1u);
     const auto* cursor = board.gameObject().GetComponent<BoardCursor>();
-    EXPECT_EQ(cursor->shown(), c.press.key == engine::Key::Down);
+    EXPECT_EQ(cursor->shown(), c.cursorShown);
   }
 }
 
