@@ -101,6 +101,7 @@ void AddBoard(json& dump) {
   dump["level"] = board->level().level_num;
   dump["complete"] = board->getGameComplete();
   dump["restoring"] = board->getRestoring();
+  dump["slidingIn"] = board->level().isSlidingIn;
   dump["guidePutBack"] = board->motion().isGuidePutBack;
   json tiles = json::array();
   for (const engine::Ref<TouchArea>& tile : board->level().touchAreaList) {
