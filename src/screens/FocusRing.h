@@ -23,9 +23,9 @@ class FocusRing {
   // Distances of the ring's bands outside the control's rectangle, design units of the control:
   // a white band between two dark ones, so it shows on light and dark ground alike.
   static constexpr float kInnerEdge = 4.0f;
-  static constexpr float kWhiteFrom = 7.0f;
+  static constexpr float kWhiteFrom = 8.0f;
   static constexpr float kWhiteTo = 13.0f;
-  static constexpr float kOuterEdge = 16.0f;
+  static constexpr float kOuterEdge = 17.0f;
 
   // The controls under `root` a press would reach now, in the order Tab visits them.
   static std::vector<engine::Button*> Order(engine::Transform& root);
