@@ -93,10 +93,13 @@ std::string OneLine(std::string reason) {
 std::string ProgramVersion() { return "flipcase " FLIPCASE_VERSION; }
 
 std::vector<WindowKey> WindowKeys() {
-  return {{"Ctrl+Z", "undo the last move (as the undo control does)"},
+  return {{"Arrows", "move the cursor over the tiles (the first shows it)"},
+          {"Space, Enter", "pick the stack there, then an arrow flips it"},
+          {"Tab, Shift+Tab", "move through the controls; Enter presses one"},
+          {"Ctrl+Z", "undo the last move (as the undo control does)"},
           {"R", "retry the level (as the retry control does)"},
           {"F11", "switch to full screen and back"},
-          {"Escape", "the back key: close the top popup, else offer to quit"}};
+          {"Escape", "drop the pick; else close the top popup, else offer to quit"}};
 }
 
 std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into) {

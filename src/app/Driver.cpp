@@ -8,6 +8,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "Dump.h"
 #include "DumpQuery.h"
@@ -46,6 +48,37 @@ constexpr double kUntilSeconds = 10.0;
 
 // How many files deep scripts may include each other.
 constexpr std::size_t kDeepestInclude = 8;
+
+// The key `key NAME` presses: a key's name after any of "shift+" and "ctrl+" ("shift+tab").
+engine::KeyPress ParseKey(const std::string& word) {
+  static const std::pair<const char*, engine::Key> kNames[] = {
+      {"left", engine::Key::Left},   {"right", engine::Key::Right}, {"up", engine::Key::Up},
+      {"down", engine::Key::Down},   {"space", engine::Key::Space}, {"enter", engine::Key::Enter},
+      {"tab", engine::Key::Tab},     {"escape", engine::Key::Escape}, {"r", engine::Key::R},
+      {"z", engine::Key::Z},
+  };
+  engine::KeyPress press;
+  std::string_view rest = word;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, held] : {std::pair{"shift+", &engine::KeyModifiers::shift},
+                                       std::pair{"ctrl+", &engine::KeyModifiers::control}}) {
+      if (rest.starts_with(prefix)) {
+        rest.remove_prefix(std::string_view(prefix).size());
+        press.modifiers.*held = true;
+        more = true;
+      }
+    }
+  }
+  for (const auto& [name, key] : kNames) {
+    if (rest == name) {
+      press.key = key;
+      return press;
+    }
+  }
+  throw ScriptError("key: NAME is left, right, up, down, space, enter, tab, escape, r or z, after shift+ or ctrl+ if "
+                    "held, not \"" + word + "\"");
+}
 
 }  // namespace
 
@@ -204,6 +237,12 @@ const std::vector<Driver::Command>& Driver::Table() {
        [](Driver& driver, const Words& words) { driver.Click(words[1]); }},
       {{"back", "", "the back key, in the next frame", kAfter},
        [](Driver&, const Words&) { engine::Input::Current().KeyDown(engine::Key::Escape); }},
+      {{"key", "NAME", "a key in the next frame: left/right/up/down/space/enter/tab/escape/r/z, shift+ or ctrl+ before it",
+        kAfter},
+       [](Driver&, const Words& words) {
+         const engine::KeyPress press = ParseKey(words[1]);
+         engine::Input::Current().KeyDown(press.key, press.modifiers);
+       }},
       {{"undo", "", "the board's undo, at once", kAfter},
        [](Driver& driver, const Words& words) { driver.UndoOrRetry(words[0]); }},
       {{"retry", "", "the board's retry, at once", kAfter},

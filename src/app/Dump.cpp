@@ -5,6 +5,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "board/BoardCursor.h"
+#include "board/BoardTaps.h"
 #include "board/GameManager.h"
 #include "data/GameData.h"
 #include "host/Platform.h"
@@ -80,12 +82,31 @@ json ArgumentJson(const HostArgument& argument) {
   return std::visit([](const auto& value) { return json(value); }, argument);
 }
 
+// The keyboard's cursor (off, or on a tile with or without a picked stack) and the tile a tap picked.
+void AddPlayWithoutSwipes(json& dump, const GameManager& board) {
+  const engine::GameObject& root = board.gameObject();
+  if (const auto* cursor = root.GetComponent<BoardCursor>()) {
+    const int cell = cursor->cell();
+    dump["cursor"] = {
+        {"shown", cursor->shown()},
+        {"row", cursor->shown() ? BoardState::RowOf(cell) : -1},
+        {"col", cursor->shown() ? BoardState::ColumnOf(cell) : -1},
+        {"picked", cursor->picked()},
+    };
+  }
+  if (const auto* taps = root.GetComponent<BoardTaps>()) {
+    const int cell = taps->picked();
+    dump["selected"] = cell < 0 ? json(nullptr) : json{{"row", BoardState::RowOf(cell)}, {"col", BoardState::ColumnOf(cell)}};
+  }
+}
+
 void AddBoard(json& dump) {
   GameManager* board = GameManager::Instance();
   if (board == nullptr) return;
   dump["level"] = board->level().level_num;
   dump["complete"] = board->getGameComplete();
   dump["restoring"] = board->getRestoring();
+  dump["slidingIn"] = board->level().isSlidingIn;
   dump["guidePutBack"] = board->motion().isGuidePutBack;
   json tiles = json::array();
   for (const engine::Ref<TouchArea>& tile : board->level().touchAreaList) {
@@ -106,6 +127,7 @@ void AddBoard(json& dump) {
   dump["hint"] = hand(drawn && board->tutorial().fromHintControl);
   // Whether the hand drawn now plays its endless swipe (with reduced motion it stands still).
   dump["handLoop"] = drawn && board->tutorial().guideSeq.IsActive();
+  AddPlayWithoutSwipes(dump, *board);
 }
 
 void AddCamera(json& dump) {
@@ -242,6 +264,8 @@ void AddScreens(json& dump) {
   if (const GiftPopRoot* gift = screens->giftPopRoot.Get()) AddGift(dump, *gift);
   if (const SettingsRoot* settings = screens->settingsRoot.Get()) AddSettings(dump, *settings);
   if (const HandbookRoot* handbook = screens->handbookRoot.Get()) AddHandbook(dump, *handbook);
+  const engine::Button* focused = screens->focus().focused();
+  dump["focus"] = focused != nullptr ? json(focused->gameObject().name()) : json(nullptr);
   dump["screens"] = {
       {"gameRoot", Shown(screens->gameRoot)},
       {"completeRoot", Shown(screens->completeRoot)},

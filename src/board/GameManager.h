@@ -107,6 +107,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // A press on the board's tap control: in the frame the press began, a closing tap of the packed
   // suitcase while the level is complete.
   void Press();
+  // A closing tap of the packed suitcase while the level is complete (a press, or a key).
+  void PressToClose();
   void Reset();
   void NextLevel();
   void ResetInterstitial();

@@ -88,7 +88,11 @@ void GameManager::Retry() {
 }
 
 void GameManager::Press() {
-  if (!engine::Input::Current().pointerWentDown() || !level_.isGameComplete) return;
+  if (engine::Input::Current().pointerWentDown()) PressToClose();
+}
+
+void GameManager::PressToClose() {
+  if (!level_.isGameComplete) return;
   if (TouchArea* packed = level_.finishArea.Get()) packed->TouchToClose();
 }
 

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "board/BoardCursor.h"
 #include "board/BoardInput.h"
+#include "board/BoardTaps.h"
 #include "board/GameManager.h"
 #include "content/Content.h"
 #include "content/Effects.h"
@@ -223,10 +225,13 @@ void BuildGameScene() {
 
   BuildInterface(world, values);
 
-  // The board's root: the tiles hang under it, and its input hears a press on any of them.
+  // The board's root: the tiles hang under it, and its inputs hear a press on any of them: the
+  // swipes, the taps, and the keyboard's cursor beside them.
   engine::GameObject* boardRoot = MakeObject(world, "GameManager");
   auto* board = boardRoot->AddComponent<GameManager>();
   boardRoot->AddComponent<BoardInput>()->SetBoard(*board);
+  boardRoot->AddComponent<BoardTaps>()->SetBoard(*board);
+  boardRoot->AddComponent<BoardCursor>()->SetBoard(*board);
   engine::Animator* car = MakeCar(world, *board);
   const engine::Resources& resources = engine.resources();
   board->wiring.text_level = resources.Load<engine::TextAsset>(kLevelTablePath);

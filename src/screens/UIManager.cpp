@@ -1,11 +1,11 @@
-// The screen manager's operations, its start, the back key and the HUD's shortcut keys.
+// The screen manager's operations, its start, and the keys: the focus, the board's, the back key and
+// the HUD's shortcuts.
 #include "screens/UIManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "presentation/ResourceManager.h"
-#include "screens/Test.h"
+#include "screens/ControlPress.h"
 #include "screens/Widgets.h"
 
 namespace {
@@ -13,27 +13,6 @@ namespace {
 template <class Screen>
 void OpenScreen(const engine::Ref<Screen>& screen) {
   if (Screen* shown = screen.Get()) shown->Open();
-}
-
-// Clicks `control` as a press and release on its centre would, if such a press would reach it: it
-// is shown and interactable, and the first element under its centre that is not a pass-through
-// (the tap control laid over the HUD) is the control or a part of it, so nothing covers it (a
-// popup, the complete screen, a host's overlay).
-void ClickAsAPressWould(engine::Button* control) {
-  if (control == nullptr || !control->IsInteractable()) return;
-  engine::GameObject& object = control->gameObject();
-  const auto* rect = object.GetComponent<engine::RectTransform>();
-  if (rect == nullptr) return;
-  const engine::Vector2 centre = rect->WorldRect().center();
-  engine::PointerEvent event{.position = centre, .pressPosition = centre, .hits = engine::EventSystem::HitsAt(centre)};
-  for (const engine::PointerHit& hit : event.hits) {
-    engine::GameObject* under = hit.object.Get();
-    if (under == nullptr || under->GetComponent<Test>() != nullptr) continue;
-    if (engine::EventSystem::HandlerFor(under, engine::PointerEventKind::Click) != &object) return;
-    event.pressedObject = hit.object;
-    engine::EventSystem::ExecuteOn(&object, engine::PointerEventKind::Click, event);
-    return;
-  }
 }
 
 }  // namespace
@@ -51,8 +30,18 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnUpdate() {
-  const engine::Input& input = engine::Input::Current();
-  if (input.keyWentDown(engine::Key::Escape)) {
+  for (const engine::KeyPress& press : engine::Input::Current().keysWentDown()) TakeKey(press);
+  // The focus goes with a control that can no longer be pressed, whatever hid or covered it.
+  focus_.Refresh();
+}
+
+void UIManager::TakeKey(const engine::KeyPress& press) {
+  if (focus_.TakeKey(gameObject().transform(), press)) return;
+  if (boardKeys && BoardInView() && boardKeys(press)) return;
+  const auto is = [&press](engine::Key key, engine::KeyModifiers modifiers = {}) {
+    return press == engine::KeyPress{key, modifiers};
+  };
+  if (is(engine::Key::Escape)) {
     if (BaseRoot* screen = TopmostClosable()) {
       screen->Close();
     } else {
@@ -61,9 +50,22 @@ void UIManager::OnUpdate() {
   }
   // The desktop's keys for the HUD's undo and reset controls do what a press on them would.
   if (GameRoot* hud = gameRoot.Get()) {
-    if (input.keyWentDown(engine::Key::Z, {.control = true})) ClickAsAPressWould(hud->undoButton.Get());
-    if (input.keyWentDown(engine::Key::R)) ClickAsAPressWould(hud->resetButton.Get());
+    if (is(engine::Key::Z, {.control = true})) screens::ClickAsAPressWould(hud->undoButton.Get());
+    if (is(engine::Key::R)) screens::ClickAsAPressWould(hud->resetButton.Get());
   }
+}
+
+bool UIManager::BoardInView() const {
+  const GameRoot* hud = gameRoot.Get();
+  if (hud == nullptr || !hud->gameObject().activeInHierarchy()) return false;
+  const engine::Transform& screens = gameObject().transform();
+  for (int child = 0; child < screens.childCount(); ++child) {
+    const engine::GameObject& screen = screens.GetChild(child)->gameObject();
+    if (screen.activeSelf() && (screen.GetComponent<BaseRoot>() != nullptr || screen.GetComponent<AdRoot>() != nullptr)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 BaseRoot* UIManager::TopmostClosable() const {

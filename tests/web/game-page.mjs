@@ -42,11 +42,22 @@ export function launch() {
   });
 }
 
-// A phone: 390 × 844 CSS pixels at a device pixel ratio of 3, touch only; `settings` adds to the
-// browser context's (such as its `reducedMotion`).
+// A phone: 390 × 844 CSS pixels at a device pixel ratio of 3, touch only; `settings` adds to or
+// changes the browser context's (its `reducedMotion`; a `deviceScaleFactor` of 1 for long plays,
+// whose frames software WebGL draws many times faster).
 export function phone(browser, settings = {}) {
   return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
                               isMobile: true, ...settings });
+}
+
+// A winning line of level index `level` from its start, as the scripted driver's `solve` gives it
+// ([{row, col, direction}], the direction "Right", "Left", "Up" or "Down"): the web build's driver
+// under Node, beside the page folder `pageDir`, on the same level table.
+export function winningLine(pageDir, level) {
+  const driver = path.join(pageDir, "..", "src", "app", "flipcase.js");
+  const output = execFileSync(process.execPath, ["--no-experimental-fetch", driver, "--headless"],
+                              { input: `set level_num ${level}\nset has_rate 1\nstart\nsolve\n`, encoding: "utf8" });
+  return JSON.parse(output.trim().split("\n").pop());
 }
 
 // Opens the page and waits until the game scene has built its level and the loading screen is gone;
@@ -67,13 +78,15 @@ export async function dump(page) {
   return JSON.parse(await page.evaluate(() => window.flipcaseDump()));
 }
 
-// Waits until `holds(dump)` on the running game's dump; fails naming `what`, with the last dump.
-export async function waitFor(page, holds, what, seconds = 20) {
+// Waits until `holds(dump)` on the running game's dump, doing `meanwhile` (if given) between looks;
+// fails naming `what`, with the last dump.
+export async function waitFor(page, holds, what, seconds = 20, meanwhile = null) {
   const end = Date.now() + seconds * 1000;
   let state = null;
   while (Date.now() < end) {
     state = await page.evaluate(() => window.flipcaseDump ? window.flipcaseDump() : null).then((text) => text && JSON.parse(text));
     if (state && holds(state)) return state;
+    if (meanwhile) await meanwhile();
     await page.waitForTimeout(50);
   }
   throw new Error(`timed out waiting for ${what}; last dump: ${JSON.stringify(state)?.slice(0, 2000)}`);
@@ -132,4 +145,52 @@ export async function swipe(page, row, column, direction) {
 export async function tap(page, name) {
   const point = name ? await pointOf(page, name) : { x: 195, y: 422 };
   await stroke(page, [point]);
+}
+
+// A key pressed as a player does (CDP key events, which the page hears as keydown), by the name
+// Playwright gives it ("ArrowRight", "Space", "Enter", "Tab", "Shift+Tab", "Escape").
+export async function press(page, key) {
+  await page.keyboard.press(key);
+  await page.waitForTimeout(40);
+}
+
+const kArrows = { ArrowRight: [0, 1], ArrowLeft: [0, -1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
+
+// Where the keyboard's cursor goes from `cell` ([row, column]) for `arrow`: the next tile of
+// `tiles` (a set of "row,column") that way in its row or column, or `cell` when there is none.
+function step(tiles, [row, column], arrow) {
+  const [dr, dc] = kArrows[arrow];
+  for (let r = row + dr, c = column + dc; r >= 0 && r < 6 && c >= 0 && c < 4; r += dr, c += dc) {
+    if (tiles.has(`${r},${c}`)) return [r, c];
+  }
+  return [row, column];
+}
+
+// The fewest arrows that take the cursor from `from` to `to` over the level's `tiles` (the dump's).
+export function walk(tiles, from, to) {
+  const cells = new Set(tiles.map((tile) => `${tile.row},${tile.col}`));
+  const came = new Map([[`${from}`, null]]);
+  const queue = [from];
+  while (queue.length > 0) {
+    const cell = queue.shift();
+    if (`${cell}` === `${to}`) break;
+    for (const arrow of Object.keys(kArrows)) {
+      const next = step(cells, cell, arrow);
+      if (!came.has(`${next}`)) {
+        came.set(`${next}`, [cell, arrow]);
+        queue.push(next);
+      }
+    }
+  }
+  if (!came.has(`${to}`)) throw new Error(`the cursor cannot reach ${to} from ${from}`);
+  const arrows = [];
+  for (let at = `${to}`; came.get(at) !== null; at = `${came.get(at)[0]}`) arrows.unshift(came.get(at)[1]);
+  return arrows;
+}
+
+// The arrow key and the neighbour of a swipe named as the dump names it ("Right", …).
+export function toward(row, column, direction) {
+  const arrow = `Arrow${direction}`;
+  const [dr, dc] = kArrows[arrow];
+  return { arrow, row: row + dr, col: column + dc };
 }

@@ -10,7 +10,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { dump, launch, openGame, phone, pointOf, serve, swipe, tap, touch, waitFor } from "./game-page.mjs";
+import { dump, launch, openGame, phone, pointOf, press, serve, swipe, tap, toward, touch, waitFor, walk,
+         winningLine } from "./game-page.mjs";
 
 const pageDir = path.resolve(process.env.FLIPCASE_PAGE_DIR ?? "../../build/web/page");
 const shots = process.env.FLIPCASE_WEB_SHOTS;
@@ -82,6 +83,56 @@ async function playFirstLevel(page) {
     await page.waitForTimeout(120);
   }
   return waitFor(page, (state) => state.screens.completeRoot === true, "the complete screen");
+}
+
+// After the winning move: the packed suitcase lands in the car and takes three taps (`shut`), the
+// car leaves and the complete screen opens; `next` presses continue, again until the next level is
+// on (continue takes presses once the screen's stars are in, later on a slow machine).
+async function closeAndContinue(page, shut, next) {
+  const level = (await dump(page)).level;
+  await waitFor(page, (state) => state.tiles.some((tile) => tile.targetTouches === 3), "the suitcase in the car");
+  for (let taps = 0; taps < 3; ++taps) await shut();
+  await waitFor(page, (state) => state.screens.completeRoot, "the complete screen");
+  await page.waitForTimeout(1000);
+  await waitFor(page, (state) => state.level === level + 1 && !state.screens.completeRoot, "the next level", 20, async () => {
+    await next();
+    await page.waitForTimeout(500);
+  });
+}
+
+// Plays the level on screen with the keyboard alone: an arrow shows the cursor, the arrows walk it
+// to the stack of each move of the winning line, Space and an arrow flip it, Space shuts the
+// suitcase, Tab and Enter press continue. Level index 4's rating prompt is closed with Escape.
+async function playLevelByKeys(page) {
+  let state = await dump(page);
+  if (state.level === 4) {
+    await waitFor(page, (now) => now.screens.preRatePopRoot, "the rating prompt");
+    await page.waitForTimeout(600);
+    await press(page, "Escape");
+    await waitFor(page, (now) => !now.screens.preRatePopRoot, "the rating prompt to close");
+  }
+  // The new level takes moves once it has slid in.
+  await waitFor(page, (now) => !now.slidingIn, "the level to slide in");
+  await press(page, "ArrowRight");
+  state = await waitFor(page, (now) => now.cursor.shown, "the cursor");
+  for (const move of winningLine(pageDir, state.level)) {
+    for (const arrow of walk(state.tiles, [state.cursor.row, state.cursor.col], [move.row, move.col])) {
+      await press(page, arrow);
+    }
+    await press(page, "Space");
+    const made = state.record.length;
+    const landed = toward(move.row, move.col, move.direction);
+    await press(page, landed.arrow);
+    state = await waitFor(page, (now) => now.record.length === made + 1, "the flip");
+    // The cursor went with the stack (and goes off once the level is won).
+    if (!state.complete) assert.deepEqual([state.cursor.row, state.cursor.col], [landed.row, landed.col]);
+  }
+  assert.equal(state.complete, true);
+  await closeAndContinue(page, () => press(page, "Space"), async () => {
+    // Continue is the one control the complete screen offers.
+    if ((await dump(page)).focus !== "continueButton") await press(page, "Tab");
+    await press(page, "Enter");
+  });
 }
 
 test("the page starts and draws the game, the 3-D scene included, and keeps drawing it at rest", async () => {
@@ -401,5 +452,54 @@ test("a browser whose storage throws still plays, and says so once", async () =>
   await waitFor(page, (state) => state.store.first_enter_level_0 === 1 && state.hud.undoInteractable, "a move");
   const warnings = page.consoleLines.filter((line) => line.includes("storage cannot be used"));
   assert.equal(warnings.length, 1, page.consoleLines.join("\n"));
+  await context.close();
+});
+
+test("levels 1 to 3 are played with the keyboard alone, and the canvas keeps the focus", async () => {
+  const context = await phone(browser, { deviceScaleFactor: 1 });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  const focused = () => page.evaluate(() => document.activeElement?.id);
+  assert.equal(await focused(), "canvas");
+  for (let level = 0; level < 3; ++level) await playLevelByKeys(page);
+  // Tab went round the controls and never left the game's canvas.
+  assert.equal(await focused(), "canvas");
+  assert.equal((await dump(page)).level, 3);
+  await context.close();
+});
+
+test("levels 4 to 6 are played with the keyboard alone, the rating prompt closed with Escape", async () => {
+  const context = await phone(browser, { deviceScaleFactor: 1 });
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    localStorage.setItem("flipcase.level_num", "3");
+  });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  for (let level = 3; level < 6; ++level) await playLevelByKeys(page);
+  assert.equal((await dump(page)).level, 6);
+  await context.close();
+});
+
+test("levels 1 to 3 are played by taps alone: a tap picks a stack, a tap on its neighbour flips it there", async () => {
+  const context = await phone(browser, { deviceScaleFactor: 1 });
+  const page = await openGame(context, `${server.url}/flipcase.html`);
+  for (let level = 0; level < 3; ++level) {
+    let state = await waitFor(page, (now) => !now.slidingIn, "the level to slide in");
+    for (const move of winningLine(pageDir, level)) {
+      const target = toward(move.row, move.col, move.direction);
+      await tap(page, `${move.row} ${move.col}`);
+      await waitFor(page, (now) => now.selected?.row === move.row && now.selected?.col === move.col, "the pick");
+      const made = state.record.length;
+      await tap(page, `${target.row} ${target.col}`);
+      await waitFor(page, (now) => now.record.length === made + 1 && now.selected === null, "the flip");
+      // A stack in mid-flip is not where it will rest: it lands before the next tap.
+      await page.waitForTimeout(400);
+      state = await dump(page);
+    }
+    assert.equal(state.complete, true);
+    await closeAndContinue(page, async () => { await tap(page); await page.waitForTimeout(120); },
+                           () => tap(page, "continueButton"));
+  }
+  assert.equal((await dump(page)).level, 3);
   await context.close();
 });

@@ -55,7 +55,18 @@ DesktopApp& AppOf(GLFWwindow* window) { return *static_cast<DesktopApp*>(glfwGet
 // The key a GLFW key stands for, if Input has it. Letters go by what the keyboard layout prints on
 // the key (GLFW's key codes name places on a US keyboard), so that Ctrl+Z is the key marked Z.
 std::optional<Key> KeyOf(int key, int scancode) {
-  if (key == GLFW_KEY_ESCAPE) return Key::Escape;
+  switch (key) {
+    case GLFW_KEY_ESCAPE: return Key::Escape;
+    case GLFW_KEY_LEFT: return Key::Left;
+    case GLFW_KEY_RIGHT: return Key::Right;
+    case GLFW_KEY_UP: return Key::Up;
+    case GLFW_KEY_DOWN: return Key::Down;
+    case GLFW_KEY_SPACE: return Key::Space;
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER: return Key::Enter;
+    case GLFW_KEY_TAB: return Key::Tab;
+    default: break;
+  }
   const char* name = glfwGetKeyName(key, scancode);
   char letter = 0;
   if (name != nullptr && name[0] != '\0' && name[1] == '\0') {
@@ -238,7 +249,7 @@ void DesktopApp::FeedKey(int key, int scancode, int modifiers) {
   }
   const std::optional<Key> known = KeyOf(key, scancode);
   if (!known) return;
-  Input::Current().KeyDown(*known, {.control = (modifiers & GLFW_MOD_CONTROL) != 0});
+  Input::Current().KeyDown(*known, {.control = (modifiers & GLFW_MOD_CONTROL) != 0, .shift = (modifiers & GLFW_MOD_SHIFT) != 0});
   inputPending_ = true;
 }
 

@@ -1,8 +1,9 @@
 // The desktop backend: a GLFW window in portrait with an OpenGL ES 3 context, the engine, the GLES3
 // renderer and OpenAL sound. The mouse is the primary pointer (in framebuffer pixels from the
-// bottom-left), Escape the back key, R and Z (with Control or not) go to Input as they are, F11
-// switches between the window and full screen on its monitor, and closing the window ends the
-// program. The game sees the framebuffer size as its screen size, also after the window is resized.
+// bottom-left), Escape the back key; R, Z, the arrows, Space, Enter and Tab (with Control and Shift
+// as held) go to Input as they are, F11 switches between the window and full screen on its
+// monitor, and closing the window ends the program. The game sees the framebuffer size as its
+// screen size, also after the window is resized.
 //
 // Run() plays on the real clock and draws only when something changes: while nothing moves (no
 // tween, clip, particle, scene load or input) it presents no frames and sleeps in GLFW's event

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/app/FrameActivity.h"
@@ -73,11 +74,14 @@ EM_JS(void, InstallPageListeners, (const char* selector), {
   for (const name of ["touchstart", "touchmove", "contextmenu"]) {
     canvas.addEventListener(name, (event) => event.preventDefault(), {passive: false});
   }
-  const keys = {Escape: 0, r: 1, R: 1, z: 2, Z: 2};
+  // The keys the game knows, numbered as WebApp::OnKey reads them. Taken from the page (an arrow
+  // would scroll, Tab would move the focus out of the canvas, Space would press a page's button).
+  const keys = {Escape: 0, r: 1, R: 1, z: 2, Z: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6, " ": 7,
+                Enter: 8, Tab: 9};
   window.addEventListener("keydown", (event) => {
     if (event.repeat || !(event.key in keys)) return;
     event.preventDefault();
-    _flipcase_web_key(keys[event.key], event.ctrlKey || event.metaKey ? 1 : 0);
+    _flipcase_web_key(keys[event.key], (event.ctrlKey || event.metaKey ? 1 : 0) | (event.shiftKey ? 2 : 0));
   });
   // The browser's back (a phone's back button or gesture) is the game's back key; the entry it
   // took is put back, so the page is never left by accident.
@@ -122,8 +126,8 @@ EMSCRIPTEN_KEEPALIVE void flipcase_web_pointer(int phase, float x, float y) {
   if (engine::current != nullptr) engine::current->OnPointer(phase, x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void flipcase_web_key(int key, int control) {
-  if (engine::current != nullptr) engine::current->OnKey(key, control != 0);
+EMSCRIPTEN_KEEPALIVE void flipcase_web_key(int key, int modifiers) {
+  if (engine::current != nullptr) engine::current->OnKey(key, {.control = (modifiers & 1) != 0, .shift = (modifiers & 2) != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE void flipcase_web_visibility(int hidden) {
@@ -259,10 +263,12 @@ void WebApp::OnPointer(int phase, float x, float y) {
   Wake();
 }
 
-void WebApp::OnKey(int key, bool control) {
-  const Key keys[] = {Key::Escape, Key::R, Key::Z};
-  if (key < 0 || key > 2) return;
-  Input::Current().KeyDown(keys[key], {.control = control});
+void WebApp::OnKey(int key, KeyModifiers modifiers) {
+  // In the order of the page's table of keys.
+  constexpr Key kKeys[] = {Key::Escape, Key::R,     Key::Z,     Key::Left, Key::Right,
+                           Key::Up,     Key::Down,  Key::Space, Key::Enter, Key::Tab};
+  if (key < 0 || key >= static_cast<int>(std::size(kKeys))) return;
+  Input::Current().KeyDown(kKeys[key], modifiers);
   inputPending_ = true;
   Wake();
 }

@@ -6,7 +6,8 @@
 // Input comes from the browser's own events: Pointer Events on the canvas (touch, pen or mouse),
 // where the first pointer down owns the gesture and others are ignored until it lifts, in backing
 // pixels from the bottom-left; Escape and the browser's back (a history entry pushed at start and
-// again after each back) are the back key; R and Z (with Control or not) go to Input as they are.
+// again after each back) are the back key; R, Z, the arrows, Space, Enter and Tab (with Control and
+// Shift as held) go to Input as they are.
 //
 // Frames come from the browser's animation frames and only when something changes: while nothing
 // moves the loop is paused, woken by input, a resize, a host callback or a timer set for the next
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -62,7 +64,7 @@ class WebApp {
 
   // What the page's listeners report (called through the module's exported functions).
   void OnPointer(int phase, float x, float y);  // phase 0 down, 1 move, 2 up
-  void OnKey(int key, bool control);            // key 0 the back key, 1 R, 2 Z
+  void OnKey(int key, KeyModifiers modifiers);  // key: the page's number of it (0 the back key)
   void OnResize();
   void OnVisibility(bool hidden);
 

@@ -14,18 +14,34 @@
 
 namespace engine {
 
-// The keys backends report: the back key and the letters desktop shortcuts use. Letters are the
-// keys that carry them on the player's keyboard layout.
+// The keys backends report: the back key, the letters desktop shortcuts use, and the keys that
+// play without a pointer (the arrows, Space and Enter on the board, Tab among the controls).
+// Letters are the keys that carry them on the player's keyboard layout.
 enum class Key {
   Escape,  // the device's back key
   R,
   Z,
+  Left,
+  Right,
+  Up,
+  Down,
+  Space,
+  Enter,  // either Return or the keypad's Enter
+  Tab,
 };
 
 // The modifier keys held as a key went down.
 struct KeyModifiers {
   bool control = false;
+  bool shift = false;
   friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
+};
+
+// A key that went down, with the modifiers held then.
+struct KeyPress {
+  Key key = Key::Escape;
+  KeyModifiers modifiers{};
+  friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
 class Input final : public EngineService {
@@ -56,6 +72,9 @@ class Input final : public EngineService {
   // Whether `key` went down in this frame with exactly `modifiers` held (from this frame's input
   // phase on): Z is not Ctrl+Z.
   bool keyWentDown(Key key, KeyModifiers modifiers = {}) const;
+  // Every key that went down in this frame, in the order they were pressed: what reads a key
+  // after another (Space, then an arrow) must not lose that order when both come in one frame.
+  const std::vector<KeyPress>& keysWentDown() const { return keysWentDown_; }
 
  private:
   friend class EventSystem;
@@ -66,11 +85,6 @@ class Input final : public EngineService {
     Vector2 position{0.0f};
     Key key = Key::Escape;
     KeyModifiers modifiers{};
-  };
-  struct KeyPress {
-    Key key;
-    KeyModifiers modifiers;
-    friend bool operator==(const KeyPress&, const KeyPress&) = default;
   };
   // What a sample did to the pointer.
   enum class Change { None, Pressed, Moved, Released };

@@ -115,5 +115,33 @@ TEST(Input, AKeyWentDownWithExactlyItsModifiers) {
   for (std::size_t i = 0; i < std::size(frames); ++i) EXPECT_EQ(watcher->frames[i], frames[i].second) << "frame " << i + 1;
 }
 
+// Remembers, each frame, every key that went down, in order.
+class KeyOrderWatcher final : public Component {
+ public:
+  std::vector<std::vector<KeyPress>> frames;
+
+ protected:
+  void OnUpdate() override { frames.push_back(Input::Current().keysWentDown()); }
+};
+
+// GIVEN keys fed in some order before a frame, with and without Shift WHEN the frame runs THEN it
+// lists them in the order they were fed, each with its modifiers, and forgets them in the next
+// frame; Shift+Tab is not Tab.
+TEST(Input, TheKeysOfAFrameKeepTheOrderTheyWentDownIn) {
+  const std::vector<KeyPress> fed{{Key::Space}, {Key::Left}, {Key::Tab, {.shift = true}}, {Key::Enter}, {Key::Space}};
+  InputScene scene;
+  auto* watcher = scene.world.CreateObject("watcher")->AddComponent<KeyOrderWatcher>();
+  for (const KeyPress& press : fed) scene.input.KeyDown(press.key, press.modifiers);
+  scene.Frame();
+  scene.Frame();
+  ASSERT_EQ(watcher->frames.size(), 2u);
+  EXPECT_EQ(watcher->frames[0], fed);
+  EXPECT_TRUE(watcher->frames[1].empty());
+  scene.input.KeyDown(Key::Tab, {.shift = true});
+  scene.Frame();
+  EXPECT_TRUE(scene.input.keyWentDown(Key::Tab, {.shift = true}));
+  EXPECT_FALSE(scene.input.keyWentDown(Key::Tab));
+}
+
 }  // namespace
 }  // namespace engine
