@@ -1,8 +1,9 @@
 // Where a tile is touched: the screen point at the centre of the largest square of the screen
-// every press in which acts on the tile, found by trying the press itself (the hit test, the
-// interface's controls over the board, BoardInput's choice among the tiles under the finger) on a
-// grid of points over the tile's stack. The hint's hand, the tutorial's hand and the driver's
-// `locate` and `swipe` press there; the hint prefers moves whose square a fingertip covers.
+// every press in which acts on the tile, found by trying the press itself on a grid of points over
+// the tile's stack: the hit test, the interface over the board (a screen or popup takes the press
+// for itself, the HUD's pass-through hands it on) and BoardInput's choice among the tiles under the
+// finger. The hint's hand, the tutorial's hand and the driver's `locate` and `swipe` press there;
+// the hint prefers moves whose square a fingertip covers.
 #pragma once
 
 #include <optional>
