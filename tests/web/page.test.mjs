@@ -27,10 +27,30 @@ after(async () => {
   await server?.close();
 });
 
+// Writes the phone's screen as web-NAME.png and, when the game shows (no page notice over it), the
+// texts its interface drew as web-NAME.dump, placed in the screenshot's pixels from its bottom-left
+// as the desktop's dump places them in the window's, for the contrast check of scripts/screenshots.
 async function screenshot(page, name) {
   if (!shots) return;
   fs.mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
+  const texts = await page.evaluate(() => {
+    if (getComputedStyle(document.getElementById("upright")).display !== "none") return null;
+    const canvas = document.getElementById("canvas");
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio;
+    const scale = (box.width * ratio) / canvas.width;
+    const shotHeight = window.innerHeight * ratio;
+    return JSON.parse(window.flipcaseDump()).texts.map((text) => {
+      const [x, y, width, height] = text.rect;
+      const top = box.top * ratio + (canvas.height - y - height) * scale;
+      return { ...text, rect: [box.left * ratio + x * scale, shotHeight - top - height * scale, width * scale, height * scale],
+               outline: { ...text.outline, width: text.outline.width * scale }, fontSize: text.fontSize * scale };
+    });
+  });
+  const dump = path.join(shots, `web-${name}.dump`);
+  if (texts) fs.writeFileSync(dump, `${JSON.stringify({ texts })}\n`);
+  else fs.rmSync(dump, { force: true });
 }
 
 // Share of the screen's pixels in its most common colour and in black, and how many colours it
