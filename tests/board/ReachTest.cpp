@@ -21,7 +21,7 @@ using engine::Vector2;
 
 constexpr int kShippedLevels = 150;
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kLevelStride = 10;  // each level costs the sanitizer build ten times as much
+constexpr int kLevelStride = 50;  // each level costs the sanitizer build some fifty times as much
 #else
 constexpr int kLevelStride = 1;
 #endif

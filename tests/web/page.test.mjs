@@ -27,14 +27,10 @@ after(async () => {
   await server?.close();
 });
 
-// Writes the phone's screen as web-NAME.png and, when the game shows (no page notice over it), the
-// texts its interface drew as web-NAME.dump, placed in the screenshot's pixels from its bottom-left
-// as the desktop's dump places them in the window's, for the contrast check of scripts/screenshots.
-async function screenshot(page, name) {
-  if (!shots) return;
-  fs.mkdirSync(shots, { recursive: true });
-  await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
-  const texts = await page.evaluate(() => {
+// The texts the game's interface drew, placed in the screenshot's pixels from its bottom-left as the
+// desktop's dump places them in the window's; null while a page notice covers the game.
+function drawnTexts(page) {
+  return page.evaluate(() => {
     if (getComputedStyle(document.getElementById("upright")).display !== "none") return null;
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
@@ -48,6 +44,24 @@ async function screenshot(page, name) {
                outline: { ...text.outline, width: text.outline.width * scale }, fontSize: text.fontSize * scale };
     });
   });
+}
+
+// Writes the phone's screen as web-NAME.png and, when the game shows, its texts as web-NAME.dump
+// for the contrast check of scripts/screenshots. The picture is taken once the texts stand still
+// across it (the same before and after), so that the dump is of what the picture shows.
+async function screenshot(page, name) {
+  if (!shots) return;
+  fs.mkdirSync(shots, { recursive: true });
+  const file = path.join(shots, `web-${name}.png`);
+  let texts = null;
+  for (let attempt = 0; attempt < 10; ++attempt) {
+    const before = JSON.stringify(await drawnTexts(page));
+    await page.screenshot({ path: file });
+    const after = JSON.stringify(await drawnTexts(page));
+    texts = before === after ? JSON.parse(after) : undefined;
+    if (texts !== undefined) break;
+    await page.waitForTimeout(200);
+  }
   const dump = path.join(shots, `web-${name}.dump`);
   if (texts) fs.writeFileSync(dump, `${JSON.stringify({ texts })}\n`);
   else fs.rmSync(dump, { force: true });
