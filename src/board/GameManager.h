@@ -290,7 +290,8 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   // Requests an interstitial when enough interruptions or play time have passed.
   void InterstitialCheck(bool levelAllows);
   // At start: a level won in an earlier run that was closed before moving on is finished as the
-  // next level would finish it (its win event, its base reward, the level index advanced).
+  // complete screen's continue would finish it (its win event, the multiplier table's step, its
+  // base reward, the level index advanced).
   void FinishWonLevel();
 
   LevelState level_;

@@ -133,6 +133,8 @@ void GameManager::FinishWonLevel() {
   if (data.getWonLevel() != won) return;
   const engine::KeyValueStore::WriteGroup writes(data.store());
   if (won < kLevelsWithPlayEvents) LogLevelEvent("level_win_", won);
+  // As the complete screen's continue would: the multiplier table's step, the reward, the advance.
+  if (OffersMultipliedReward(won)) data.addMultipleTimes();
   data.addCoinNum(data.getWonReward());
   data.addLevelNum();
   data.clearWonLevel();

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "host/HostCallbacks.h"
 #include "engine/input/Input.h"
+#include "host/HostCallbacks.h"
+#include "rules/ProgressSchedule.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -114,6 +115,36 @@ TEST_F(WonLevelTest, GivenAContinuedLevel_WhenKilledAfterwards_ThenNothingIsPaid
   EXPECT_EQ(board.level().level_num, 4);
   EXPECT_EQ(store->GetInt("coin_num", 0), paid);
   EXPECT_EQ(WinEvents(3), 1);
+}
+
+// GIVEN levels 8 and 9 won WHEN the game is killed on the complete screen and started again THEN
+// the level is finished exactly as continuing would have finished it: the multiplier table's step
+// (taken from level index 9, where the claim is offered) is taken too, so the next level does not
+// offer the same multiplier again.
+TEST_F(WonLevelTest, GivenAWonLevel_WhenKilledBeforeContinue_ThenTheNextStartStepsTheMultiplierAsContinueWould) {
+  for (const int level : {8, 9}) {
+    SCOPED_TRACE(testing::Message() << "level index " << level);
+    const auto finish = [&](bool continued) {
+      store = std::make_shared<engine::MemoryStore>();
+      GameData::Instance().SetStore(store);
+      store->SetInt("has_rate", 1);
+      WinLevel(level);
+      app.RunSeconds(2.0);
+      for (int tap = 0; tap < 3; ++tap) Tap();
+      app.RunSeconds(4.0);
+      EXPECT_TRUE(CompleteScreenShown());
+      if (continued) {
+        UIManager::Instance()->completeRoot->Continue();
+      } else {
+        Restart();
+      }
+      EXPECT_EQ(store->GetInt("level_num", 0), level + 1);
+      return store->GetInt("multiple_times", 0);
+    };
+    const int continued = finish(true);
+    EXPECT_EQ(finish(false), continued);
+    EXPECT_EQ(continued, OffersMultipliedReward(level) ? 1 : 0);
+  }
 }
 
 // GIVEN a won level kept for another level index than the stored one (killed between advancing
