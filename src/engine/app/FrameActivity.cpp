@@ -15,8 +15,10 @@ namespace {
 
 bool SomethingMoves(Engine& engine) {
   if (NeedsEveryFrame(engine) || TweenManager::Current().activeCount() > 0) return true;
-  // A scene built at the end of a frame starts in the next one.
-  if (engine.world().hasPendingStarts()) return true;
+  // A scene built at the end of a frame starts in the next one; what was destroyed between frames
+  // (an overlay a host closed) goes at the end of the next one, and until then it is drawn and
+  // takes the pointer.
+  if (engine.world().hasPendingStarts() || engine.world().hasPendingDestroys()) return true;
   const auto& animators = ComponentRegistry<Animator>::Current().items();
   if (std::any_of(animators.begin(), animators.end(), [](const Animator* animator) { return animator->isPlaying(); })) {
     return true;

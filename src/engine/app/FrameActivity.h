@@ -8,8 +8,8 @@
 namespace engine {
 
 // Real seconds until `engine` next needs a frame, input aside: 0 while a tween runs, a clip or a
-// particle effect plays, an object marked MovesEveryFrame is live, a scene loads on its own or
-// components made since the last frame wait to start; else
+// particle effect plays, an object marked MovesEveryFrame is live, a scene loads on its own,
+// components made since the last frame wait to start or objects destroyed since wait to go; else
 // the time until the earliest delayed call (its scaled time over the time scale); else infinity.
 double SecondsUntilNextFrame(Engine& engine);
 

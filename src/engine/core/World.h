@@ -58,6 +58,9 @@ class World {
   void RunStarts();   // OnStart of every component due to start (also those made meanwhile)
   // Whether components wait for their OnStart, which the next frame runs (a scene just built).
   bool hasPendingStarts() const { return !startQueue_.empty(); }
+  // Whether objects or components wait to be destroyed at the end of the next frame (what is drawn
+  // or takes input changes then).
+  bool hasPendingDestroys() const { return !objectsToDestroy_.empty() || !componentsToDestroy_.empty(); }
   void RunUpdates();  // OnUpdate of every started, active and enabled component
   void FinishFrame(); // queued destructions, then frees what was destroyed
 

@@ -146,5 +146,18 @@ TEST(FrameActivityStartTest, ComponentsWaitingToStartNeedTheNextFrame) {
   EXPECT_EQ(SecondsUntilNextFrame(app.engine()), std::numeric_limits<double>::infinity());
 }
 
+// GIVEN a still scene WHEN an object is destroyed between frames (a host closing its overlay)
+// THEN a frame is needed, in which it goes; after it, none.
+TEST(FrameActivityDestroyTest, AnObjectDestroyedBetweenFramesBringsTheFrameThatRemovesIt) {
+  HeadlessApp app;
+  GameObject* overlay = app.engine().world().CreateObject("overlay");
+  app.RunFrames(1);
+  ASSERT_EQ(SecondsUntilNextFrame(app.engine()), kNever);
+  app.engine().world().Destroy(overlay);
+  EXPECT_EQ(SecondsUntilNextFrame(app.engine()), 0.0);
+  app.RunFrames(1);
+  EXPECT_EQ(SecondsUntilNextFrame(app.engine()), kNever);
+}
+
 }  // namespace
 }  // namespace engine
