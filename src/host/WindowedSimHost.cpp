@@ -1,7 +1,10 @@
 #include "host/WindowedSimHost.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,20 @@
 namespace {
 
 using engine::Vector2;
+
+// Runs `step` in every frame while the overlay it sits on shows. The host's countdown and its end
+// follow the clock the frame has reached: between frames the engine's clock still stands where the
+// last frame left it (a window that slept to the next whole second would show the second before).
+class EachFrame final : public engine::Component {
+ public:
+  explicit EachFrame(std::function<void()> step) : step_(std::move(step)) {}
+
+ protected:
+  void OnUpdate() override { step_(); }
+
+ private:
+  std::function<void()> step_;
+};
 
 constexpr engine::Color kShade{0.07f, 0.08f, 0.12f, 0.94f};
 constexpr engine::Color kInk{0.96f, 0.96f, 0.98f, 1.0f};
@@ -120,6 +137,7 @@ void WindowedSimHost::Show(Overlay overlay) {
     Label(*Filling(world, "label", skip->transform()), "Skip", 40.0f, {0.1f, 0.1f, 0.15f, 1.0f});
   }
   countdown_->SetText(std::to_string(static_cast<int>(std::ceil(SecondsLeft()))));
+  overlayRoot_->AddComponent<EachFrame>([this] { Tick(); });
   // The keys belong to the overlay while it shows, as to an ad over the game: back skips the video
   // or closes the interstitial, and no key reaches the game behind it.
   engine::Input::Current().SetKeyTaker([this, video](engine::Key key) {
@@ -154,17 +172,16 @@ void WindowedSimHost::ShowBanner() {
   Label(*Filling(world, "label", strip->transform()), "banner (sim host)", 28.0f, kDim);
 }
 
-void WindowedSimHost::BetweenFrames(const Delivery& deliver) {
-  if (overlay_ != Overlay::None) {
-    const double left = SecondsLeft();
-    // Within the clock's tolerance, as for delayed calls: a 3 s video ends on frame 180.
-    if (left <= engine::DelayedCalls::kTolerance) {
-      Close(overlay_ == Overlay::Video ? "VideoAdsClosedCallBack" : "InterstitialClosedCallBack");
-    } else if (engine::Text* countdown = countdown_.Get()) {
-      countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
-    }
+void WindowedSimHost::Tick() {
+  if (overlay_ == Overlay::None) return;
+  const double left = SecondsLeft();
+  // Within the clock's tolerance, as for delayed calls: a 3 s video ends on frame 180. Closed in
+  // the frame, the overlay goes before the frame is drawn.
+  if (left <= engine::DelayedCalls::kTolerance) {
+    Close(overlay_ == Overlay::Video ? "VideoAdsClosedCallBack" : "InterstitialClosedCallBack");
+  } else if (engine::Text* countdown = countdown_.Get()) {
+    countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
   }
-  QueuedHost::BetweenFrames(deliver);
 }
 
 double WindowedSimHost::SecondsUntilNeeded() const {

@@ -12,8 +12,8 @@
 // The overlays are interface objects on a canvas of the host's own in the running engine, kept
 // across scenes and drawn over the game's interface (canvases draw in root order, and the host's
 // is made when shown); they take the pointer and the keys (back skips a video, closes an
-// interstitial), so the game behind them gets none. Time runs on
-// the engine's unscaled clock. Callbacks wait in a queue until BetweenFrames hands them over.
+// interstitial), so the game behind them gets none. Time runs on the engine's unscaled clock, read
+// in each frame; callbacks wait in a queue until BetweenFrames hands them over.
 #pragma once
 
 #include <filesystem>
@@ -47,9 +47,7 @@ class WindowedSimHost final : public QueuedHost {
   // What was called, and the readiness settings (both ready at first).
   SimHost& sim() { return sim_; }
 
-  // Between frames: ends the overlays whose time is up and hands every queued callback to
-  // `deliver`, in order.
-  void BetweenFrames(const Delivery& deliver) override;
+
   // Real seconds until a callback is due or an overlay needs drawing again (its countdown or its
   // end); infinity when neither.
   double SecondsUntilNeeded() const override;
@@ -58,6 +56,9 @@ class WindowedSimHost final : public QueuedHost {
   enum class Overlay { None, Video, Interstitial };
 
   void Show(Overlay overlay);
+  // In each frame while an overlay shows: its countdown from the frame's clock, and its end when
+  // its time is up.
+  void Tick();
   void Close(const char* callback);
   void ShowBanner();
   double Now() const;

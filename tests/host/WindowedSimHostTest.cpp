@@ -84,6 +84,27 @@ TEST_F(WindowedSimHostTest, OverlaysCountDownThenCallBackOnce) {
   }
 }
 
+// GIVEN a video WHEN the program runs it as the desktop's loop does, sleeping until the host next
+// needs a frame and then running one frame of the time slept THEN each frame shows the second
+// then left, 3, 2, 1, and the frame its time is up in draws no overlay.
+TEST_F(WindowedSimHostTest, TheCountdownOfASleepingLoopShowsEachSecondInTheFrameItBegins) {
+  host.Call("internalShowVideoAds", {});
+  std::vector<std::string> shown{Find("countdown")->GetComponent<engine::Text>()->text()};
+  for (int wake = 0; wake < 3; ++wake) {
+    const double sleep = host.SecondsUntilNeeded();
+    host.BetweenFrames([this](std::string_view name, std::string_view) {
+      delivered.emplace_back(name);
+      return true;
+    });
+    app.engine().RunFrame(sleep);
+    if (const GameObject* countdown = Find("countdown")) shown.push_back(countdown->GetComponent<engine::Text>()->text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_EQ(Find("SimHostOverlay"), nullptr);
+  Run(1.0 / 60.0);
+  EXPECT_EQ(delivered, std::vector<std::string>{"VideoAdsClosedCallBack"});
+}
+
 // GIVEN a video showing over a game button WHEN the player clicks where that button is and then
 // the skip control THEN the game's button hears nothing, and only the skipped callback comes.
 TEST_F(WindowedSimHostTest, TheVideoBlocksTheGameAndSkippingGivesTheSkippedCallback) {
