@@ -149,6 +149,8 @@ std::unique_ptr<CLI::App> MakeCommandLine(CommandLine& into) {
       ->excludes(headless);
   cli->add_flag("--reduced-motion", into.reducedMotion, "reduce motion for this run (still hands, cuts)")
       ->excludes(headless);
+  cli->add_flag("--verbose", into.verbose, "print all the log, not only warnings and errors")
+      ->excludes(headless);
   cli->add_option("--seed", into.seed, "seed the random generator")
       ->option_text("N")
       ->transform(DecimalInRange(0, std::numeric_limits<std::uint32_t>::max(), "N"));

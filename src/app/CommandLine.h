@@ -26,6 +26,7 @@ struct CommandLine {
   int frames = 0;
   std::optional<std::uint32_t> seed;
   bool reducedMotion = false;
+  bool verbose = false;
 };
 
 // "flipcase 0.1".

@@ -110,7 +110,8 @@ int Play(engine::DesktopApp& app, const DesktopOptions& options, std::shared_ptr
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
-  engine::Log::SetEcho(true);
+  // The terminal hears what went wrong; the rest stays in the log (the tests read it), unless asked.
+  engine::Log::SetEcho(engine::Log::ToStandardError(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning));
   if (options.seed) engine::Random::Seed(*options.seed);
   // The content (synthesised sounds, painted atlases, models) is made while the window opens and
   // the loading scene shows.

@@ -33,6 +33,7 @@ struct DesktopOptions {
   int height = 960;
   std::optional<std::uint32_t> seed;
   bool reducedMotion = false;  // for this run, whatever the player's motion switch holds
+  bool verbose = false;        // every line of the log on standard error, not only what went wrong
   // Render this many frames on the fixed clock and exit (0: play); the last one is written to
   // `screenshot` when that is given.
   int frames = 0;

@@ -54,6 +54,16 @@ EM_JS(void, LeavePage, (), {
 });
 // clang-format on
 
+// A line of the log in the browser's console: 0 debug (information), 1 a warning, 2 an error.
+// clang-format off
+EM_JS(void, ToConsole, (int level, const char* text), {
+  const line = UTF8ToString(text);
+  if (level >= 2) console.error(line);
+  else if (level === 1) console.warn(line);
+  else console.debug(line);
+});
+// clang-format on
+
 // What the game announces, for the page's live region.
 // clang-format off
 EM_JS(void, AnnounceOnPage, (const char* text), {
@@ -117,7 +127,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* flipcase_web_locate(const char* what
 }
 
 int main() {
-  engine::Log::SetEcho(true);
+  // Into the browser's console: what went wrong as warnings and errors, the rest as debug lines,
+  // which a console shows only when asked.
+  engine::Log::SetEcho([](engine::LogLevel level, std::string_view text) {
+    ToConsole(static_cast<int>(level), std::string(text).c_str());
+  });
   if (const auto problem = FindTableProblem()) {
     ShowProblem(("cannot start: " + *problem).c_str());
     return 1;

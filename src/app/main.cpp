@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   options.height = asked.height;
   options.seed = asked.seed;
   options.reducedMotion = asked.reducedMotion;
+  options.verbose = asked.verbose;
   options.screenshot = asked.screenshot;
   options.frames = !asked.screenshot.empty() && asked.frames == 0 ? 1 : asked.frames;
   options.script = asked.script;

@@ -40,3 +40,15 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed in the window (status ${status}):\n${errors}")
 endif()
+# The terminal hears only what went wrong: every line on standard error is a warning or an error.
+string(REGEX REPLACE "\n$" "" lines "${errors}")
+if(NOT lines STREQUAL "")
+  # A list of the lines: a semicolon inside one would split it.
+  string(REPLACE ";" "," lines "${lines}")
+  string(REPLACE "\n" ";" lines "${lines}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^(warning|error): ")
+      message(FATAL_ERROR "${SCRIPT} printed a line that is neither a warning nor an error:\n${line}")
+    endif()
+  endforeach()
+endif()

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::deque<Log::Entry> entries;
-  bool echo = false;
+  Log::Echo echo;
 };
 
 // Made at the first line and never destroyed: objects that outlive main (a store held by a
@@ -38,7 +39,7 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
-  if (state.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  if (state.echo) state.echo(level, text);
   state.entries.push_back({level, std::string(text)});
   if (state.entries.size() > kMaxLines) state.entries.pop_front();
 }
@@ -68,10 +69,17 @@ void Log::Clear() {
   state.entries.clear();
 }
 
-void Log::SetEcho(bool echo) {
+void Log::SetEcho(Echo echo) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
-  state.echo = echo;
+  state.echo = std::move(echo);
+}
+
+Log::Echo Log::ToStandardError(LogLevel least) {
+  return [least](LogLevel level, std::string_view text) {
+    if (level < least) return;
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  };
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // The platform log: one process-wide list of lines, kept in memory (the most recent kMaxLines) so
-// tests can read them, and echoed to standard error when a program asks for it. The log outlives
+// tests can read them, and echoed where a program asks: the desktop program prints its warnings and
+// errors on standard error (every line with --verbose), the page the browser's console. The log outlives
 // every other object of the process, so lines may be written from any destructor, a static's at
 // the program's end included.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,13 @@ class Log {
   static std::vector<std::string> Lines();  // the texts of Entries()
   static bool Contains(std::string_view text);  // some line holds `text`
   static void Clear();
-  // Print every new line to standard error as well (off by default).
-  static void SetEcho(bool echo);
+  // What a program does with each new line besides keeping it (nothing by default). Called with the
+  // log held: it must not write to the log.
+  using Echo = std::function<void(LogLevel level, std::string_view text)>;
+  static void SetEcho(Echo echo);
+  // An echo that prints the lines of `least` and above on standard error, a warning's and an
+  // error's after their level ("warning: …").
+  static Echo ToStandardError(LogLevel least);
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
       sqlite3_exec(otherProgram.database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     return 3;
   }
-  engine::Log::SetEcho(true);
+  engine::Log::SetEcho(engine::Log::ToStandardError(engine::LogLevel::Info));
   heldStore->SetInt("coin_num", 120);
   return 0;
 }
