@@ -280,6 +280,11 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   void Guide(TouchArea& touchArea, Direction direction);
   // Draws the hint shown again when reduced motion has been turned on or off since it was drawn.
   void RedrawGuideForMotion();
+  // Draws the hand shown now again, over the same tile and swipe and for whoever asked for it.
+  void RedrawGuide();
+  // When the screen's size has changed since the board was framed (a window resized, full screen,
+  // a phone turned): the camera, the waiting car and the hand framed again for it.
+  void ReframeForScreen();
   void LayOutTiles(float offset);
   // Fills every tile's neighbour links from the grid.
   void LinkTiles();
@@ -305,4 +310,5 @@ class GameManager final : public engine::MonoSingleton<GameManager> {
   engine::Vector3 cameraTargetPosition{0.0f};
   engine::Vector3 cameraTargetRotation{0.0f};
   engine::Vector3 carWaitingPosition{0.0f};  // out of the framed view, where the board is built
+  std::pair<int, int> framedScreen_{0, 0};   // the screen's size, pixels, the board was framed for
 };

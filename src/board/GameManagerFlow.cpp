@@ -32,6 +32,7 @@ GameRoot* GameManager::Hud() {
 void GameManager::OnUpdate() {
   if (pacing_.interstitialIsReady) pacing_.game_time += engine::Engine::Current().time().unscaledDeltaTime();
   RedrawGuideForMotion();
+  ReframeForScreen();
 }
 
 void GameManager::UpdateButton() {

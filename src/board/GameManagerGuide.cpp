@@ -74,8 +74,12 @@ void GameManager::HideGuide() {
 }
 
 void GameManager::RedrawGuideForMotion() {
+  if (tutorial_.guideStill != ReducedMotion::IsOn()) RedrawGuide();
+}
+
+void GameManager::RedrawGuide() {
   TouchArea* tile = tutorial_.guideArea.Get();
-  if (!tutorial_.guideGroup || tile == nullptr || tutorial_.guideStill == ReducedMotion::IsOn()) return;
+  if (!tutorial_.guideGroup || tile == nullptr) return;
   const bool fromHintControl = tutorial_.fromHintControl;
   const Direction direction = tutorial_.guideDirection;
   HideGuide();

@@ -289,6 +289,7 @@ void GameManager::FrameAndTransition() {
                  static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
   level_.view_width = framing.view_width;
   level_.view_height = framing.view_height;
+  framedScreen_ = {device.screenWidth, device.screenHeight};
   cameraTargetPosition = framing.position;
   cameraTargetRotation = framing.rotation;
   carWaitingPosition = framing.car_waiting_position;
@@ -369,4 +370,35 @@ void GameManager::TransitionStepB() {
   if (engine::Animator* carAnimator = wiring.car.Get())
     carAnimator->transform().SetLocalPosition(carWaitingPosition + back);
   CallLater("JudgeGuide", 0.1f);
+}
+
+void GameManager::ReframeForScreen() {
+  const engine::DeviceInfo& device = engine::Engine::Current().device();
+  const std::pair<int, int> screen{device.screenWidth, device.screenHeight};
+  // The glide to a new level and the completion's shot move the camera themselves; a level that
+  // slid in is framed again at its end, the next level after a win is framed when it is built.
+  if (screen == framedScreen_ || level_.isSlidingIn || level_.isGameComplete || level_.touchAreaList.empty()) return;
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return;
+  float xMax = -1e9f;
+  float xMin = 1e9f;
+  float zMax = -1e9f;
+  float zMin = 1e9f;
+  for (const engine::Ref<TouchArea>& tile : level_.touchAreaList) {
+    const engine::Vector3 at = tile->transform().position();
+    xMax = std::max(xMax, at.x);
+    xMin = std::min(xMin, at.x);
+    zMax = std::max(zMax, at.z);
+    zMin = std::min(zMin, at.z);
+  }
+  const BoardFraming framing = FrameBoard(xMax, xMin, zMax, zMin, static_cast<float>(screen.first),
+                                          static_cast<float>(screen.second));
+  framedScreen_ = screen;
+  level_.view_width = framing.view_width;
+  level_.view_height = framing.view_height;
+  camera->transform().SetPosition(framing.position);
+  camera->transform().SetRotation(engine::QuaternionFromEuler(framing.rotation));
+  if (engine::Animator* carAnimator = wiring.car.Get()) carAnimator->transform().SetLocalPosition(framing.car_waiting_position);
+  // The hand points where the finger now presses its tile.
+  RedrawGuide();
 }

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <set>
 
+#include "BoardChecks.h"
 #include "BoardFixture.h"
+#include "board/Reach.h"
 #include "engine/core/LayerMask.h"
 #include "engine/media/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "screens/UIManager.h"
 
 namespace board_testing {
@@ -190,6 +193,44 @@ TEST_F(BoardTest, GivenATileRecycled_ThenItsObjectLeavesTheStackBareAndGoesBackT
   TouchArea* suitcase = TileAt(board, 0, 1);
   suitcase->Recycle();
   EXPECT_EQ(ObjectManager::Instance().boxPool.DisableObjList().size(), 1u);
+}
+
+// GIVEN level index 0 framed on a 1080 × 1920 screen with the tutorial's hand shown WHEN the
+// screen becomes 1920 × 1080, or 540 × 1400 THEN in the next frame the camera stands as it stands
+// for the level built on that screen, and the hand is over its tile's touch point there.
+TEST_F(BoardTest, GivenTheScreenResized_ThenTheBoardIsFramedForItAndTheHandFollows) {
+  const std::pair<int, int> screens[] = {{1920, 1080}, {540, 1400}};
+  engine::DeviceInfo& device = app.engine().device();
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    device.screenWidth = width;
+    device.screenHeight = height;
+    Rebuild();
+    app.RunSeconds(0.2);
+    const engine::Transform& built = engine::Camera::Main()->transform();
+    const engine::Vector3 position = built.position();
+    const engine::Quaternion rotation = built.rotation();
+
+    device.screenWidth = 1080;
+    device.screenHeight = 1920;
+    GameManager& board = Rebuild();
+    app.RunSeconds(0.2);
+    ASSERT_TRUE(board.tutorial().guideGroup);
+    device.screenWidth = width;
+    device.screenHeight = height;
+    app.RunFrames(1);
+    const engine::Transform& view = engine::Camera::Main()->transform();
+    EXPECT_TRUE(Near(view.position(), position, 1e-3f));
+    EXPECT_TRUE(engine::SameRotation(view.rotation(), rotation, 1e-4f));
+    TouchArea* tile = board.tutorial().guideArea.Get();
+    ASSERT_NE(tile, nullptr);
+    const std::optional<TouchRegion> touched = TouchRegionOf(board, *tile, board.tutorial().guideDirection);
+    ASSERT_TRUE(touched);
+    const float scale = engine::Canvas::ScaleFor(width, height);
+    const engine::Vector3 hand = board.tutorial().guideGroup->transform().position();
+    EXPECT_NEAR(hand.x, touched->centre.x, 0.5f);
+    EXPECT_NEAR(hand.y, touched->centre.y + 10.0f * scale, 0.5f);
+  }
 }
 
 }  // namespace
